@@ -1,0 +1,105 @@
+#include "link/core/sysex8.h"
+#include "link/core/sysex8_envelope.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+using bytes = std::vector<uint8_t>;
+
+static bytes encode(const bytes& in)
+{
+    bytes out(2 * in.size());
+    out.resize(sysex8_assemble(in.data(), in.size(), out.data()));
+    return out;
+}
+
+static bytes decode(const bytes& in)
+{
+    bytes out(in.size());
+    out.resize(sysex8_parse(in.data(), in.size(), out.data(), out.size()));
+    return out;
+}
+
+TEST(Sysex8, EncodesPrefixesAndHighBytes)
+{
+    EXPECT_EQ(encode({0x61, 0x80, 0xE1, 0x05}), (bytes{0x61, 0x61, 0x62, 0x00, 0x62, 0x61, 0x05}));
+    EXPECT_EQ(encode({0x62, 0x60, 0x63, 0x7F, 0xFF}), (bytes{0x61, 0x62, 0x60, 0x63, 0x7F, 0x62, 0x7F}));
+    EXPECT_TRUE(encode({}).empty());
+}
+
+TEST(Sysex8, EveryByteValueRoundTripsAsSevenBitData)
+{
+    bytes all(256);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<uint8_t>(i);
+    const bytes encoded = encode(all);
+    EXPECT_EQ(encoded.size(), 386u); // 126 unchanged, 2 quoted, 128 with the high-bit prefix
+    for (uint8_t b : encoded)
+        EXPECT_LT(b, 0x80);
+    EXPECT_EQ(decode(encoded), all);
+}
+
+TEST(Sysex8, RandomDataRoundTrips)
+{
+    std::mt19937 rng(1);
+    for (int round = 0; round < 200; ++round) {
+        bytes data(rng() % 300);
+        for (uint8_t& b : data)
+            b = static_cast<uint8_t>(rng() % 4 == 0 ? 0x61 + rng() % 2 : rng());
+        EXPECT_EQ(decode(encode(data)), data);
+    }
+}
+
+TEST(Sysex8, DecoderDropsATrailingPrefix)
+{
+    EXPECT_EQ(decode({0x10, 0x61}), bytes{0x10});
+    EXPECT_EQ(decode({0x10, 0x62}), bytes{0x10});
+    EXPECT_EQ(decode({0x62, 0x62}), bytes{0xE2});
+}
+
+TEST(Sysex8, DecoderReportsTheWholeLengthButWritesOnlyTheCapacity)
+{
+    const bytes in = {0x01, 0x62, 0x02, 0x03, 0x04};
+    uint8_t out[5] = {0, 0, 0, 0xAA, 0xAA};
+    EXPECT_EQ(sysex8_parse(in.data(), in.size(), out, 3), 4u);
+    EXPECT_EQ(bytes(out, out + 5), (bytes{0x01, 0x82, 0x03, 0xAA, 0xAA}));
+    EXPECT_EQ(sysex8_parse(in.data(), in.size(), nullptr, 0), 4u);
+}
+
+TEST(Sysex8Envelope, WrapsThePayloadBetweenF0_71AndF7)
+{
+    uint8_t out[16];
+    EXPECT_EQ(bytes(out, out + sysex8_envelope_write(nullptr, 0, out)), (bytes{0xF0, 0x71, 0xF7}));
+    const uint8_t payload[] = {0x86, 0x05};
+    EXPECT_EQ(bytes(out, out + sysex8_envelope_write(payload, 2, out)), (bytes{0xF0, 0x71, 0x62, 0x06, 0x05, 0xF7}));
+}
+
+TEST(Sysex8Envelope, ReadsOnlyRemoteMessagesThatFit)
+{
+    uint8_t out[4] = {};
+    size_t size = 99;
+    const bytes remote = {0x71, 0x62, 0x06, 0x05};
+    ASSERT_TRUE(sysex8_envelope_read(remote.data(), remote.size(), out, sizeof out, size));
+    EXPECT_EQ(bytes(out, out + size), (bytes{0x86, 0x05}));
+
+    const struct {
+        bytes data;
+        size_t capacity;
+    } rejected[] = {
+        {{0x71}, 4},                         // too short
+        {{}, 4},                             // empty
+        {{0x00, 0x21, 0x7F, 0x01}, 4},       // a handshake answer starts with the manufacturer identifier
+        {{0x71, 1, 2, 3, 4, 5}, 4},          // decodes to more than the capacity
+    };
+    for (const auto& c : rejected) {
+        size = 99;
+        EXPECT_FALSE(sysex8_envelope_read(c.data.data(), c.data.size(), out, c.capacity, size));
+        EXPECT_EQ(size, 99u);
+    }
+
+    const bytes lone_prefix = {0x71, 0x61};
+    ASSERT_TRUE(sysex8_envelope_read(lone_prefix.data(), lone_prefix.size(), out, sizeof out, size));
+    EXPECT_EQ(size, 0u);
+}
