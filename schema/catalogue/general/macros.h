@@ -1,0 +1,28 @@
+#pragma once
+// Module type `macros` of the general section (the form is described in schema/module_form.h).
+
+#define SYNTH_MODULE_general_macros(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
+    MODULE("Matrix", "MTX", "Macros presented in the matrix", 255, 0.0f, constant, false) \
+    PARAM( 0, macro1, _,  0, macro,   0, "TIMBRE", "Timbre", nullptr) \
+    PARAM( 1, macro2, _,  1, macro,   0, "COLOR", "Color", nullptr) \
+    PARAM( 2, macro3, _,  2, macro,   0, "CHAOS", "Chaos", nullptr) \
+    PARAM( 3, macro4, _,  3, macro,   0, "POS", "Position", nullptr) \
+    PARAM( 4, macro5, _,  4, macro,   0, "GEOM", "Geometry", nullptr) \
+    PARAM( 5, macro6, _,  5, macro,   0, "MATER", "Material", nullptr) \
+    PARAM( 6, macro7, _,  6, macro,   0, "DECAY", "Decay", nullptr) \
+    PARAM( 7, macro8, _,  8, macro,   0, "RESO", "Resonate", nullptr) \
+    PARAM( 8, macro9, _,  9, macro,   0, "DRIVE", "Drive", nullptr) \
+    PARAM( 9, macro10, _, 10, macro,   0, "BODY", "Body", nullptr) \
+    PARAM(10, macro11, _, 11, macro,   0, "SPACE", "Space", nullptr) \
+    PARAM(11, morph, _, 12, default,   0, "MORPH", "Morph", "A continuous interpolation between Matrix and Matrix Alt.") \
+    PARAM(12, macro12, _, 13, macro,   0, "SRC2", "Source 2", nullptr) \
+    PARAM(13, macro13, _, 14, macro,   0, "FX1", "FX 1", nullptr) \
+    PARAM(14, macro14, _, 15, macro,   0, "FX2", "FX 2", nullptr) \
+    ADDITIONAL(out1, "CC Out 1", "CCOut1", nullptr, default) \
+    ADDITIONAL(out2, "CC Out 2", "CCOut2", nullptr, default) \
+    ADDITIONAL(out3, "CC Out 3", "CCOut3", nullptr, default) \
+    ADDITIONAL(out4, "CC Out 4", "CCOut4", nullptr, default) \
+    ADORNMENT("Excite", 0, 4) \
+    ADORNMENT("Vibrate", 4, 3) \
+    ADORNMENT("Diffuse", 7, 4) \
+    ADORNMENT("Global", 11, 4)
