@@ -13,3 +13,10 @@ TEST(SchemaAccess, ViewsAddressTheBytesOfTheirParameters) {
     EXPECT_STREQ(synth_metapatch_access_general_macros_t::meta()->id, "macros");
     EXPECT_EQ(synth_metapatch_access_general_macros_t::meta()->mapping_destination_count, 5u);
 }
+
+TEST(SchemaAccess, ComputedLoadsPointAtTheirCostFunctions) {
+    EXPECT_NE(synth_metapatch_access_general_reverb_t::meta()->load_function, nullptr);
+    EXPECT_NE(synth_metapatch_access_mappings_mapping_t::meta()->load_function, nullptr);
+    EXPECT_EQ(synth_metapatch_access_general_arp_t::meta()->load_function, nullptr);
+    EXPECT_EQ(synth_metapatch_access_mappings_mapping_t::sidechain_index, 9);
+}
