@@ -2,10 +2,11 @@
 
 #include "schema/sources.h"
 
+#include "schema/format.h"
 #include "schema/value_list.h"
 
-// Per-value menu texts of the value sources. Hooked in here once they exist.
-#define SYNTH_METAPATCH_VALUE_SOURCE_FORMAT nullptr
+// Per-value menu texts of the value sources.
+#define SYNTH_METAPATCH_VALUE_SOURCE_FORMAT synth_metapatch_type_value_source_ordinal_value_format
 
 namespace synth_metapatch_values_of_value_source {
 namespace G {

@@ -2,9 +2,10 @@
 
 #include "schema/types.h"
 
-// Display format of a continuous type. Formats are hooked in here, in one place: this
-// expands to the format function of the type, or null while the type has none.
-#define SYNTH_METAPATCH_FORMAT_OF(id) nullptr
+#include "schema/format.h"
+
+// Display format of a continuous type. Formats are hooked in here, in one place.
+#define SYNTH_METAPATCH_FORMAT_OF(id) synth_metapatch_type_##id##_format
 
 #define SYNTH_METAPATCH_DEFINE_CONT(id, mappable, bipolar, role, def)                              \
     constexpr synth_metapatch_type_t synth_metapatch_type_##id = {                                 \
