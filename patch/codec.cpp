@@ -1,0 +1,164 @@
+#include "patch/patch.h"
+
+#include "patch/strings.h"
+#include "schema/access.h"
+
+#include <cstring>
+
+namespace {
+
+bool has_named_values(const synth_metapatch_type_t* type)
+{
+    return type && type->kind == synth_metapatch_kind_ordinal && type->ordinal_values && type->ordinal_value_count > 0;
+}
+
+// Calls f(section record, slot bytes, slot number) for every slot of the 960 module bytes.
+template <typename F>
+void for_each_slot(unsigned char* modules, F&& f)
+{
+    for (size_t s = 0; s < synth_metapatch_section_count; ++s)
+    {
+        const synth_metapatch_section_t& section = synth_metapatch_section[s];
+        unsigned char* first = modules + synth_metapatch_access_section_index[s];
+        for (uint8_t m = 0; m < section.slot_count; ++m)
+            f(section, first + m * section.slot_size, m);
+    }
+}
+
+void pack_slot(const synth_metapatch_section_t& section, unsigned char* slot, uint8_t number)
+{
+    const synth_metapatch_module_t* module = synth_metapatch_module_of_slot(section, slot, number);
+    const size_t used = module ? module->param_count : 0;
+    for (size_t p = 0; p < used; ++p)
+    {
+        const synth_metapatch_type_t* type = module->param[p].type;
+        if (has_named_values(type))
+            slot[p] = slot[p] < type->ordinal_value_count ? static_cast<unsigned char>(type->ordinal_values[slot[p]].uid)
+                                                          : synth_patch_padding;
+    }
+    std::memset(slot + used, synth_patch_padding, section.slot_size - used);
+}
+
+// One packed parameter byte back to order form: bit 7 set, an unknown uid or an order the type
+// does not have all give the parameter's default.
+unsigned char unpack_value(const synth_metapatch_param_t& param, unsigned char byte)
+{
+    if (byte & 0x80)
+        return param.default_value;
+    const synth_metapatch_type_t* type = param.type;
+    if (!has_named_values(type))
+        return byte;
+    const unsigned char order = type->uid2order ? type->uid2order[byte] : byte;
+    return order < type->ordinal_value_count ? order : param.default_value;
+}
+
+void unpack_slot(const synth_metapatch_section_t& section, unsigned char* slot, uint8_t number)
+{
+    size_t first = 0;
+    if (section.typed)
+    {
+        slot[0] = unpack_value(section.modules[0].param[0], slot[0]);
+        first = 1;
+    }
+    const synth_metapatch_module_t* module = synth_metapatch_module_of_slot(section, slot, number);
+    const size_t used = module ? module->param_count : first;
+    for (size_t p = first; p < used; ++p)
+        slot[p] = unpack_value(module->param[p], slot[p]);
+    std::memset(slot + used, 0, section.slot_size - used);
+}
+
+bool header_ok(const unsigned char* in, size_t size, unsigned char tag, size_t needed)
+{
+    return in && size >= needed && in[0] == tag && in[1] <= synth_metapatch_version;
+}
+
+unsigned char* write_header(unsigned char* out, unsigned char tag)
+{
+    out[0] = tag;
+    out[1] = synth_metapatch_version;
+    return out + 2;
+}
+
+} // namespace
+
+size_t pack_patch(unsigned char*& cursor, const synth_patch_t& patch)
+{
+    unsigned char* out = cursor;
+    std::memset(out, 0, synth_patch_name_capacity + 1);
+    str_copy(patch.name, out, synth_patch_name_capacity);
+    unsigned char* modules = out + synth_patch_name_capacity + 1;
+    std::memcpy(modules, patch.modules, synth_patch_module_size);
+    for_each_slot(modules, pack_slot);
+    cursor += synth_patch_packed_size;
+    return synth_patch_packed_size;
+}
+
+size_t unpack_patch(const unsigned char*& cursor, synth_patch_t& patch)
+{
+    std::memset(patch.name, 0, sizeof patch.name);
+    str_copy(cursor, patch.name, synth_patch_name_capacity);
+    std::memcpy(patch.modules, cursor + synth_patch_name_capacity + 1, synth_patch_module_size);
+    for_each_slot(patch.modules, unpack_slot);
+    cursor += synth_patch_packed_size;
+    return synth_patch_packed_size;
+}
+
+size_t synth_patch_write(const synth_patch_t& patch, unsigned char* out)
+{
+    unsigned char* cursor = write_header(out, synth_patch_block_tag);
+    pack_patch(cursor, patch);
+    std::memset(cursor, synth_patch_padding, out + synth_patch_block_size - cursor);
+    return synth_patch_block_size;
+}
+
+bool synth_patch_read(synth_patch_t& patch, const unsigned char* in, size_t size)
+{
+    if (!header_ok(in, size, synth_patch_block_tag, synth_patch_block_read_size))
+        return false;
+    const unsigned char* cursor = in + 2;
+    unpack_patch(cursor, patch);
+    return true;
+}
+
+bool synth_patch_read_metadata(const unsigned char* in, size_t size, synth_patch_metadata_t& metadata)
+{
+    if (!header_ok(in, size, synth_patch_block_tag, synth_patch_metadata_read_size))
+        return false;
+    std::memset(&metadata, 0, sizeof metadata);
+    str_copy(in + 2, metadata.name, synth_patch_name_capacity);
+    // The colour is a parameter of the general module, general slot 0, right after the name.
+    using general_t = synth_metapatch_access_general_general_t;
+    const size_t offset = 2 + synth_patch_name_capacity + 1 + synth_metapatch_access_section_index[general] +
+                          synth_metapatch_module_general_general * synth_metapatch_general_slot_size + general_t::color_index;
+    metadata.color = unpack_value(general_t::meta()->param[general_t::color_index], in[offset]);
+    return true;
+}
+
+size_t synth_patch_bank_write(const synth_patch_t (&patches)[synth_patch_bank_count], unsigned char* out)
+{
+    unsigned char* cursor = write_header(out, synth_patch_bank_block_tag);
+    for (const synth_patch_t& patch : patches)
+        pack_patch(cursor, patch);
+    std::memset(cursor, synth_patch_padding, out + synth_patch_bank_block_size - cursor);
+    return synth_patch_bank_block_size;
+}
+
+bool synth_patch_bank_read(synth_patch_t (&patches)[synth_patch_bank_count], const unsigned char* in, size_t size)
+{
+    if (!header_ok(in, size, synth_patch_bank_block_tag, synth_patch_bank_read_size))
+        return false;
+    const unsigned char* cursor = in + 2;
+    for (synth_patch_t& patch : patches)
+        unpack_patch(cursor, patch);
+    return true;
+}
+
+bool synth_patch_bank_read_patch(synth_patch_t& patch, size_t index, const unsigned char* in, size_t size)
+{
+    if (index >= synth_patch_bank_count ||
+        !header_ok(in, size, synth_patch_bank_block_tag, 2 + (index + 1) * synth_patch_packed_size))
+        return false;
+    const unsigned char* cursor = in + 2 + index * synth_patch_packed_size;
+    unpack_patch(cursor, patch);
+    return true;
+}
