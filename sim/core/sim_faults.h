@@ -1,0 +1,61 @@
+#pragma once
+// Settable misbehaviour of the simulated synthesizer, for tests of the editor's robustness.
+// A rule applies to the messages the synthesizer sends with a given code (or any code), a given
+// number of times or for ever; several rules may apply to one message.
+#include <cstddef>
+#include <cstdint>
+
+enum class sim_fault : uint8_t
+{
+    drop,            // the message is not sent
+    delay,           // the message leaves `amount` ms later; messages behind it wait for it
+    duplicate,       // the message is sent twice
+    wrong_size,      // `amount` bytes added (zeros) or removed at its end; the code always stays
+    wrong_index,     // `amount` added to its index: the code of a module edit, else the byte after the code
+    oversize_chunks, // sent chunked and padded beyond the 8192 bytes a receiver can assemble
+    nested_chunks,   // sent chunked, and every piece wrapped in a chunked transfer of its own
+};
+
+// Codes a rule can name besides the 256 payload codes.
+constexpr uint16_t sim_fault_any_code = 0x100;  // every message
+constexpr uint16_t sim_fault_handshake = 0x101; // the handshake answer
+constexpr uint32_t sim_fault_always = UINT32_MAX;
+
+// What the matching rules do to one message.
+struct sim_fault_effects_t
+{
+    bool drop = false;
+    bool duplicate = false;
+    bool oversize_chunks = false;
+    bool nested_chunks = false;
+    uint32_t delay_ms = 0;
+    int32_t size_delta = 0;
+    int32_t index_delta = 0;
+};
+
+class sim_faults
+{
+public:
+    static constexpr size_t capacity = 16;
+
+    // Adds a rule; false when `capacity` rules are set already.
+    bool add(sim_fault kind, uint16_t code = sim_fault_any_code, uint32_t times = sim_fault_always,
+             int32_t amount = 0);
+    void clear() { count_ = 0; }
+    bool empty() const { return count_ == 0; }
+
+    // The effects on a message with this code; each matching rule uses up one of its times and
+    // is removed when none are left.
+    sim_fault_effects_t take(uint16_t code);
+
+private:
+    struct rule
+    {
+        sim_fault kind;
+        uint16_t code;
+        uint32_t remaining;
+        int32_t amount;
+    };
+    rule rules_[capacity] = {};
+    size_t count_ = 0;
+};

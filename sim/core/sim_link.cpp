@@ -1,0 +1,143 @@
+#include "sim/core/sim_link.h"
+
+#include "link/core/sysex8_envelope.h"
+
+namespace
+{
+constexpr uint8_t sysex_start = 0xF0;
+constexpr uint8_t sysex_end = 0xF7;
+// Longest payload that always fits one message: every byte may take two once encoded.
+constexpr size_t single_message_max = sysex8_envelope_encoded_max / 2;
+// Padding that makes a chunked payload too long for any receiver's assembly buffer.
+constexpr size_t oversize_length = synth_remote_chunk_payload_max + synth_remote_chunk_piece_capacity;
+} // namespace
+
+void sim_link::reset()
+{
+    outbox_.clear();
+    chunks_.reset();
+    faults_.clear();
+    chunk_threshold_ = single_message_max;
+}
+
+void sim_link::advance(uint32_t now)
+{
+    now_ = now;
+    flush();
+}
+
+bool sim_link::receive(const uint8_t* message, size_t size, const uint8_t*& payload, size_t& length)
+{
+    if (message == nullptr || size == 0)
+        return false;
+    log_.add(now_, sim_direction::to_synth, message, size);
+    if (size < 2 || message[0] != sysex_start || message[size - 1] != sysex_end)
+        return false;
+    size_t n = 0;
+    if (size == 3 && message[1] == sysex8_envelope_tag) // F0 71 F7, the keep-alive
+    {
+        payload = payload_;
+        length = 0;
+        return true;
+    }
+    if (!sysex8_envelope_read(message + 1, size - 2, payload_, sizeof payload_, n))
+        return false;
+    if (n >= 2 && payload_[0] == synth_remote_code_chunk)
+    {
+        if (!chunks_.process(payload_ + 1, n - 1) || chunks_.size() == 0 ||
+            chunks_.data()[0] == synth_remote_code_chunk)
+            return false;
+        payload = chunks_.data();
+        length = chunks_.size();
+        return true;
+    }
+    payload = payload_;
+    length = n;
+    return true;
+}
+
+void sim_link::send(const uint8_t* payload, size_t length, uint32_t delay_ms)
+{
+    if (length == 0)
+        return;
+    const sim_fault_effects_t effects = faults_.take(payload[0]);
+    if (effects.drop)
+        return;
+    std::vector<uint8_t> body(payload, payload + length);
+    if (effects.size_delta > 0)
+        body.resize(body.size() + static_cast<size_t>(effects.size_delta), 0);
+    else if (effects.size_delta < 0)
+    {
+        const size_t cut = static_cast<size_t>(-static_cast<int64_t>(effects.size_delta));
+        body.resize(cut < body.size() ? body.size() - cut : 1);
+    }
+    if (effects.index_delta != 0)
+    {
+        uint8_t& index = body[0] <= synth_remote_code_module_last || body.size() < 2 ? body[0] : body[1];
+        index = static_cast<uint8_t>(index + effects.index_delta);
+    }
+    if (effects.oversize_chunks && body.size() < oversize_length)
+        body.resize(oversize_length, 0);
+    const uint32_t delay = delay_ms + effects.delay_ms;
+    for (int copy = 0; copy < (effects.duplicate ? 2 : 1); ++copy)
+    {
+        if (effects.oversize_chunks || effects.nested_chunks || body.size() > chunk_threshold_)
+            queue_chunked(body, effects.nested_chunks, delay);
+        else
+            queue_payload(body.data(), body.size(), delay);
+    }
+    flush();
+}
+
+void sim_link::send_raw(const uint8_t* message, size_t size, uint16_t fault_code)
+{
+    const sim_fault_effects_t effects = faults_.take(fault_code);
+    if (effects.drop)
+        return;
+    for (int copy = 0; copy < (effects.duplicate ? 2 : 1); ++copy)
+        queue(std::vector<uint8_t>(message, message + size), effects.delay_ms);
+    flush();
+}
+
+void sim_link::queue(std::vector<uint8_t> message, uint32_t delay_ms)
+{
+    outbox_.push_back({now_ + delay_ms, std::move(message)});
+}
+
+void sim_link::queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms)
+{
+    std::vector<uint8_t> message(2 * length + 3);
+    message.resize(sysex8_envelope_write(payload, length, message.data()));
+    queue(std::move(message), delay_ms);
+}
+
+void sim_link::queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms)
+{
+    chop_writer writer;
+    writer.reset(payload.data(), payload.size());
+    uint8_t piece[1 + synth_remote_chunk_piece_capacity];
+    piece[0] = synth_remote_code_chunk;
+    while (const size_t n = writer.process(piece + 1, synth_remote_chunk_piece_capacity))
+    {
+        if (nested)
+            queue_chunked(std::vector<uint8_t>(piece, piece + 1 + n), false, delay_ms);
+        else
+            queue_payload(piece, 1 + n, delay_ms);
+    }
+}
+
+void sim_link::flush()
+{
+    if (flushing_) // a sink that sends again from inside the callback: the outer loop goes on
+        return;
+    flushing_ = true;
+    while (!outbox_.empty() && static_cast<int32_t>(now_ - outbox_.front().due) >= 0)
+    {
+        const std::vector<uint8_t> message = std::move(outbox_.front().message);
+        outbox_.pop_front();
+        log_.add(now_, sim_direction::from_synth, message.data(), message.size());
+        if (sink_ != nullptr)
+            sink_(context_, message.data(), message.size());
+    }
+    flushing_ = false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The simulated synthesizer's end of the MIDI link: it takes whole SysEx messages from the editor
+// and puts remote payloads back together (envelope, sysex8, chunks), and it turns the payloads the
+// synthesizer sends into whole SysEx messages (chunked when they are too long for one message),
+// applying the fault rules and holding each message until its time comes. Messages leave in the
+// order they were sent; time moves only through advance(), so tests run on a settable clock.
+#include "link/core/chop.h"
+#include "link/core/remote_protocol.h"
+#include "link/core/sysex8_envelope.h"
+#include "sim/core/sim_faults.h"
+#include "sim/core/sim_log.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class sim_link
+{
+public:
+    // Receives each whole SysEx message (F0 ... F7) the synthesizer sends.
+    using sink = void (*)(void* context, const uint8_t* message, size_t size);
+
+    sim_link(sink s, void* context) : sink_(s), context_(context) {}
+
+    // Drops queued messages, partial chunked transfers and fault rules; keeps the clock and the log.
+    void reset();
+
+    uint32_t now() const { return now_; }
+    // Moves the clock to `now` (milliseconds, wrapping) and sends every message that is due.
+    void advance(uint32_t now);
+    // Messages waiting for their time.
+    size_t queued() const { return outbox_.size(); }
+
+    // Logs a message from the editor. For a remote message whose payload is complete (a whole
+    // message, or the last piece of a chunked transfer) returns true with the payload, valid until
+    // the next call; an empty payload is the keep-alive. Chunks inside chunks are ignored.
+    bool receive(const uint8_t* message, size_t size, const uint8_t*& payload, size_t& length);
+
+    // Sends a payload (its first byte is the code) `delay_ms` from now, through the fault rules.
+    void send(const uint8_t* payload, size_t length, uint32_t delay_ms = 0);
+    // Sends a message that is not a remote one (the handshake answer), as is.
+    void send_raw(const uint8_t* message, size_t size, uint16_t fault_code);
+
+    // Payloads longer than this travel as chunks (default: what fits one message).
+    void set_chunk_threshold(size_t length) { chunk_threshold_ = length; }
+
+    sim_faults& faults() { return faults_; }
+    sim_log& log() { return log_; }
+
+private:
+    void queue(std::vector<uint8_t> message, uint32_t delay_ms);
+    void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms);
+    void queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms);
+    void flush();
+
+    struct pending
+    {
+        uint32_t due;
+        std::vector<uint8_t> message;
+    };
+
+    sink sink_;
+    void* context_;
+    uint32_t now_ = 0;
+    bool flushing_ = false;
+    size_t chunk_threshold_ = sysex8_envelope_encoded_max / 2;
+    std::deque<pending> outbox_;
+    sim_faults faults_;
+    sim_log log_;
+    chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;
+    uint8_t payload_[sysex8_envelope_payload_max] = {};
+};
