@@ -3,4 +3,4 @@
 
 #define SYNTH_MODULE_osc_none(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
     MODULE("None", "None", nullptr, 0, 0.0f, constant, false) \
-    PARAM(0, type, _, 0, osc_type, 0, "TYPE", "Type", nullptr)
+    PARAM( 0, type, _,  0, osc_type,   0, "TYPE", "Type", nullptr)

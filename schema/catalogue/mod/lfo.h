@@ -1,0 +1,13 @@
+#pragma once
+// Module type `lfo` of the mod section (the form is described in schema/module_form.h).
+
+#define SYNTH_MODULE_mod_lfo(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
+    MODULE("Advanced LFO", "LFO+", "Advanced low-frequency oscillator with shape and fade-in controls", 4, 0.25f, constant, true) \
+    PARAM( 0, type,      _,  0, mod_type,         0, "TYPE", "Type", nullptr) \
+    PARAM( 1, rate,      F,  1, lfo_rate,        19, "RATE", "Rate", "The number of periods of the waveform per second") \
+    PARAM( 2, trigger,   _,  2, trigger_source,   2, "TRIGGER", "Trigger", "A trigger used to reset the LFO") \
+    PARAM( 3, shape,     _,  3, lfo_shape,        0, "SHAPE", "Shape", "The shape of the oscillator waveform") \
+    PARAM( 4, variation, F,  4, default,         64, "SHP.VAR", "Shape variation", "Sweeps through variations of the oscillator waveform") \
+    PARAM( 5, fade,      _,  5, lfo_fade,        64, "FADE", "Fade", "The amount of time necessary for the oscillating waveform to fully appear (left) or disappear (right)") \
+    PARAM( 6, phase,     _,  6, default,          0, "PHASE", "Phase on reset", "The amount of phase of the waveform when a new cycle starts") \
+    PARAM( 7, trig_out,  _,  7, trigger_output,   0, "TC.OUT", "Trigger output (reset)", "A trigger output for when the waveform starts a new cycle")

@@ -1,0 +1,17 @@
+#pragma once
+// Module type `modal_resonator` of the osc section (the form is described in schema/module_form.h).
+
+#include "schema/catalogue/osc/shared_rows.h"
+
+#define SYNTH_MODULE_osc_modal_resonator(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
+    MODULE("Modal resonator", "Modal", "Vibrating structure simulator", 1, 0.0f, computed, false) \
+    SYNTH_METAPATCH_OSC_EXPRESSION(ADDITIONAL) \
+    PARAM( 0, type,       _,  0, osc_type,                      0, "TYPE", "Type", nullptr) \
+    SYNTH_METAPATCH_OSC_PITCH_BLOCK(PARAM) \
+    PARAM( 4, structure,  F,  4, default,                      64, "STRUCT", "Harmonic structure", "The nature of the structure (plate, bar, string...)") \
+    PARAM( 5, brightness, F,  5, default,                      64, "BRIGHT", "Brightness", "The type of material (nylon, wood, steel, glass...)") \
+    PARAM( 6, damping,    F,  6, default,                      64, "DAMPING", "Damping", "The amount of damping on the material, making the sound decay slower or faster") \
+    PARAM( 7, position,   F,  7, default,                      64, "POSITION", "Position", "The position of the excitation point on the structure") \
+    PARAM( 8, voices,     _,  8, modal_resonator_voice_count,   1, "VOICES", "Voice count", "The number of voices") \
+    PARAM( 9, quality,    _,  9, modal_resonator_quality,       0, "QUALITY", "Quality", "Changes sound quality") \
+    PARAM(10, trigger,    _, 11, trigger_source,                1, "TRIGGER", "Trigger", "A trigger used to excite the resonator")

@@ -1,0 +1,10 @@
+#pragma once
+// Module type `sawtooth` of the osc section (the form is described in schema/module_form.h).
+
+#include "schema/catalogue/osc/shared_rows.h"
+
+#define SYNTH_MODULE_osc_sawtooth(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
+    MODULE("Sawtooth wave", "Saw", "Very rich tone with many harmonics", 17, 2.34f, constant, false) \
+    SYNTH_METAPATCH_OSC_EXPRESSION(ADDITIONAL) \
+    PARAM( 0, type, _,  0, osc_type,   0, "TYPE", "Type", nullptr) \
+    SYNTH_METAPATCH_OSC_PITCH_BLOCK(PARAM)
