@@ -3,6 +3,7 @@
 
 #include "schema/catalogue/osc/shared_rows.h"
 
+// Its load is 20/3, written as the nearest single-precision value.
 #define SYNTH_MODULE_osc_va(MODULE, PARAM, ADDITIONAL, ADORNMENT) \
     MODULE("Virtual analog", "VA", "A virtual analog oscillator with smooth waveform transition", 33, 6.6666665f, constant, false) \
     SYNTH_METAPATCH_OSC_EXPRESSION(ADDITIONAL) \
