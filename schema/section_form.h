@@ -37,4 +37,7 @@
             ? synth_metapatch_values_of_##section_id##_type::groups.data()                         \
             : nullptr,                                                                             \
         synth_metapatch_values_of_##section_id##_type::groups.size(),                              \
-        synth_metapatch_values_of_##section_id##_type::uid2order.data(), nullptr)
+        synth_metapatch_uids_are_orders(synth_metapatch_values_of_##section_id##_type::values)     \
+            ? nullptr                                                                              \
+            : synth_metapatch_values_of_##section_id##_type::uid2order.data(),                     \
+        nullptr)
