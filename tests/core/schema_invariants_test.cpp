@@ -203,10 +203,7 @@ TEST(SchemaInvariants, EverySectionModuleTypeAndValueType) {
         const synth_metapatch_section_t& section = synth_metapatch_section[s];
         const section_expectation& e = expected_sections[s];
         EXPECT_STREQ(section.id, e.id);
-        // A typed section holding only `none` has not received its catalogue yet.
-        if (!(section.typed && section.module_count == 1)) {
-            EXPECT_EQ(section.module_count, e.module_count) << section.id;
-        }
+        EXPECT_EQ(section.module_count, e.module_count) << section.id;
         EXPECT_EQ(section.slot_count, e.slot_count) << section.id;
         EXPECT_EQ(section.slot_size, e.slot_size) << section.id;
         EXPECT_EQ(section.typed, e.typed) << section.id;
