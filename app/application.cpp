@@ -1,0 +1,115 @@
+#include "app/application.h"
+
+#include "app/menus.h"
+#include "app/platform.h"
+#include "app/settings.h"
+
+#include "build_constants.h"
+
+MVEApplication::MVEApplication() = default;
+
+MVEApplication::~MVEApplication()
+{
+    mainWindow.reset();
+    // The framework must not hold the look and feel while it is destroyed.
+    juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    lookAndFeel.reset();
+}
+
+const juce::String MVEApplication::getApplicationName()
+{
+    return "Morvane Editor";
+}
+
+const juce::String MVEApplication::getApplicationVersion()
+{
+    return MORVANE_VERSION;
+}
+
+juce::PropertiesFile::Options MVEApplication::settingsOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Morvane Editor";
+    options.filenameSuffix = ".xml";
+    options.folderName = "~/.config";
+    options.osxLibrarySubFolder = "Application Support";
+    return options;
+}
+
+void MVEApplication::initialise(const juce::String&)
+{
+    properties.setStorageParameters(settingsOptions());
+    appearanceDidUpdate();
+
+    commandManager.registerAllCommandsForTarget(this);
+    commandManager.setFirstCommandTarget(this);
+    setApplicationCommandManagerToWatch(&commandManager);
+
+    mainWindow = std::make_unique<MVEMainWindow>(getApplicationName(), *this);
+    MVEOnLoad();
+}
+
+void MVEApplication::shutdown()
+{
+    properties.saveIfNeeded();
+}
+
+juce::ApplicationCommandTarget* MVEApplication::getNextCommandTarget()
+{
+    return mainWindow.get();
+}
+
+void MVEApplication::getAllCommands(juce::Array<juce::CommandID>&) {}
+
+void MVEApplication::getCommandInfo(juce::CommandID, juce::ApplicationCommandInfo&) {}
+
+bool MVEApplication::perform(const InvocationInfo&)
+{
+    return false;
+}
+
+juce::StringArray MVEApplication::getMenuBarNames()
+{
+    return MVEMenuBarNames();
+}
+
+juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
+{
+    return MVEMakeMenu(topLevelMenuIndex, commandManager);
+}
+
+void MVEApplication::menuItemSelected(int, int) {}
+
+juce::PropertiesFile* MVEApplication::settings()
+{
+    return properties.getUserSettings();
+}
+
+juce::ApplicationCommandManager& MVEApplication::applicationCommandManager()
+{
+    return commandManager;
+}
+
+juce::MenuBarModel* MVEApplication::menuBarModel()
+{
+    return this;
+}
+
+void MVEApplication::appearanceDidUpdate()
+{
+    const auto appearance = static_cast<MVEAppearance>(settings()->getIntValue(MVESettingsKey::appearance, 0));
+    auto next = MakeMVELookAndFeel({ MVEColourSchemeModeFromAppearance(appearance), colourSchemeColor });
+    // The new one becomes the default before the old one goes.
+    juce::LookAndFeel::setDefaultLookAndFeel(next.get());
+    lookAndFeel = std::move(next);
+    if (mainWindow != nullptr)
+        mainWindow->sendLookAndFeelChange();
+}
+
+void MVEApplication::setColourSchemeColor(MVEColourSchemeColor color)
+{
+    if (color == colourSchemeColor)
+        return;
+    colourSchemeColor = color;
+    appearanceDidUpdate();
+}

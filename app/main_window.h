@@ -1,0 +1,54 @@
+#pragma once
+#include "link/connection_component.h"
+#include "link/editor_component.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+
+class MVEShared;
+
+// The single window: shows the connection screen or the editor.
+class MVEMainWindow : public juce::DocumentWindow, public juce::ApplicationCommandTarget {
+public:
+    enum class State : uint8_t { none = 0, connection = 1, editor = 2 };
+
+    // Holds both screens as children; exactly one is visible once a state is set.
+    class ContentComponent : public juce::Component {
+    public:
+        explicit ContentComponent(MVEMainWindow& window);
+        void resized() override;
+
+    private:
+        MVEMainWindow& window;
+    };
+
+    MVEMainWindow(const juce::String& title, MVEShared& shared);
+    ~MVEMainWindow() override;
+
+    void setState(State newState);
+    State getState() const { return state; }
+
+    MVEConnectionComponent& connectionComponent() { return connection; }
+    MVEEditorComponent& editorComponent() { return editor; }
+
+    void activeWindowStatusChanged() override;
+    void closeButtonPressed() override;
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform(const InvocationInfo& info) override;
+
+    static constexpr int minimumWidth = 1175, minimumHeight = 512, maximumSize = 3120;
+    static constexpr int initialWidth = 1250, initialContentHeight = 690;
+
+private:
+    MVEShared& shared;
+    MVEConnectionComponent connection;
+    MVEEditorComponent editor;
+    ContentComponent content;
+    State state = State::none;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEMainWindow)
+};

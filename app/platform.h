@@ -1,0 +1,17 @@
+#pragma once
+#include "app/settings.h"
+#include "look/colour_scheme.h"
+
+// Hooks with one implementation per operating system.
+
+// Called at the end of start-up.
+void MVEOnLoad();
+// Name of the system's user-interface font, or null when the program uses its own.
+const char* MVESystemFontName();
+// The colour-scheme mode the system asks for.
+MVEColourSchemeMode MVESystemColourSchemeMode();
+// True when the system reports a colour-scheme mode the program can follow.
+bool MVESupportsSystemColourSchemeMode();
+
+// The colour-scheme mode for an "Appearance" value; values outside 0..2 count as automatic.
+MVEColourSchemeMode MVEColourSchemeModeFromAppearance(MVEAppearance appearance);

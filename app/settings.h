@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+// Keys of the user settings file (~/.config/Morvane Editor.xml). Each is read with its default
+// where it is used and written at once; the framework saves the file shortly after a change.
+namespace MVESettingsKey {
+inline constexpr const char* midiInputPort = "MIDIInputPort";
+inline constexpr const char* midiInputPortName = "MIDIInputPortName";
+inline constexpr const char* midiOutputPort = "MIDIOutputPort";
+inline constexpr const char* midiOutputPortName = "MIDIOutputPortName";
+inline constexpr const char* appearance = "Appearance";
+inline constexpr const char* useSoftwareRenderer = "UseSoftwareRenderer";
+inline constexpr const char* feedbackSpeed = "FeedbackSpeed";
+inline constexpr const char* feedbackFreezeWhenInactive = "FeedbackFreezeWhenInactive";
+inline constexpr const char* showPresenter = "ShowPresenter";
+inline constexpr const char* remoteFollowsFocus = "RemoteFollowsFocus";
+inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
+} // namespace MVESettingsKey
+
+// The "Appearance" setting.
+enum MVEAppearance : int32_t {
+    MVEAppearanceAutomatic = 0,
+    MVEAppearanceLight = 1,
+    MVEAppearanceDark = 2,
+};
+
+// The "FeedbackSpeed" setting; stored values of 3 and more read as disabled.
+enum MVEFeedbackSpeed : int32_t {
+    MVEFeedbackSpeedNormal = 0,
+    MVEFeedbackSpeedSlow = 1,
+    MVEFeedbackSpeedDisabled = 2,
+};

@@ -1,0 +1,318 @@
+#include "link/connection_component.h"
+
+#include "app/command_ids.h"
+#include "app/settings.h"
+#include "app/shared.h"
+#include "link/core/handshake.h"
+
+#include "build_constants.h"
+
+namespace {
+
+// Port name looked for when the remembered identifier is gone.
+const juce::String defaultPortName { "Morvane" };
+
+const juce::String idleTitle = juce::String("PLEASE CONNECT YOUR Morvane").toUpperCase();
+const juce::String idleMessage { "Please connect your Morvane, turn it on, select the relevant MIDI input and output "
+                                 "ports below, and click \"Connect\".\nThe ports should be named \"Morvane\"." };
+const juce::String waitingTitle { "CONNECTING..." };
+const juce::String waitingMessage { "Waiting for a response from the Morvane..." };
+
+constexpr int requestIntervalMs = 500;
+
+} // namespace
+
+const MVEConnectionComponent::Direction MVEConnectionComponent::inputDirection {
+    MVESettingsKey::midiInputPort, MVESettingsKey::midiInputPortName, &MVEMidiPorts::inputDevices
+};
+const MVEConnectionComponent::Direction MVEConnectionComponent::outputDirection {
+    MVESettingsKey::midiOutputPort, MVESettingsKey::midiOutputPortName, &MVEMidiPorts::outputDevices
+};
+
+MVEConnectionComponent::MVEConnectionComponent(MVEShared& sharedToUse) : shared(sharedToUse)
+{
+    setVisible(false);
+    setWantsKeyboardFocus(true);
+
+    title.setFont(juce::Font(13.0f, juce::Font::bold));
+    title.setJustificationType(juce::Justification::centred);
+    message.setJustificationType(juce::Justification::centredTop);
+    for (auto* caption : { &inputCaption, &outputCaption }) {
+        caption->setFont(juce::Font(12.0f, juce::Font::bold).withExtraKerningFactor(-0.04f));
+        caption->setJustificationType(juce::Justification::topLeft);
+    }
+    inputCaption.setText("INPUT", juce::dontSendNotification);
+    outputCaption.setText("OUTPUT", juce::dontSendNotification);
+
+    for (auto* child : std::initializer_list<juce::Component*> { &title, &message, &inputCaption, &outputCaption,
+                                                                 &inputList, &outputList, &connectButton })
+        addAndMakeVisible(child);
+    addChildComponent(cancelButton);
+
+    inputList.onChange = [this] { storeSelection(inputList, inputDirection); };
+    outputList.onChange = [this] { storeSelection(outputList, outputDirection); };
+    connectButton.onClick = [this] { connect(); };
+    cancelButton.onClick = [this] { cancel(); };
+
+    showWaitingFace(false);
+    shared.applicationCommandManager().registerAllCommandsForTarget(this);
+}
+
+MVEConnectionComponent::~MVEConnectionComponent()
+{
+    stopTimer();
+    closePorts();
+    cancelPendingUpdate();
+}
+
+void MVEConnectionComponent::start(bool firstTime)
+{
+    lookupDevices();
+    if (!firstTime || !connect())
+        cancel();
+    startTimer(requestIntervalMs);
+    if (isShowing())
+        grabKeyboardFocus();
+}
+
+void MVEConnectionComponent::stop()
+{
+    cancel();
+    stopTimer();
+}
+
+std::unique_ptr<MVEMidiInput> MVEConnectionComponent::openInput()
+{
+    auto* settings = shared.settings();
+    if (auto port = MVEMidiPorts::openInput(settings->getValue(inputDirection.identifierKey), *this))
+        return port;
+    const auto name = settings->getValue(inputDirection.nameKey, defaultPortName);
+    for (const auto& device : MVEMidiPorts::inputDevices())
+        if (device.name == name)
+            return MVEMidiPorts::openInput(device.identifier, *this);
+    return nullptr;
+}
+
+std::unique_ptr<MVEMidiOutput> MVEConnectionComponent::openOutput()
+{
+    auto* settings = shared.settings();
+    if (auto port = MVEMidiPorts::openOutput(settings->getValue(outputDirection.identifierKey)))
+        return port;
+    const auto name = settings->getValue(outputDirection.nameKey, defaultPortName);
+    for (const auto& device : MVEMidiPorts::outputDevices())
+        if (device.name == name)
+            return MVEMidiPorts::openOutput(device.identifier);
+    return nullptr;
+}
+
+bool MVEConnectionComponent::connect()
+{
+    closePorts();
+    input = openInput();
+    if (input == nullptr)
+        return false;
+    output = openOutput();
+    if (output == nullptr) {
+        input.reset();
+        return false;
+    }
+    showWaitingFace(true);
+    input->start();
+    connecting = true;
+    sendEditorRequest();
+    return true;
+}
+
+void MVEConnectionComponent::closePorts()
+{
+    if (input != nullptr)
+        input->stop();
+    input.reset();
+    output.reset();
+    connecting = false;
+}
+
+void MVEConnectionComponent::cancel()
+{
+    closePorts();
+    // The input is stopped: an answer that came before can no longer complete this attempt.
+    cancelPendingUpdate();
+    showWaitingFace(false);
+    lookupDevices();
+}
+
+void MVEConnectionComponent::showWaitingFace(bool waiting)
+{
+    title.setText(waiting ? waitingTitle : idleTitle, juce::dontSendNotification);
+    message.setText(waiting ? waitingMessage : idleMessage, juce::dontSendNotification);
+    for (auto* child : std::initializer_list<juce::Component*> { &inputList, &outputList, &inputCaption,
+                                                                 &outputCaption, &connectButton })
+        child->setVisible(!waiting);
+    cancelButton.setVisible(waiting);
+}
+
+void MVEConnectionComponent::lookupDevices()
+{
+    updatePorts(inputList, inputDirection);
+    updatePorts(outputList, outputDirection);
+    connectButton.setEnabled(inputList.getSelectedId() >= 1 && outputList.getSelectedId() >= 1);
+}
+
+void MVEConnectionComponent::updatePorts(juce::ComboBox& list, const Direction& direction)
+{
+    auto* settings = shared.settings();
+    const auto devices = direction.devices();
+    const auto addDevices = [&] {
+        list.clear(juce::dontSendNotification);
+        for (int i = 0; i < devices.size(); ++i)
+            if (devices[i].name.isNotEmpty())
+                list.addItem(devices[i].name, i + 1);
+    };
+
+    bool found = false;
+    addDevices();
+    const auto identifier = settings->getValue(direction.identifierKey);
+    for (int i = 0; i < devices.size(); ++i)
+        if (identifier.isNotEmpty() && devices[i].identifier == identifier) {
+            list.setSelectedId(i + 1, juce::sendNotificationAsync);
+            found = true;
+        }
+
+    if (!found) {
+        addDevices();
+        const auto name = settings->getValue(direction.nameKey, defaultPortName);
+        for (int i = 0; i < devices.size(); ++i)
+            if (devices[i].name == name) {
+                list.setSelectedId(i + 1, juce::sendNotificationAsync);
+                found = true;
+            }
+    }
+
+    if (!found) {
+        // The remembered port, absent. ComboBox::addItem refuses empty texts, so the item goes
+        // straight into the list's menu: on the very first run it is an empty line.
+        juce::PopupMenu::Item placeholder(settings->getValue(direction.nameKey));
+        placeholder.itemID = -1;
+        placeholder.isEnabled = false;
+        list.getRootMenu()->addItem(std::move(placeholder));
+        list.setSelectedId(-1, juce::dontSendNotification);
+    }
+
+    const auto colour = getLookAndFeel().findColour(juce::ComboBox::textColourId);
+    list.setColour(juce::ComboBox::textColourId, colour.withMultipliedAlpha(found ? 1.0f : 0.5f));
+}
+
+void MVEConnectionComponent::storeSelection(juce::ComboBox& list, const Direction& direction)
+{
+    const int id = list.getSelectedId();
+    if (id < 1)
+        return;
+    const auto devices = direction.devices();
+    if (id > devices.size())
+        return; // the device went away since the list was filled
+    auto* settings = shared.settings();
+    settings->setValue(direction.identifierKey, devices[id - 1].identifier);
+    settings->setValue(direction.nameKey, devices[id - 1].name);
+}
+
+void MVEConnectionComponent::sendEditorRequest()
+{
+    if (output == nullptr)
+        return;
+    uint8_t request[synth_handshake_request_size];
+    const size_t size = synth_handshake_request(request);
+    output->sendMessageNow(juce::MidiMessage(request, static_cast<int>(size), 0.0));
+}
+
+void MVEConnectionComponent::timerCallback()
+{
+    if (connecting)
+        sendEditorRequest();
+    else
+        lookupDevices();
+}
+
+// MIDI input thread: judge the answer, hand the reaction to the message thread.
+void MVEConnectionComponent::handleIncomingMidiMessage(juce::MidiInput*, const juce::MidiMessage& midi)
+{
+    if (!midi.isSysEx())
+        return;
+    const auto verdict = synth_handshake_check_answer(connecting.load(), midi.getSysExData(),
+                                                      static_cast<size_t>(midi.getSysExDataSize()), MORVANE_VERSION);
+    if (verdict == synth_handshake_ignored)
+        return;
+    versionMismatch = verdict == synth_handshake_mismatch;
+    triggerAsyncUpdate();
+}
+
+void MVEConnectionComponent::handleAsyncUpdate()
+{
+    if (!connecting)
+        return; // cancelled since the answer came
+    cancel();
+    if (versionMismatch)
+        showMismatchWarning();
+    else if (onConnect)
+        onConnect();
+}
+
+void MVEConnectionComponent::showMismatchWarning()
+{
+    juce::NativeMessageBox::showAsync(
+        juce::MessageBoxOptions()
+            .withIconType(juce::MessageBoxIconType::WarningIcon)
+            .withTitle("Please update your Morvane")
+            .withMessage("Connection with the Morvane could be established, but its version does not match that "
+                         "of the editor.\n\nPlease download and apply the latest update from " MORVANE_WEBSITE_URL ".")
+            .withButton("OK")
+            .withAssociatedComponent(this),
+        nullptr);
+}
+
+void MVEConnectionComponent::resized()
+{
+    auto box = getLocalBounds().withSizeKeepingCentre(400, 220);
+    title.setBounds(box.removeFromTop(48));
+    const auto buttons = box.removeFromBottom(20).removeFromRight(65);
+    connectButton.setBounds(buttons);
+    cancelButton.setBounds(buttons);
+    box.removeFromBottom(10);
+    outputList.setBounds(box.removeFromBottom(22));
+    outputCaption.setBounds(box.removeFromBottom(16));
+    box.removeFromBottom(5);
+    inputList.setBounds(box.removeFromBottom(22));
+    inputCaption.setBounds(box.removeFromBottom(16));
+    message.setBounds(box);
+}
+
+juce::ApplicationCommandTarget* MVEConnectionComponent::getNextCommandTarget()
+{
+    return nullptr;
+}
+
+void MVEConnectionComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    commands.add(MVECommandID::connect);
+}
+
+void MVEConnectionComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    if (commandID != MVECommandID::connect)
+        return;
+    if (connecting)
+        result.setInfo("Cancel Connect", "Cancel the current connection attempt", "File", 0);
+    else
+        result.setInfo("Connect", "Connect to the Morvane", "File", 0);
+    result.addDefaultKeypress('r', juce::ModifierKeys::commandModifier);
+}
+
+bool MVEConnectionComponent::perform(const InvocationInfo& info)
+{
+    if (info.commandID != MVECommandID::connect)
+        return false;
+    if (connecting)
+        cancel();
+    else
+        connect();
+    return true;
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include "link/midi_ports.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class MVEShared;
+
+// The screen shown while no synthesizer is connected: lists the MIDI ports, remembers the
+// choice, opens the chosen pair, repeats the editor request every 500 ms and checks the answer.
+class MVEConnectionComponent : public juce::Component,
+                               private juce::Timer,
+                               private juce::MidiInputCallback,
+                               private juce::AsyncUpdater,
+                               public juce::ApplicationCommandTarget {
+public:
+    explicit MVEConnectionComponent(MVEShared& shared);
+    ~MVEConnectionComponent() override;
+
+    // Called after a successful handshake.
+    std::function<void()> onConnect;
+
+    // Called when the main window shows this screen; firstTime tries the remembered ports at once.
+    void start(bool firstTime);
+    void stop();
+    // Opens the ports and sends the editor request; false when a port could not be opened.
+    bool connect();
+    // Ends any attempt and shows the idle face.
+    void cancel();
+    void lookupDevices();
+    void sendEditorRequest();
+
+    bool isConnecting() const { return connecting.load(); }
+
+    void resized() override;
+
+    juce::ApplicationCommandTarget* getNextCommandTarget() override;
+    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
+    void getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    bool perform(const InvocationInfo& info) override;
+
+private:
+    void timerCallback() override;
+    void handleIncomingMidiMessage(juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handleAsyncUpdate() override;
+
+    // The settings keys and the device list of one port direction.
+    struct Direction {
+        const char* identifierKey;
+        const char* nameKey;
+        juce::Array<juce::MidiDeviceInfo> (*devices)();
+    };
+    static const Direction inputDirection, outputDirection;
+
+    void closePorts();
+    std::unique_ptr<MVEMidiInput> openInput();
+    std::unique_ptr<MVEMidiOutput> openOutput();
+    void updatePorts(juce::ComboBox& list, const Direction& direction);
+    void storeSelection(juce::ComboBox& list, const Direction& direction);
+    void showWaitingFace(bool waiting);
+    void showMismatchWarning();
+
+    MVEShared& shared;
+    juce::Label title, message, inputCaption, outputCaption;
+    juce::TextButton connectButton { "CONNECT" }, cancelButton { "CANCEL" };
+    juce::ComboBox inputList, outputList;
+    std::unique_ptr<MVEMidiInput> input;
+    std::unique_ptr<MVEMidiOutput> output;
+    std::atomic<bool> connecting { false };
+    std::atomic<bool> versionMismatch { false };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEConnectionComponent)
+};

@@ -1,0 +1,67 @@
+#include "look/lookandfeel.h"
+
+#include "lato_fonts.h"
+
+namespace {
+
+juce::Typeface::Ptr loadTypeface(const char* data, int size)
+{
+    return juce::Typeface::createSystemTypefaceFor(data, static_cast<size_t>(size));
+}
+
+// Light or dark framework colours with Lato as the default typeface.
+class MVELookAndFeel final : public MVELookAndFeelBase {
+public:
+    explicit MVELookAndFeel(MVEColourScheme scheme)
+    {
+        setDefaultSansSerifTypeface(MVELookAndFeelFonts::instance().regular);
+        setScheme(scheme);
+    }
+
+    juce::Typeface::Ptr getTypefaceForFont(const juce::Font& font) override
+    {
+        if (font.getTypefaceName() == juce::Font::getDefaultSansSerifFontName()) {
+            const auto& fonts = MVELookAndFeelFonts::instance();
+            if (font.isBold() && font.isItalic())
+                return fonts.boldItalic;
+            if (font.isBold())
+                return fonts.bold;
+            if (font.isItalic())
+                return fonts.italic;
+        }
+        return LookAndFeel_V4::getTypefaceForFont(font);
+    }
+
+    void setScheme(MVEColourScheme scheme) override
+    {
+        scheme_ = scheme;
+        const bool dark = scheme.mode == MVEColourSchemeModeDark || scheme.mode == MVEColourSchemeModeHighContrastDark;
+        setColourScheme(dark ? getDarkColourScheme() : getLightColourScheme());
+    }
+
+    MVEColourScheme getScheme() const override { return scheme_; }
+
+private:
+    MVEColourScheme scheme_;
+};
+
+} // namespace
+
+MVELookAndFeelFonts::MVELookAndFeelFonts()
+    : regular(loadTypeface(LatoFonts::LatoRegular_ttf, LatoFonts::LatoRegular_ttfSize)),
+      italic(loadTypeface(LatoFonts::LatoItalic_ttf, LatoFonts::LatoItalic_ttfSize)),
+      bold(loadTypeface(LatoFonts::LatoBold_ttf, LatoFonts::LatoBold_ttfSize)),
+      boldItalic(loadTypeface(LatoFonts::LatoBoldItalic_ttf, LatoFonts::LatoBoldItalic_ttfSize))
+{
+}
+
+const MVELookAndFeelFonts& MVELookAndFeelFonts::instance()
+{
+    static const MVELookAndFeelFonts fonts;
+    return fonts;
+}
+
+std::unique_ptr<MVELookAndFeelBase> MakeMVELookAndFeel(MVEColourScheme scheme)
+{
+    return std::make_unique<MVELookAndFeel>(scheme);
+}

@@ -1,0 +1,83 @@
+#include "sim/core/synth_peer.h"
+
+#include "build_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct PeerFixture : ::testing::Test {
+    std::vector<std::vector<uint8_t>> sent;
+    synth_peer peer { [](void* context, const uint8_t* message, size_t size) {
+                          static_cast<PeerFixture*>(context)->sent.emplace_back(message, message + size);
+                      },
+                      this };
+
+    void send_request()
+    {
+        uint8_t request[synth_handshake_request_size];
+        peer.receive(request, synth_handshake_request(request));
+    }
+
+    // The editor's verdict on the last answer.
+    synth_handshake_verdict verdict() const
+    {
+        const std::vector<uint8_t>& m = sent.back();
+        return synth_handshake_check_answer(true, m.data() + 1, m.size() - 2, MORVANE_VERSION);
+    }
+};
+
+} // namespace
+
+TEST_F(PeerFixture, AnswersTheRequestWithItsVersion)
+{
+    send_request();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<uint8_t>& m = sent[0];
+    EXPECT_EQ(m.front(), 0xF0);
+    EXPECT_EQ(m.back(), 0xF7);
+    EXPECT_EQ(std::string(m.begin() + 1 + synth_handshake_header_size, m.end() - 1), MORVANE_VERSION);
+    EXPECT_EQ(verdict(), synth_handshake_match);
+    EXPECT_EQ(peer.handshake_requests(), 1u);
+}
+
+TEST_F(PeerFixture, TestSwitches)
+{
+    peer.set_version("1.3");
+    send_request();
+    EXPECT_EQ(verdict(), synth_handshake_mismatch);
+
+    peer.set_version(std::string(65, '1').c_str());
+    send_request();
+    EXPECT_EQ(sent.back().size(), 1 + synth_handshake_header_size + 65 + 1);
+    EXPECT_EQ(verdict(), synth_handshake_ignored);
+
+    peer.set_answers_handshake(false);
+    send_request();
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(peer.handshake_requests(), 3u);
+
+    peer.reset();
+    send_request();
+    EXPECT_EQ(verdict(), synth_handshake_match);
+    EXPECT_EQ(peer.handshake_requests(), 1u);
+}
+
+TEST_F(PeerFixture, IgnoresWhatIsNotARequest)
+{
+    const std::vector<std::vector<uint8_t>> messages = {
+        {},
+        { 0xF0, 0xF7 },
+        { 0x90, 0x40, 0x7F },
+        { 0xF0, 0x71, 0x00, 0xF7 },                                   // remote envelope
+        { 0xF0, synth_manufacturer_id[0], synth_manufacturer_id[1], synth_manufacturer_id[2], 0x71, 0x00 }, // no F7
+        { 0xF0, synth_manufacturer_id[0], synth_manufacturer_id[1], synth_manufacturer_id[2], 0x71, 0x05, 0xF7 },
+    };
+    for (const auto& m : messages)
+        peer.receive(m.data(), m.size());
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(peer.handshake_requests(), 0u);
+}
