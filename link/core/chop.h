@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Chunking: a payload is cut into pieces, each one flags byte followed by payload bytes,
 // and put back together on the other side.
@@ -54,8 +55,8 @@ public:
             chop_writer::reset();
             return false;
         }
-        for (size_t i = 0; i < length; ++i)
-            storage_[i] = data[i];
+        if (length > 0)
+            std::memcpy(storage_, data, length);
         chop_writer::reset(storage_, length);
         return true;
     }

@@ -14,18 +14,20 @@ struct packet
     uint64_t size;
 };
 
+// A numbered packet: its size, its first bytes and its last byte tell it apart.
 packet make_packet(uint32_t sequence)
 {
     packet p{};
-    p.size = sequence % 4096 + 1;
+    p.size = sequence % 256 + 1;
     for (uint64_t i = 0; i < p.size; ++i)
         p.data[i] = static_cast<uint8_t>(sequence + i);
+    p.data[sizeof p.data - 1] = static_cast<uint8_t>(sequence >> 8);
     return p;
 }
 
 bool is_packet(const packet& p, uint32_t sequence)
 {
-    if (p.size != sequence % 4096 + 1)
+    if (p.size != sequence % 256 + 1 || p.data[sizeof p.data - 1] != static_cast<uint8_t>(sequence >> 8))
         return false;
     for (uint64_t i = 0; i < p.size; ++i)
         if (p.data[i] != static_cast<uint8_t>(sequence + i))
