@@ -19,14 +19,7 @@ struct patch_model_fixture {
     unsigned char& byte(uint8_t section, uint8_t m, uint8_t param) { return slot(section, m)[param]; }
 
     // Puts a module type with its defaults into a typed slot, bypassing transactions.
-    void put(uint8_t section, uint8_t m, uint8_t type)
-    {
-        const synth_metapatch_module_t& module = synth_patch_section(section).modules[type];
-        unsigned char* bytes = slot(section, m);
-        bytes[0] = type;
-        for (size_t i = 1; i < module.param_count; ++i)
-            bytes[i] = module.param[i].default_value;
-    }
+    void put(uint8_t section, uint8_t m, uint8_t type) { synth_metapatch_init_slot(p, section, m, type); }
 
     // Writes an assigned mapping slot directly.
     void map(uint8_t m, uint8_t source, uint8_t destination_module, uint8_t destination_param,

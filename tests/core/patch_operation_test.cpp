@@ -156,6 +156,115 @@ TEST(PatchOperation, AutofillStopsWhenTheMappingsAreFull)
     EXPECT_EQ(synth_metapatch_first_unassigned_mapping_slot(f.p), 32);
 }
 
+// The destination position of parameter `param` of the module type in (section, slot).
+uint8_t destination_of(const patch_model_fixture& f, uint8_t section, uint8_t slot, uint8_t param)
+{
+    const synth_metapatch_module_t& type = *synth_patch_slot_module(f.p, {section, slot});
+    for (uint8_t i = 0; i < type.mapping_destination_count; ++i)
+        if (type.mapping_destination[i] == param)
+            return i;
+    return 255;
+}
+
+TEST(PatchOperation, AutofillOfASquareOscillator)
+{
+    operation_fixture f;
+    f.put(osc, 0, synth_metapatch_module_osc_square);
+    synth_patch_operation_autofill_matrix(f.p, f.callback());
+    const uint8_t osc1 = list_value(osc, 0), reverb = list_value(general, synth_metapatch_module_general_reverb);
+    const uint8_t pulse_width = destination_of(f, osc, 0, synth_metapatch_access_osc_square_t::pulse_width_index);
+    auto at = [&](const char* param) { return general_destination(synth_metapatch_module_general_reverb, param); };
+    using row = operation_fixture::mapping_row;
+    const std::vector<row> expected = {
+        {macro(1), osc1, pulse_width, 127, 0},
+        {macro(3), osc1, pulse_width, 64, synth_patch_source_random},
+        {macro(5), reverb, at("time"), 127, 0},
+        {macro(6), reverb, at("diffusion"), 127, 0},
+        {macro(7), reverb, at("damping"), 0, 0},
+        {macro(11), reverb, at("send"), 96, 0},
+    };
+    EXPECT_EQ(f.assigned(), expected);
+    EXPECT_EQ(f.byte(mappings, 1, synth_patch_mapping_sidechain_amount), 96);
+}
+
+TEST(PatchOperation, AutofillOfAModalResonatorOscillator)
+{
+    operation_fixture f;
+    f.put(osc, 0, synth_metapatch_module_osc_modal_resonator);
+    synth_patch_operation_autofill_matrix(f.p, f.callback());
+    using view = synth_metapatch_access_osc_modal_resonator_t;
+    const uint8_t osc1 = list_value(osc, 0), reverb = list_value(general, synth_metapatch_module_general_reverb);
+    auto to = [&](uint8_t param) { return destination_of(f, osc, 0, param); };
+    auto at = [&](const char* param) { return general_destination(synth_metapatch_module_general_reverb, param); };
+    using row = operation_fixture::mapping_row;
+    const uint8_t random = synth_patch_source_random;
+    const std::vector<row> expected = {
+        {macro(1), osc1, to(view::structure_index), 127, 0},  {macro(3), osc1, to(view::structure_index), 64, random},
+        {macro(2), osc1, to(view::brightness_index), 127, 0}, {macro(3), osc1, to(view::brightness_index), 64, random},
+        {macro(4), osc1, to(view::position_index), 127, 0},   {macro(5), osc1, to(view::damping_index), 127, 0},
+        {macro(6), osc1, to(view::position_index), 127, 0},   {macro(7), reverb, at("damping"), 0, 0},
+        {macro(11), reverb, at("send"), 96, 0},
+    };
+    EXPECT_EQ(f.assigned(), expected);
+}
+
+TEST(PatchOperation, AutofillOfEffectsAndASecondOscillatorInSlotThree)
+{
+    operation_fixture f;
+    f.put(osc, 0, synth_metapatch_module_osc_sine);  // no featured parameter: no candidates
+    f.put(osc, 2, synth_metapatch_module_osc_square);
+    f.put(fx, 0, synth_metapatch_module_fx_snare_drum);
+    f.put(fx, 1, synth_metapatch_module_fx_filter_ladder);
+    f.put(fx, 2, synth_metapatch_module_fx_drive);  // dry/wet 64: the drive itself
+    f.put(fx, 3, synth_metapatch_module_fx_chorus);
+    f.put(fx, 4, synth_metapatch_module_fx_booster);
+    synth_patch_operation_autofill_matrix(f.p, f.callback());
+
+    using snare = synth_metapatch_access_fx_snare_drum_t;
+    using ladder = synth_metapatch_access_fx_filter_ladder_t;
+    auto to = [&](uint8_t slot, uint8_t param) { return destination_of(f, fx, slot, param); };
+    auto fx_slot = [](uint8_t slot) { return list_value(fx, slot); };
+    const uint8_t reverb = list_value(general, synth_metapatch_module_general_reverb);
+    const uint8_t mix = list_value(general, synth_metapatch_module_general_mix_main);
+    using row = operation_fixture::mapping_row;
+    const std::vector<row> expected = {
+        {macro(4), fx_slot(0), to(0, snare::distance_index), 127, 0},
+        {macro(5), fx_slot(0), to(0, snare::tuning_index), 127, 0},
+        {macro(6), fx_slot(0), to(0, snare::buzz_index), 127, 0},
+        {macro(7), fx_slot(0), to(0, snare::damping_index), 0, 0},
+        {macro(8), fx_slot(1), to(1, ladder::resonance_index), 96, 0},
+        {macro(9), fx_slot(2), to(2, synth_metapatch_access_fx_drive_t::drive_index), 127, 0},
+        {macro(10), fx_slot(1), to(1, ladder::dry_wet_index), 0, 0},
+        {macro(11), reverb, general_destination(synth_metapatch_module_general_reverb, "send"), 96, 0},
+        {macro(12), mix, general_destination(synth_metapatch_module_general_mix_main, "osc3"), 127, 0},
+        {macro(13), fx_slot(3), to(3, synth_metapatch_access_fx_chorus_t::dry_wet_index), 127, 0},
+        {macro(14), fx_slot(4), to(4, synth_metapatch_access_fx_booster_t::boost_index), 127, 0},
+    };
+    EXPECT_EQ(f.assigned(), expected);
+}
+
+TEST(PatchOperation, CompactingModulatorsRepointsTheirSources)
+{
+    operation_fixture f;
+    f.put(mod, 0, synth_metapatch_module_mod_lfo_simple);
+    f.put(mod, 2, synth_metapatch_module_mod_env_simple);
+    f.map(0, synth_patch_source_mod1 + 2, list_value(osc, 0), 0);
+    synth_patch_operation_compact_section(f.p, mod, f.callback());
+    ASSERT_EQ(f.log.size(), 1u);
+    EXPECT_EQ(f.byte(mod, 0, 0), synth_metapatch_module_mod_lfo_simple);
+    EXPECT_EQ(f.byte(mod, 1, 0), synth_metapatch_module_mod_env_simple);
+    EXPECT_EQ(f.byte(mod, 2, 0), synth_metapatch_module_mod_none);
+    EXPECT_EQ(f.byte(mappings, 0, 0), synth_patch_source_mod1 + 1);
+
+    // A slot whose type byte names no type is neither a hole nor moved.
+    operation_fixture g;
+    g.byte(mod, 0, 0) = 200;
+    g.put(mod, 2, synth_metapatch_module_mod_env_simple);
+    synth_patch_operation_compact_section(g.p, mod, g.callback());
+    EXPECT_EQ(g.byte(mod, 0, 0), 200);
+    EXPECT_EQ(g.byte(mod, 1, 0), synth_metapatch_module_mod_env_simple);
+}
+
 TEST(PatchOperation, ValueSourceOrdersNamedByThePatchModel)
 {
     const synth_metapatch_type_t& sources = synth_metapatch_type_value_source;
