@@ -23,37 +23,31 @@ struct synth_metapatch_access_section_t {
     unsigned char* module_param(uint8_t m) const { return bytes + size_t(m) * section->slot_size; }
 };
 
-// Navigator to the general slot holding module type `id` (slot m holds type m).
+// The slots of one section: slot m starts at m × SlotSize.
+template <uint8_t SlotSize>
+struct synth_metapatch_access_slots_t {
+    unsigned char* bytes;
+    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * SlotSize; }
+};
+
+using synth_metapatch_access_osc_t = synth_metapatch_access_slots_t<synth_metapatch_osc_slot_size>;
+using synth_metapatch_access_fx_t = synth_metapatch_access_slots_t<synth_metapatch_fx_slot_size>;
+using synth_metapatch_access_mod_t = synth_metapatch_access_slots_t<synth_metapatch_mod_slot_size>;
+
+// The general section also navigates to each module type by id (slot m holds type m).
 #define SYNTH_METAPATCH_GENERAL_NAVIGATOR(section_id, id, ...)                                     \
     synth_metapatch_access_general_##id##_t id() const {                                           \
         return {module(synth_metapatch_module_general_##id)};                                      \
     }
 
-struct synth_metapatch_access_general_t {
-    unsigned char* bytes;
-    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * synth_metapatch_general_slot_size; }
+struct synth_metapatch_access_general_t
+    : synth_metapatch_access_slots_t<synth_metapatch_general_slot_size> {
     SYNTH_METAPATCH_GENERAL_MODULES(SYNTH_METAPATCH_GENERAL_NAVIGATOR)
 };
 #undef SYNTH_METAPATCH_GENERAL_NAVIGATOR
 
-struct synth_metapatch_access_osc_t {
-    unsigned char* bytes;
-    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * synth_metapatch_osc_slot_size; }
-};
-
-struct synth_metapatch_access_fx_t {
-    unsigned char* bytes;
-    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * synth_metapatch_fx_slot_size; }
-};
-
-struct synth_metapatch_access_mod_t {
-    unsigned char* bytes;
-    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * synth_metapatch_mod_slot_size; }
-};
-
-struct synth_metapatch_access_mappings_t {
-    unsigned char* bytes;
-    unsigned char* module(uint8_t m) const { return bytes + size_t(m) * synth_metapatch_mappings_slot_size; }
+struct synth_metapatch_access_mappings_t
+    : synth_metapatch_access_slots_t<synth_metapatch_mappings_slot_size> {
     synth_metapatch_access_mappings_mapping_t mapping(uint8_t m) const { return {module(m)}; }
 };
 

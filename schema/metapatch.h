@@ -36,8 +36,9 @@ struct synth_metapatch_access_module_t {
     const synth_metapatch_module_t* module;
 };
 
-inline unsigned char* synth_metapatch_slot_bytes(unsigned char* patch,
-                                                 synth_metapatch_module_coords_t c) {
+// The first byte of a slot (works on const and mutable patch bytes alike).
+template <typename Byte>
+Byte* synth_metapatch_slot_bytes(Byte* patch, synth_metapatch_module_coords_t c) {
     return patch + synth_metapatch_access_section_index[c.section] +
            size_t(c.module) * synth_metapatch_section[c.section].slot_size;
 }
@@ -52,9 +53,8 @@ inline const synth_metapatch_module_t* synth_metapatch_module_of_slot(
 
 inline const synth_metapatch_module_t* synth_metapatch_module(const unsigned char* patch,
                                                               synth_metapatch_module_coords_t c) {
-    const synth_metapatch_section_t& section = synth_metapatch_section[c.section];
-    return synth_metapatch_module_of_slot(
-        section, synth_metapatch_slot_bytes(const_cast<unsigned char*>(patch), c), c.module);
+    return synth_metapatch_module_of_slot(synth_metapatch_section[c.section],
+                                          synth_metapatch_slot_bytes(patch, c), c.module);
 }
 
 inline synth_metapatch_access_module_t synth_metapatch_module_param(

@@ -42,7 +42,10 @@ SYNTH_METAPATCH_TYPES(SYNTH_METAPATCH_DECLARE_TYPE, SYNTH_METAPATCH_DECLARE_TYPE
 #undef SYNTH_METAPATCH_DECLARE_TYPE
 
 // Every value type, in the order of schema/type_list.h (for whole-schema checks and lookups).
-inline constexpr size_t synth_metapatch_type_count = 105;
+#define SYNTH_METAPATCH_COUNT_TYPE(...) +1
+inline constexpr size_t synth_metapatch_type_count =
+    0 SYNTH_METAPATCH_TYPES(SYNTH_METAPATCH_COUNT_TYPE, SYNTH_METAPATCH_COUNT_TYPE, SYNTH_METAPATCH_COUNT_TYPE);
+#undef SYNTH_METAPATCH_COUNT_TYPE
 extern const synth_metapatch_type_t* const synth_metapatch_types[synth_metapatch_type_count];
 
 // The value of `order` in `type`, or null when `order` names no value.

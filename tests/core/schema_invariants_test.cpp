@@ -65,8 +65,23 @@ void check_destinations(const synth_metapatch_module_t& m, const std::string& wh
         EXPECT_TRUE(in_type_table(m.additional_destination[k].type)) << where;
 }
 
+// lfo_or_envelope marks exactly the members of the modulator list's "LFO" and "Envelope" groups.
+void check_lfo_or_envelope(const synth_metapatch_section_t& s) {
+    const synth_metapatch_type_t* t = s.modules[0].param[0].type;
+    size_t marked = 0;
+    for (uint8_t n = 0; n < s.module_count; ++n) {
+        const uint8_t g = t->ordinal_values[n].group;
+        const bool in_group = g < t->ordinal_value_group_count &&
+                              (std::strcmp(t->ordinal_value_groups[g].name, "LFO") == 0 ||
+                               std::strcmp(t->ordinal_value_groups[g].name, "Envelope") == 0);
+        EXPECT_EQ(s.modules[n].lfo_or_envelope, in_group) << s.modules[n].id;
+        marked += s.modules[n].lfo_or_envelope;
+    }
+    EXPECT_EQ(marked, 6u);
+}
+
 void check_module(const synth_metapatch_section_t& s, uint8_t section, uint8_t number,
-                  std::set<unsigned>& uids) {
+                  std::set<unsigned>& uids, std::set<const synth_metapatch_type_t*>& used) {
     const synth_metapatch_module_t& m = s.modules[number];
     const std::string where = std::string(s.id) + "/" + m.id;
     EXPECT_EQ(m.section, section) << where;
@@ -97,6 +112,7 @@ void check_module(const synth_metapatch_section_t& s, uint8_t section, uint8_t n
         EXPECT_EQ(display[p.cell], synth_metapatch_no_cell) << at << ": cell used twice";
         display[p.cell] = uint8_t(i);
         ASSERT_TRUE(p.type && in_type_table(p.type)) << at;
+        used.insert(p.type);
         EXPECT_TRUE(value_in_range(p.type, p.default_value)) << at << " default " << int(p.default_value);
     }
     for (uint8_t c = 0; c < synth_metapatch_cell_count; ++c)
@@ -197,6 +213,7 @@ void check_type(const synth_metapatch_type_t& t) {
 }  // namespace
 
 TEST(SchemaInvariants, EverySectionModuleTypeAndValueType) {
+    std::set<const synth_metapatch_type_t*> used;  // value types that parameters refer to
     EXPECT_EQ(synth_metapatch.version, 1);
     EXPECT_EQ(synth_metapatch.sections, synth_metapatch_section);
     for (uint8_t s = 0; s < synth_metapatch_section_count; ++s) {
@@ -217,14 +234,20 @@ TEST(SchemaInvariants, EverySectionModuleTypeAndValueType) {
         std::set<unsigned> uids;
         for (uint8_t n = 0; n < section.module_count; ++n) {
             EXPECT_TRUE(ids.insert(section.modules[n].id).second) << section.modules[n].id;
-            check_module(section, s, n, uids);
+            check_module(section, s, n, uids, used);
         }
         if (section.typed) check_type_list(section);
+        if (s == mod) check_lfo_or_envelope(section);
     }
+    // The value types are exactly those the parameters refer to.
+    EXPECT_EQ(synth_metapatch_type_count, 105u);
     std::set<std::string> type_ids;
     for (const synth_metapatch_type_t* t : synth_metapatch_types) {
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(type_ids.insert(t->id).second) << t->id;
+        EXPECT_TRUE(used.count(t)) << t->id << " is referred to by no parameter";
+        for (size_t i = 0; i < t->ordinal_value_count; ++i)
+            EXPECT_TRUE(!t->ordinal_values[i].is_none || t->role == synth_metapatch_role_module_type) << t->id;
         check_type(*t);
     }
 }
