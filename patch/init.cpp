@@ -2,6 +2,23 @@
 
 #include "patch/slots.h"
 
+namespace {
+
+// Writes the routing bytes of a mapping slot; the other bytes keep their values.
+void put_mapping(unsigned char* patch, uint8_t slot, uint8_t source, uint8_t destination_module, uint8_t destination_param,
+                 uint8_t amount, uint8_t sidechain = synth_patch_source_none, uint8_t sidechain_amount = 64)
+{
+    synth_metapatch_access_mappings_mapping_t mapping{synth_patch_slot(patch, mappings, slot)};
+    mapping.source(source);
+    mapping.destination_module(destination_module);
+    mapping.destination_param(destination_param);
+    mapping.amount(amount);
+    mapping.sidechain(sidechain);
+    mapping.sidechain_amount(sidechain_amount);
+}
+
+} // namespace
+
 unsigned char* synth_metapatch_init_slot(unsigned char* patch, uint8_t section, uint8_t slot, uint8_t type)
 {
     unsigned char* bytes = synth_patch_slot(patch, section, slot);
@@ -39,27 +56,12 @@ void synth_metapatch_init_sensible(unsigned char* patch)
     synth_metapatch_access_mod_lfo_simple_t lfo{synth_metapatch_init_slot(patch, mod, 0, synth_metapatch_module_mod_lfo_simple)};
     lfo.rate(64);
 
-    // Expression to the oscillators' expression input (the general module's first destination).
-    synth_metapatch_access_mappings_mapping_t expression{synth_patch_slot(patch, mappings, 0)};
-    expression.source(synth_patch_source_expression);
-    expression.destination_module(synth_metapatch.module_list_value[general][synth_metapatch_module_general_general]);
-    expression.destination_param(0);
-    expression.amount(127);
-
-    // Control A to the matrix morph.
-    synth_metapatch_access_mappings_mapping_t morph{synth_patch_slot(patch, mappings, 1)};
-    morph.source(synth_patch_source_ctrl1);
-    morph.destination_module(synth_metapatch.module_list_value[general][synth_metapatch_module_general_macros]);
-    morph.destination_param(0);
-    morph.amount(127);
-
-    // Control B to the fine pitch, scaled by the LFO.
-    synth_metapatch_access_mappings_mapping_t vibrato{synth_patch_slot(patch, mappings, 2)};
-    vibrato.source(synth_patch_source_ctrl2);
-    vibrato.destination_module(synth_metapatch.module_list_value[general][synth_metapatch_module_general_general]);
-    vibrato.destination_param(3);
-    vibrato.amount(64);
-    vibrato.sidechain(synth_patch_source_mod1);
-    vibrato.sidechain_amount(70);
+    const uint8_t patch_module = synth_metapatch.module_list_value[general][synth_metapatch_module_general_general];
+    const uint8_t matrix_module = synth_metapatch.module_list_value[general][synth_metapatch_module_general_macros];
+    // Expression to the oscillators' expression input (the general module's first destination),
+    // control A to the matrix morph, control B to the fine pitch scaled by the LFO.
+    put_mapping(patch, 0, synth_patch_source_expression, patch_module, 0, 127);
+    put_mapping(patch, 1, synth_patch_source_ctrl1, matrix_module, 0, 127);
+    put_mapping(patch, 2, synth_patch_source_ctrl2, patch_module, 3, 64, synth_patch_source_mod1, 70);
 }
 

@@ -167,6 +167,28 @@ unsigned draw_until(unsigned count, Draw&& draw, Accept&& accept)
 
 constexpr float load_limit = 85.0f;
 
+// A random value base + rnd(range).
+struct spread_t {
+    unsigned base, range;
+    unsigned char draw() const { return static_cast<unsigned char>(base + rnd(range)); }
+};
+
+// The resonator effect of the physical shape, played by the oscillator's pitch, one voice.
+template <typename View>
+void randomise_resonator(View res, spread_t brightness, spread_t send, spread_t dry_wet)
+{
+    res.pitch_source(1);
+    res.semitone(64);
+    res.fine(64);
+    res.structure(rnd(127));
+    res.brightness(brightness.draw());
+    res.damping(32 + rnd(64));
+    res.position(rnd(127));
+    res.send(send.draw());
+    res.dry_wet(dry_wet.draw());
+    res.voices(1);
+}
+
 void physical_shape(unsigned char* patch)
 {
     switch (rnd(3)) {
@@ -194,29 +216,13 @@ void physical_shape(unsigned char* patch)
 
     const unsigned r = rnd(10);
     if (r <= 4) {
-        synth_metapatch_access_fx_modal_resonator_t res{synth_metapatch_init_slot(patch, fx, 0, synth_metapatch_module_fx_modal_resonator)};
-        res.pitch_source(1);
-        res.semitone(64);
-        res.fine(64);
-        res.structure(rnd(127));
-        res.brightness(rnd(127));
-        res.damping(32 + rnd(64));
-        res.position(rnd(127));
-        res.send(64 + rnd(63));
-        res.dry_wet(64 + rnd(32));
-        res.voices(1);
+        randomise_resonator(synth_metapatch_access_fx_modal_resonator_t{
+                                synth_metapatch_init_slot(patch, fx, 0, synth_metapatch_module_fx_modal_resonator)},
+                            {0, 127}, {64, 63}, {64, 32});
     } else if (r <= 8) {
-        synth_metapatch_access_fx_string_resonator_t res{synth_metapatch_init_slot(patch, fx, 0, synth_metapatch_module_fx_string_resonator)};
-        res.pitch_source(1);
-        res.semitone(64);
-        res.fine(64);
-        res.structure(rnd(127));
-        res.brightness(8 + rnd(119));
-        res.damping(32 + rnd(64));
-        res.position(rnd(127));
-        res.send(96 + rnd(31));
-        res.dry_wet(96 + rnd(31));
-        res.voices(1);
+        randomise_resonator(synth_metapatch_access_fx_string_resonator_t{
+                                synth_metapatch_init_slot(patch, fx, 0, synth_metapatch_module_fx_string_resonator)},
+                            {8, 119}, {96, 31}, {96, 31});
     } else {
         synth_metapatch_access_fx_snare_drum_t snare{synth_metapatch_init_slot(patch, fx, 0, synth_metapatch_module_fx_snare_drum)};
         snare.tuning(rnd(127));
