@@ -31,6 +31,14 @@ public:
     void advance(uint32_t now);
     // Messages waiting for their time.
     size_t queued() const { return outbox_.size(); }
+    // When the next queued message is due; false when none is queued.
+    bool next_due(uint32_t& due) const
+    {
+        if (outbox_.empty())
+            return false;
+        due = outbox_.front().due;
+        return true;
+    }
 
     // Logs a message from the editor. For a remote message whose payload is complete (a whole
     // message, or the last piece of a chunked transfer) returns true with the payload, valid until

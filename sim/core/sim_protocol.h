@@ -51,8 +51,8 @@
 // 0xE2 in, 0xE3 out: the code, a bank index and a patch block.
 constexpr size_t sim_bank_patch_size = 2 + synth_patch_block_size; // 1026
 
-// 0x86: the snapshot's wire image lives in the first 185 bytes of a 256-byte image.
-constexpr size_t sim_snapshot_wire_size = 185;
+// 0x86: the snapshot's wire form (synth_patch_snapshot_size bytes) is the start of a 256-byte
+// image that diffstreams update.
 constexpr size_t sim_snapshot_image_size = 256;
 
 // 0x88: screen flags and geometry (8 pages of 132 columns, bit 0 the top row of a page; only

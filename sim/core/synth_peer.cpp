@@ -3,13 +3,15 @@
 #include "build_constants.h"
 
 synth_peer::synth_peer(synth_peer_sink sink, void* context)
-    : sink_(sink), context_(context)
+    : link_(sink, context), remote_(link_)
 {
     reset();
 }
 
 void synth_peer::reset()
 {
+    link_.reset();
+    remote_.reset();
     set_version(MORVANE_VERSION);
     answers_handshake_ = true;
     handshake_requests_ = 0;
@@ -37,6 +39,14 @@ void synth_peer::set_answers_handshake(bool answers)
 
 void synth_peer::receive(const uint8_t* message, size_t size)
 {
+    // Remote envelope: 0x71 right after F0 (a three-byte manufacturer identifier starts with
+    // 0x00, so a handshake message is never taken for one). The link logs every message.
+    const uint8_t* payload = nullptr;
+    size_t length = 0;
+    if (link_.receive(message, size, payload, length)) {
+        remote_.receive(payload, length);
+        return;
+    }
     if (message == nullptr || size < 2 || message[0] != 0xF0 || message[size - 1] != 0xF7)
         return;
     const uint8_t* data = message + 1;
@@ -47,9 +57,7 @@ void synth_peer::receive(const uint8_t* message, size_t size)
         && data[synth_manufacturer_id_size] == synth_handshake_family) {
         receive_handshake(data[synth_manufacturer_id_size + 1], data + synth_handshake_header_size,
                           n - synth_handshake_header_size);
-        return;
     }
-    // Remote envelope (0x71 right after F0, sysex8-coded payload): not handled yet.
 }
 
 void synth_peer::receive_handshake(uint8_t code, const uint8_t*, size_t)
@@ -72,11 +80,5 @@ void synth_peer::answer_editor_request()
     for (size_t i = 0; i < version_size_; ++i)
         out_[n++] = version_[i] & 0x7F;
     out_[n++] = 0xF7;
-    send(out_, n);
-}
-
-void synth_peer::send(const uint8_t* message, size_t size)
-{
-    if (sink_ != nullptr)
-        sink_(context_, message, size);
+    link_.send_raw(out_, n, sim_fault_handshake);
 }

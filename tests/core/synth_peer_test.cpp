@@ -81,3 +81,49 @@ TEST_F(PeerFixture, IgnoresWhatIsNotARequest)
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(peer.handshake_requests(), 0u);
 }
+
+TEST_F(PeerFixture, HandshakeAnswerFollowsItsFaultsAndTheClock)
+{
+    peer.faults().add(sim_fault::delay, sim_fault_handshake, 1, 250);
+    send_request();
+    EXPECT_TRUE(sent.empty());
+    peer.advance(249);
+    EXPECT_TRUE(sent.empty());
+    peer.advance(250);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(verdict(), synth_handshake_match);
+
+    peer.faults().add(sim_fault::drop, sim_fault_handshake, 1);
+    send_request();
+    send_request();
+    EXPECT_EQ(sent.size(), 2u);
+    EXPECT_EQ(peer.handshake_requests(), 3u);
+}
+
+TEST_F(PeerFixture, RemoteMessagesReachTheProtocolAndEverythingIsLogged)
+{
+    peer.advance(1000);
+    const uint8_t bank_request[] = { 0xF0, 0x71, 0x62, 0x01, 0xF7 }; // 0x81
+    peer.receive(bank_request, sizeof bank_request);
+    EXPECT_EQ(sent.size(), 27u); // the bank list, chunked
+    send_request();
+    EXPECT_EQ(sent.size(), 28u);
+
+    const auto& log = peer.log().entries();
+    ASSERT_EQ(log.size(), 1u + 27u + 1u + 1u);
+    EXPECT_EQ(log[0].direction, sim_direction::to_synth);
+    EXPECT_EQ(log[0].time_ms, 1000u);
+    EXPECT_EQ(log[1].direction, sim_direction::from_synth);
+    EXPECT_EQ(log.back().bytes, sent.back());
+
+    peer.remote().panel_focus(9);
+    EXPECT_EQ(sent.back(), (std::vector<uint8_t> { 0xF0, 0x71, 0x62, 0x05, 0x09, 0xF7 }));
+
+    // reset() forgets the faults and the panel's state but keeps the clock and the log.
+    peer.faults().add(sim_fault::drop);
+    peer.reset();
+    EXPECT_TRUE(peer.faults().empty());
+    EXPECT_EQ(peer.remote().bank().focus, 8);
+    EXPECT_EQ(peer.now(), 1000u);
+    EXPECT_FALSE(peer.log().entries().empty());
+}
