@@ -15,9 +15,11 @@ unsigned rnd()
     return dsp_noise32() >> 16;
 }
 
+// 0..n - 1 (0 for an empty range).
 unsigned char rnd(unsigned n)
 {
-    return static_cast<unsigned char>(rnd() % n);
+    const unsigned r = rnd();
+    return n == 0 ? 0 : static_cast<unsigned char>(r % n);
 }
 
 bool rnd_bool(unsigned n)
@@ -62,21 +64,22 @@ struct apply_t {
 
 // A random value for a featured parameter of the given value type (the integer rule keeps
 // the value inside the range even where min + rnd(max) would pass it).
-bool random_featured(const synth_metapatch_type_t* type, unsigned char& value)
+// A featured parameter without a value type is left alone.
+void random_featured(const synth_metapatch_type_t* type, unsigned char& value)
 {
     if (type == nullptr)
-        return false;
+        return;
     switch (type->kind) {
     case synth_metapatch_kind_continuous:
         value = rnd(127);
-        return true;
+        break;
     case synth_metapatch_kind_ordinal:
         value = rnd(static_cast<unsigned>(type->ordinal_value_count));
-        return true;
+        break;
     default: {
         const unsigned v = type->min + rnd(type->max);
         value = static_cast<unsigned char>(v > type->max ? type->max : v);
-        return true;
+        break;
     }
     }
 }

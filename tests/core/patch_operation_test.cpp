@@ -272,6 +272,7 @@ TEST(PatchOperation, ValueSourceOrdersNamedByThePatchModel)
     EXPECT_STREQ(sources.ordinal_values[synth_patch_source_ctrl2].id, "ctrl2");
     EXPECT_STREQ(sources.ordinal_values[synth_patch_source_random].id, "random");
     EXPECT_STREQ(sources.ordinal_values[synth_patch_source_macro14].id, "macro14");
+    EXPECT_EQ(synth_patch_section(mappings).modules[0].param_count, synth_patch_mapping_param_count);
 }
 
 } // namespace
