@@ -271,8 +271,8 @@ void reset_param(unsigned char* patch, synth_metapatch_param_coords_t c, synth_p
         set_param(patch, c, type->param[c.param].default_value, update);
 }
 
-// Where a slot sits before and after a move or a swap: after[i] is the position the module
-// now at position i held before (before[i] == i). Positions past the moved range are fixed.
+// A rearrangement of a section's slots by a move or a swap: old_position[i] is where the module
+// now at position i sat before; positions the rearrangement did not touch map to themselves.
 struct slot_permutation_t {
     uint8_t old_position[synth_metapatch_max_slots];
 
