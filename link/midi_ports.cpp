@@ -61,10 +61,16 @@ bool simulatorEnabled()
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
+// The simulated ports are listed and can be opened while the simulator says they are present.
+static bool simulatedPortsPresent()
+{
+    return simulatorEnabled() && MVESimulatedSynth::instance().portsPresent();
+}
+
 juce::Array<juce::MidiDeviceInfo> inputDevices()
 {
     auto devices = juce::MidiInput::getAvailableDevices();
-    if (simulatorEnabled())
+    if (simulatedPortsPresent())
         devices.add(simulatedInputInfo);
     return devices;
 }
@@ -72,7 +78,7 @@ juce::Array<juce::MidiDeviceInfo> inputDevices()
 juce::Array<juce::MidiDeviceInfo> outputDevices()
 {
     auto devices = juce::MidiOutput::getAvailableDevices();
-    if (simulatorEnabled())
+    if (simulatedPortsPresent())
         devices.add(simulatedOutputInfo);
     return devices;
 }
@@ -82,7 +88,7 @@ std::unique_ptr<MVEMidiInput> openInput(const juce::String& identifier, juce::Mi
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedInputInfo.identifier)
-        return simulatorEnabled() ? std::make_unique<SimulatedInput>(callback) : nullptr;
+        return simulatedPortsPresent() ? std::make_unique<SimulatedInput>(callback) : nullptr;
     if (auto port = juce::MidiInput::openDevice(identifier, &callback))
         return std::make_unique<SystemInput>(std::move(port));
     return nullptr;
@@ -93,7 +99,7 @@ std::unique_ptr<MVEMidiOutput> openOutput(const juce::String& identifier)
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedOutputInfo.identifier)
-        return simulatorEnabled() ? std::make_unique<SimulatedOutput>() : nullptr;
+        return simulatedPortsPresent() ? std::make_unique<SimulatedOutput>() : nullptr;
     if (auto port = juce::MidiOutput::openDevice(identifier))
         return std::make_unique<SystemOutput>(std::move(port));
     return nullptr;

@@ -1,5 +1,8 @@
 #include "sim/simulated_synth.h"
 
+#include <cstdlib>
+#include <string>
+
 MVESimulatedSynth& MVESimulatedSynth::instance()
 {
     static MVESimulatedSynth synth;
@@ -7,8 +10,16 @@ MVESimulatedSynth& MVESimulatedSynth::instance()
 }
 
 MVESimulatedSynth::MVESimulatedSynth()
-    : peer_(&MVESimulatedSynth::queueAnswer, this), thread_([this] { run(); })
+    : peer_(&MVESimulatedSynth::queueAnswer, this)
 {
+    if (const char* path = std::getenv("MORVANE_SIMULATOR_LOG"); path != nullptr && *path != '\0') {
+        logFile_ = std::fopen(path, "w");
+        if (logFile_ != nullptr)
+            peer_.log().set_listener(&MVESimulatedSynth::writeLogLine, this);
+        else
+            std::fprintf(stderr, "Morvane simulator: cannot write the log file %s\n", path);
+    }
+    thread_ = std::thread([this] { run(); });
 }
 
 MVESimulatedSynth::~MVESimulatedSynth()
@@ -19,14 +30,24 @@ MVESimulatedSynth::~MVESimulatedSynth()
     }
     wake_.notify_all();
     thread_.join();
+    if (logFile_ != nullptr)
+        std::fclose(logFile_);
+}
+
+uint32_t MVESimulatedSynth::nowMs() const
+{
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
 }
 
 void MVESimulatedSynth::reset()
 {
-    std::lock_guard lock(mutex_);
-    peer_.reset();
-    outbox_.clear();
-    delay_ = std::chrono::milliseconds(0);
+    {
+        std::lock_guard lock(mutex_);
+        peer_.reset();
+        outbox_.clear();
+        delay_ = std::chrono::milliseconds(0);
+    }
+    portsPresent_ = true;
 }
 
 void MVESimulatedSynth::setVersion(const juce::String& text)
@@ -53,10 +74,34 @@ void MVESimulatedSynth::setReplyDelay(std::chrono::milliseconds delay)
     delay_ = delay;
 }
 
+void MVESimulatedSynth::setBankStepDelay(uint32_t milliseconds)
+{
+    std::lock_guard lock(mutex_);
+    peer_.remote().set_bank_step_delay(milliseconds);
+}
+
 uint32_t MVESimulatedSynth::handshakeRequests()
 {
     std::lock_guard lock(mutex_);
     return peer_.handshake_requests();
+}
+
+std::vector<sim_log_entry_t> MVESimulatedSynth::logEntries()
+{
+    std::lock_guard lock(mutex_);
+    const auto& entries = peer_.log().entries();
+    return { entries.begin(), entries.end() };
+}
+
+void MVESimulatedSynth::clearLog()
+{
+    std::lock_guard lock(mutex_);
+    peer_.log().clear();
+}
+
+void MVESimulatedSynth::setPortsPresent(bool present)
+{
+    portsPresent_ = present;
 }
 
 void MVESimulatedSynth::connectInput(juce::MidiInputCallback* callback)
@@ -74,10 +119,11 @@ void MVESimulatedSynth::disconnectInput(juce::MidiInputCallback* callback)
 
 void MVESimulatedSynth::receive(const juce::MidiMessage& message)
 {
-    if (!message.isSysEx())
+    if (!message.isSysEx() || !portsPresent_)
         return;
     {
         std::lock_guard lock(mutex_);
+        peer_.advance(nowMs());
         peer_.receive(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
     }
     wake_.notify_all();
@@ -90,29 +136,48 @@ void MVESimulatedSynth::queueAnswer(void* context, const uint8_t* message, size_
     self->outbox_.push_back({ Clock::now() + self->delay_, std::vector<uint8_t>(message, message + size) });
 }
 
+// Called by the peer's log, with mutex_ held.
+void MVESimulatedSynth::writeLogLine(void* context, const sim_log_entry_t& entry)
+{
+    auto* self = static_cast<MVESimulatedSynth*>(context);
+    const std::string line = sim_log::line(entry);
+    std::fprintf(self->logFile_, "%s\n", line.c_str());
+    std::fflush(self->logFile_);
+}
+
 void MVESimulatedSynth::run()
 {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (quit_)
             return;
-        if (outbox_.empty()) {
+        peer_.advance(nowMs()); // messages the core held back go to the outbox when due
+        const Clock::time_point now = Clock::now();
+        if (!outbox_.empty() && outbox_.front().due <= now) {
+            Pending next = std::move(outbox_.front());
+            outbox_.pop_front();
+            lock.unlock();
+            {
+                std::lock_guard delivery(deliveryMutex_);
+                if (receiver_ != nullptr && portsPresent_)
+                    receiver_->handleIncomingMidiMessage(
+                        nullptr, juce::MidiMessage(next.message.data(), static_cast<int>(next.message.size())));
+            }
+            lock.lock();
+            continue;
+        }
+        // Sleep until the next message of either queue is due, or something new arrives.
+        Clock::time_point wake = Clock::time_point::max();
+        if (!outbox_.empty())
+            wake = outbox_.front().due;
+        if (uint32_t due = 0; peer_.next_due(due)) {
+            const auto coreDue = start_ + std::chrono::milliseconds(due);
+            // A due time in the past (the core's clock wraps after 49 days) means now.
+            wake = std::min(wake, coreDue < now ? now + std::chrono::milliseconds(1) : coreDue);
+        }
+        if (wake == Clock::time_point::max())
             wake_.wait(lock);
-            continue;
-        }
-        if (Clock::now() < outbox_.front().due) {
-            wake_.wait_until(lock, outbox_.front().due);
-            continue;
-        }
-        Pending next = std::move(outbox_.front());
-        outbox_.pop_front();
-        lock.unlock();
-        {
-            std::lock_guard delivery(deliveryMutex_);
-            if (receiver_ != nullptr)
-                receiver_->handleIncomingMidiMessage(
-                    nullptr, juce::MidiMessage(next.message.data(), static_cast<int>(next.message.size())));
-        }
-        lock.lock();
+        else
+            wake_.wait_until(lock, wake);
     }
 }

@@ -3,28 +3,70 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 // The in-process simulated synthesizer behind the "Morvane" ports that the MIDI port layer lists
-// when MORVANE_SIMULATOR=1. It feeds what the editor sends to the framework-free synth_peer and
-// delivers the peer's answers, after the set delay, on a thread of its own, like real MIDI input.
+// when MORVANE_SIMULATOR=1 (and behind the virtual ALSA ports of morvane-synth-sim). It feeds what
+// the editor sends to the framework-free synth_peer and delivers the peer's messages, when they
+// are due, on a thread of its own, like real MIDI input. With MORVANE_SIMULATOR_LOG=<file> set,
+// every message in both directions is written to that file as it crosses, one line each:
+// "<ms> editor>synth F0 ..." or "<ms> synth>editor F0 ...".
+//
+// Reaching it from a test (all calls are thread-safe):
+//     MVESimulatedSynth& synth = MVESimulatedSynth::instance();
+//     synth.reset();                                   // factory state; do it first in every test
+//     synth.withPeer([](synth_peer& peer) {            // anything of the core, under its lock:
+//         peer.faults().add(sim_fault::drop, 0x81, 1); //   drop the next bank list
+//         peer.remote().panel_edit(8, 1, 64);          //   an edit on the synthesizer's panel
+//         peer.remote().bank().ask_before_discard = true;
+//     });
+//     synth.logEntries();                              // copy of the message log
+//     synth.setPortsPresent(false);                    // the "Morvane" ports vanish
+// Time in the core is milliseconds since the adapter started; delays set through faults or the
+// bank step delay run on it.
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
 
-    // Test switches. reset() restores the defaults: prompt answers with the editor's version.
+    // Test switches. reset() restores the defaults: prompt answers with the editor's version,
+    // the factory bank, no faults, the ports present. The log is kept (clearLog() empties it).
     void reset();
     void setVersion(const juce::String& text);
     void setVersionBytes(const std::vector<uint8_t>& text);
     void setAnswersHandshake(bool answers);
+    // Holds every message of the synthesizer this long after the core sent it.
     void setReplyDelay(std::chrono::milliseconds delay);
+    void setBankStepDelay(uint32_t milliseconds);
     uint32_t handshakeRequests();
+
+    // Runs f(synth_peer&) under the simulator's lock and returns what it returns; messages it
+    // makes the peer send are delivered afterwards by the simulator's thread.
+    template <typename F>
+    auto withPeer(F&& f)
+    {
+        struct Wake {
+            MVESimulatedSynth& self;
+            ~Wake() { self.wake_.notify_all(); }
+        } wake { *this };
+        std::lock_guard lock(mutex_);
+        peer_.advance(nowMs());
+        return f(peer_);
+    }
+
+    std::vector<sim_log_entry_t> logEntries();
+    void clearLog();
+
+    // While absent the port layer lists no "Morvane" ports and nothing crosses them.
+    void setPortsPresent(bool present);
+    bool portsPresent() const { return portsPresent_; }
 
     // Port side. Only one input is connected at a time; after disconnectInput() returns, the
     // callback is no longer running and will not be called again.
@@ -44,15 +86,20 @@ private:
 
     MVESimulatedSynth();
     ~MVESimulatedSynth();
+    uint32_t nowMs() const;
     static void queueAnswer(void* context, const uint8_t* message, size_t size);
+    static void writeLogLine(void* context, const sim_log_entry_t& entry);
     void run();
 
+    const Clock::time_point start_ = Clock::now();
     std::mutex mutex_; // guards the peer, the outbox, the delay and quit_
     std::condition_variable wake_;
     synth_peer peer_;
     std::deque<Pending> outbox_;
     std::chrono::milliseconds delay_ { 0 };
     bool quit_ = false;
+    std::atomic<bool> portsPresent_ { true };
+    std::FILE* logFile_ = nullptr;
 
     std::mutex deliveryMutex_; // held while the connected callback runs
     juce::MidiInputCallback* receiver_ = nullptr;
