@@ -6,61 +6,78 @@ constexpr int window_bits = 8;
 constexpr int lookahead_bits = 4;
 constexpr size_t min_match = 2; // a back-reference costs 13 bits: shorter matches go as literals
 
+// Collects bits most significant first and writes them out a byte at a time.
 class bit_writer
 {
 public:
     bit_writer(uint8_t* out, size_t capacity) : out_(out), capacity_(capacity) {}
 
-    void put(uint64_t value, int count)
+    void put(uint32_t value, int count)
     {
-        for (int i = count - 1; i >= 0; --i) {
-            if (bit_ == 0) {
-                if (size_ == capacity_) {
-                    overflow_ = true;
-                    return;
-                }
-                out_[size_++] = 0;
-                bit_ = 0x80;
-            }
-            if ((value >> i) & 1)
-                out_[size_ - 1] |= bit_;
-            bit_ >>= 1;
+        bits_ = (bits_ << count) | value;
+        count_ += count;
+        while (count_ >= 8) {
+            count_ -= 8;
+            emit(static_cast<uint8_t>(bits_ >> count_));
         }
     }
 
-    size_t size() const { return overflow_ ? 0 : size_; }
+    // Completes the last byte with 0 bits; returns the stream length, 0 when it did not fit.
+    size_t finish()
+    {
+        if (count_ > 0)
+            emit(static_cast<uint8_t>(bits_ << (8 - count_)));
+        count_ = 0;
+        return overflow_ ? 0 : size_;
+    }
 
 private:
+    void emit(uint8_t byte)
+    {
+        if (size_ < capacity_)
+            out_[size_++] = byte;
+        else
+            overflow_ = true;
+    }
+
     uint8_t* out_;
     size_t capacity_;
     size_t size_ = 0;
-    uint8_t bit_ = 0; // mask of the next bit in the last byte; 0 when a new byte is needed
+    uint32_t bits_ = 0; // the low count_ bits are pending
+    int count_ = 0;
     bool overflow_ = false;
 };
 
+// Hands out bits most significant first.
 class bit_reader
 {
 public:
-    bit_reader(const uint8_t* in, size_t n) : in_(in), bits_left_(n * 8) {}
+    bit_reader(const uint8_t* in, size_t n) : next_(in), end_(in + n) {}
 
-    bool has(size_t count) const { return bits_left_ >= count; }
-
-    // The caller has checked has(count).
-    uint64_t get(int count)
+    // True when `count` (at most 24) bits are available.
+    bool fill(int count)
     {
-        uint64_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            value = (value << 1) | ((in_[position_ >> 3] >> (7 - (position_ & 7))) & 1);
-            ++position_;
+        while (count_ < count) {
+            if (next_ == end_)
+                return false;
+            bits_ = (bits_ << 8) | *next_++;
+            count_ += 8;
         }
-        bits_left_ -= static_cast<size_t>(count);
-        return value;
+        return true;
+    }
+
+    // The caller has made sure of the bits with fill().
+    uint32_t take(int count)
+    {
+        count_ -= count;
+        return (bits_ >> count_) & ((1u << count) - 1);
     }
 
 private:
-    const uint8_t* in_;
-    size_t position_ = 0;
-    size_t bits_left_;
+    const uint8_t* next_;
+    const uint8_t* end_;
+    uint32_t bits_ = 0; // the low count_ bits are pending
+    int count_ = 0;
 };
 
 // Positions in the window are tracked per byte value as chains of earlier positions with the
@@ -143,28 +160,31 @@ size_t heatshrink_encode(const uint8_t* in, size_t n, uint8_t* out, size_t capac
             finder.insert(static_cast<int64_t>(i + k));
         i += length;
     }
-    return writer.size();
+    return writer.finish();
 }
 
 size_t heatshrink_decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity)
 {
     bit_reader reader(in, n);
     size_t size = 0;
-    while (size < capacity && reader.has(1)) {
-        if (reader.get(1)) {
-            if (!reader.has(8))
+    while (size < capacity && reader.fill(1)) {
+        if (reader.take(1)) {
+            if (!reader.fill(8))
                 break;
-            out[size++] = static_cast<uint8_t>(reader.get(8));
+            out[size++] = static_cast<uint8_t>(reader.take(8));
             continue;
         }
-        if (!reader.has(window_bits + lookahead_bits))
+        if (!reader.fill(window_bits + lookahead_bits))
             break;
-        const size_t distance = reader.get(window_bits) + 1;
-        size_t length = reader.get(lookahead_bits) + 1;
+        const size_t distance = reader.take(window_bits) + 1;
+        size_t length = reader.take(lookahead_bits) + 1;
         if (length > capacity - size)
             length = capacity - size;
-        for (size_t k = 0; k < length; ++k, ++size)
-            out[size] = size >= distance ? out[size - distance] : 0;
+        // Bytes before the start of the output are 0; the rest may overlap what is copied.
+        for (; length > 0 && size < distance; --length)
+            out[size++] = 0;
+        for (; length > 0; --length, ++size)
+            out[size] = out[size - distance];
     }
     return size;
 }
