@@ -5,7 +5,6 @@
 #include "schema/metapatch.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -14,27 +13,34 @@ constexpr unsigned lfo_named_triggers = 5;
 
 enum class detail_rule { none, lfo_trigger, using_input, lerp_inputs, using_morph, on_trigger };
 
-struct module_detail
-{
-    const char* id;
-    detail_rule rule;
-};
-
-// Modulator types whose menu entry tells what drives them, by module id.
-constexpr module_detail module_details[] = {
-    {"lfo", detail_rule::lfo_trigger},     {"xform", detail_rule::using_input},  {"curve", detail_rule::using_input},
-    {"quantize", detail_rule::using_input}, {"smooth", detail_rule::using_input}, {"latch", detail_rule::using_input},
-    {"min", detail_rule::using_input},      {"max", detail_rule::using_input},    {"clamp", detail_rule::using_input},
-    {"wrap", detail_rule::using_input},     {"fold", detail_rule::using_input},   {"lerp", detail_rule::lerp_inputs},
-    {"morph", detail_rule::using_morph},    {"count", detail_rule::on_trigger},   {"time", detail_rule::on_trigger},
-};
-
+// What the menu entry of a modulator output tells about what drives it.
 detail_rule rule_of(const synth_metapatch_module_t& module)
 {
-    for (const module_detail& d : module_details)
-        if (std::strcmp(d.id, module.id) == 0)
-            return d.rule;
-    return detail_rule::none;
+    switch (module.index)
+    {
+    case synth_metapatch_module_mod_lfo:
+        return detail_rule::lfo_trigger;
+    case synth_metapatch_module_mod_xform:
+    case synth_metapatch_module_mod_curve:
+    case synth_metapatch_module_mod_quantize:
+    case synth_metapatch_module_mod_smooth:
+    case synth_metapatch_module_mod_latch:
+    case synth_metapatch_module_mod_min:
+    case synth_metapatch_module_mod_max:
+    case synth_metapatch_module_mod_clamp:
+    case synth_metapatch_module_mod_wrap:
+    case synth_metapatch_module_mod_fold:
+        return detail_rule::using_input;
+    case synth_metapatch_module_mod_lerp:
+        return detail_rule::lerp_inputs;
+    case synth_metapatch_module_mod_morph:
+        return detail_rule::using_morph;
+    case synth_metapatch_module_mod_count:
+    case synth_metapatch_module_mod_time:
+        return detail_rule::on_trigger;
+    default:
+        return detail_rule::none;
+    }
 }
 
 // The name of value `order` of `type`, or null when the type has no such value. Order 0 (none) of

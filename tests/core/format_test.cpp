@@ -163,15 +163,6 @@ synth_metapatch_type_ordinal_value_format_data_t value_source_text(unsigned char
     return out;
 }
 
-const synth_metapatch_module_t* mod_type(const char* id)
-{
-    const synth_metapatch_section_t& section = synth_metapatch_section[mod];
-    for (size_t t = 0; t < section.module_count; ++t)
-        if (std::strcmp(section.modules[t].id, id) == 0)
-            return &section.modules[t];
-    return nullptr;
-}
-
 TEST(ValueSourceMenu, ModulatorOutputsFollowTheirSlots)
 {
     unsigned char patch[960] = {};
@@ -185,12 +176,8 @@ TEST(ValueSourceMenu, ModulatorOutputsFollowTheirSlots)
     EXPECT_FALSE(value_source_text(12, patch).available);
     EXPECT_FALSE(value_source_text(27, patch).available);
 
-    const synth_metapatch_module_t* xform = mod_type("xform");
-    const synth_metapatch_module_t* lerp = mod_type("lerp");
-    if (!xform || !lerp)
-        GTEST_SKIP() << "no xform or lerp modulator in the schema";
     unsigned char* slot = synth_metapatch_slot_bytes(patch, {mod, 2});
-    slot[0] = xform->index;
+    slot[0] = synth_metapatch_module_mod_xform;
     slot[1] = 2;  // Control A
     auto out = value_source_text(14, patch);
     EXPECT_TRUE(out.available);
@@ -200,10 +187,26 @@ TEST(ValueSourceMenu, ModulatorOutputsFollowTheirSlots)
     slot[1] = 0;
     EXPECT_STREQ(value_source_text(14, patch).detail, "");
 
-    slot[0] = lerp->index;
+    slot[0] = synth_metapatch_module_mod_lerp;
     slot[1] = 0;
     slot[2] = 3;  // Control B
     EXPECT_STREQ(value_source_text(14, patch).detail, "0 <> Control B");
+    slot[2] = 0;
+    EXPECT_STREQ(value_source_text(14, patch).detail, "");
+
+    // An LFO names its trigger only for the note triggers; counters name theirs.
+    slot[0] = synth_metapatch_module_mod_lfo;
+    slot[2] = 3;
+    out = value_source_text(14, patch);
+    EXPECT_STREQ(out.text, "MOD3 (Advanced LFO)");
+    EXPECT_STREQ(out.detail, "Note played");
+    slot[2] = 5;
+    EXPECT_STREQ(value_source_text(14, patch).detail, "");
+    slot[0] = synth_metapatch_module_mod_count;
+    slot[1] = 3;
+    EXPECT_STREQ(value_source_text(14, patch).detail, "On Note played");
+    slot[1] = 26;  // no such trigger source
+    EXPECT_STREQ(value_source_text(14, patch).detail, "");
 }
 
 } // namespace

@@ -87,16 +87,8 @@ TEST(PatchCodec, EveryModuleTypeSurvivesAWriteAndARead)
 
 TEST(PatchCodec, OrdersTravelAsUids)
 {
-    const synth_metapatch_section_t& osc_section = synth_metapatch_section[osc];
-    const synth_metapatch_module_t* sine = nullptr;
-    for (size_t t = 0; t < osc_section.module_count; ++t)
-        if (std::strcmp(osc_section.modules[t].id, "sine") == 0)
-            sine = &osc_section.modules[t];
-    if (!sine)
-        GTEST_SKIP() << "no sine oscillator in the schema";
-    ASSERT_EQ(sine->index, 27);
     synth_patch_t patch = zero_patch();
-    slot_of(patch, osc, 0)[0] = sine->index;
+    slot_of(patch, osc, 0)[0] = synth_metapatch_module_osc_sine;
     unsigned char block[synth_patch_block_size];
     synth_patch_write(patch, block);
     EXPECT_EQ(block[147], 14);
