@@ -36,12 +36,24 @@ void unpack_one_patch(benchmark::State& state)
 }
 BENCHMARK(unpack_one_patch);
 
+// A bank of default patches and room for its block.
+struct bank_fixture
+{
+    synth_patch_t bank[synth_patch_bank_count];
+    std::vector<unsigned char> block = std::vector<unsigned char>(synth_patch_bank_block_size);
+
+    bank_fixture()
+    {
+        for (synth_patch_t& patch : bank)
+            patch = synth_patch_default();
+        synth_patch_bank_write(bank, block.data());
+    }
+};
+
 void write_bank(benchmark::State& state)
 {
-    static synth_patch_t bank[synth_patch_bank_count];
-    for (synth_patch_t& patch : bank)
-        patch = synth_patch_default();
-    std::vector<unsigned char> block(synth_patch_bank_block_size);
+    static bank_fixture fixture;
+    auto& [bank, block] = fixture;
     for (auto _ : state)
     {
         synth_patch_bank_write(bank, block.data());
@@ -53,11 +65,8 @@ BENCHMARK(write_bank);
 
 void read_bank(benchmark::State& state)
 {
-    static synth_patch_t bank[synth_patch_bank_count];
-    for (synth_patch_t& patch : bank)
-        patch = synth_patch_default();
-    std::vector<unsigned char> block(synth_patch_bank_block_size);
-    synth_patch_bank_write(bank, block.data());
+    static bank_fixture fixture;
+    auto& [bank, block] = fixture;
     for (auto _ : state)
     {
         benchmark::DoNotOptimize(synth_patch_bank_read(bank, block.data(), block.size()));
