@@ -35,6 +35,8 @@ public:
     void appearanceDidUpdate() override;
     void setColourSchemeColor(MVEColourSchemeColor color) override;
 
+    MVEMainWindow* getMainWindow() const { return mainWindow.get(); }
+
     // Where the user settings live: ~/.config/Morvane Editor.xml on Linux.
     static juce::PropertiesFile::Options settingsOptions();
 

@@ -235,10 +235,11 @@ void MVEConnectionComponent::timerCallback()
 // MIDI input thread: judge the answer, hand the reaction to the message thread.
 void MVEConnectionComponent::handleIncomingMidiMessage(juce::MidiInput*, const juce::MidiMessage& midi)
 {
-    if (!midi.isSysEx())
+    const int size = midi.getSysExDataSize(); // negative for a lone F0
+    if (!midi.isSysEx() || size <= 0)
         return;
     const auto verdict = synth_handshake_check_answer(connecting.load(), midi.getSysExData(),
-                                                      static_cast<size_t>(midi.getSysExDataSize()), MORVANE_VERSION);
+                                                      static_cast<size_t>(size), MORVANE_VERSION);
     if (verdict == synth_handshake_ignored)
         return;
     versionMismatch = verdict == synth_handshake_mismatch;

@@ -1,0 +1,126 @@
+#include "app/command_ids.h"
+#include "app/platform.h"
+#include "app/settings.h"
+#include "tests/gui/app_fixture.h"
+
+using MVETest::pumpUntil;
+using State = MVEMainWindow::State;
+
+namespace {
+
+struct MenuLine {
+    juce::CommandID id; // 0 for a separator
+    juce::String text;
+    bool enabled;
+
+    friend bool operator==(const MenuLine&, const MenuLine&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const MenuLine& line)
+    {
+        return out << std::hex << line.id << " \"" << line.text << "\" " << (line.enabled ? "enabled" : "disabled");
+    }
+};
+
+std::vector<MenuLine> lines(const juce::PopupMenu& menu)
+{
+    std::vector<MenuLine> result;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();) {
+        const auto& item = it.getItem();
+        result.push_back({ item.isSeparator ? 0 : item.itemID, item.text, item.isEnabled });
+    }
+    return result;
+}
+
+} // namespace
+
+TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
+{
+    launch();
+    EXPECT_EQ(app->getMenuBarNames(), juce::StringArray({ "File", "Edit", "View", "Help" }));
+
+    const std::vector<MenuLine> fileWhileIdle { { MVECommandID::connect, "Connect", true },
+                                                { MVECommandID::disconnect, "Disconnect", false },
+                                                { 0, "", true },
+                                                { MVECommandID::closeWindow, "Close Window", true } };
+    // Connected at launch to the simulator: wait for the editor.
+    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor; }));
+    const std::vector<MenuLine> fileInEditor { { MVECommandID::connect, "Connect", false },
+                                               { MVECommandID::disconnect, "Disconnect", true },
+                                               { 0, "", true },
+                                               { MVECommandID::closeWindow, "Close Window", true } };
+    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), fileInEditor);
+
+    window().editorComponent().perform(juce::ApplicationCommandTarget::InvocationInfo(MVECommandID::disconnect));
+    ASSERT_EQ(state(), State::connection);
+    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), fileWhileIdle);
+
+    // Nothing registers edit or view commands yet; Help is always empty.
+    for (int index = 1; index <= 3; ++index)
+        EXPECT_TRUE(lines(app->getMenuForIndex(index, {})).empty()) << index;
+}
+
+TEST_F(AppFixture, WindowStartsAtItsInitialSizeWithinItsLimits)
+{
+    unsetenv("MORVANE_SIMULATOR");
+    launch();
+    const int menuBarHeight = window().getLookAndFeel().getDefaultMenuBarHeight();
+    EXPECT_EQ(window().getWidth(), 1250);
+    EXPECT_EQ(window().getHeight(), 690 + menuBarHeight);
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_EQ(window().getName(), "Morvane Editor");
+
+    window().setBoundsConstrained({ 0, 0, 200, 100 });
+    EXPECT_EQ(window().getWidth(), 1175);
+    EXPECT_EQ(window().getHeight(), 512);
+    window().setBoundsConstrained({ 0, 0, 5000, 5000 });
+    EXPECT_EQ(window().getWidth(), 3120);
+    EXPECT_EQ(window().getHeight(), 3120);
+}
+
+TEST_F(AppFixture, MissingSettingsGiveDefaultsAndShutdownWritesTheFile)
+{
+    launch();
+    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor; }));
+    auto* settings = app->settings();
+    EXPECT_EQ(settings->getIntValue(MVESettingsKey::appearance, 0), 0);
+    EXPECT_FALSE(settings->containsKey(MVESettingsKey::feedbackSpeed));
+    EXPECT_EQ(window().getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId),
+              juce::LookAndFeel_V4::getLightColourScheme().getUIColour(
+                  juce::LookAndFeel_V4::ColourScheme::UIColour::windowBackground));
+
+    quit();
+    const auto file = home.getChildFile(".config/Morvane Editor.xml");
+    ASSERT_TRUE(file.existsAsFile());
+    auto xml = juce::parseXML(file);
+    ASSERT_NE(xml, nullptr);
+    EXPECT_TRUE(xml->hasTagName("PROPERTIES"));
+    juce::StringPairArray values;
+    for (auto* value : xml->getChildWithTagNameIterator("VALUE"))
+        values.set(value->getStringAttribute("name"), value->getStringAttribute("val"));
+    EXPECT_EQ(values["MIDIInputPort"], "morvane-simulator-in");
+    EXPECT_EQ(values["MIDIOutputPortName"], "Morvane");
+    EXPECT_EQ(values["LastScreenWasSettings"], "0");
+}
+
+TEST_F(AppFixture, CorruptSettingsGiveDefaults)
+{
+    const auto file = MVEApplication::settingsOptions().getDefaultFile();
+    ASSERT_EQ(file, home.getChildFile(".config/Morvane Editor.xml"));
+    for (const char* garbage : { "<PROPERTIES><VALUE name=\"Appearance\" val=", "\x01\xFF\xFE not xml at all",
+                                 "<OTHER><VALUE name=\"Appearance\" val=\"2\"/></OTHER>" }) {
+        ASSERT_TRUE(file.getParentDirectory().createDirectory());
+        ASSERT_TRUE(file.replaceWithText(garbage));
+        launch();
+        EXPECT_EQ(app->settings()->getIntValue(MVESettingsKey::appearance, 0), 0) << garbage;
+        EXPECT_EQ(app->settings()->getAllProperties().size(), 0) << garbage;
+        quit();
+    }
+}
+
+TEST(Platform, AppearanceMapsToColourSchemeMode)
+{
+    EXPECT_FALSE(MVESupportsSystemColourSchemeMode());
+    EXPECT_EQ(MVEColourSchemeModeFromAppearance(MVEAppearanceLight), MVEColourSchemeModeLight);
+    EXPECT_EQ(MVEColourSchemeModeFromAppearance(MVEAppearanceDark), MVEColourSchemeModeDark);
+    for (int stored : { 0, 3, -1, 1000 })
+        EXPECT_EQ(MVEColourSchemeModeFromAppearance(static_cast<MVEAppearance>(stored)), MVEColourSchemeModeLight);
+}

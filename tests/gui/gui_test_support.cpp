@@ -1,0 +1,75 @@
+#include "tests/gui/gui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace juce {
+// The framework's own dispatch step (juce_events). MessageManager::runDispatchLoopUntil does the
+// same but only exists when modal loops are permitted, and they are not.
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace MVETest {
+
+namespace {
+
+void dispatchOnce()
+{
+    if (!juce::dispatchNextMessageOnSystemQueue(true))
+        juce::Thread::sleep(1);
+}
+
+} // namespace
+
+bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline)
+{
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        dispatchOnce();
+    }
+    return true;
+}
+
+void pumpFor(std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end)
+        dispatchOnce();
+}
+
+juce::File useTemporaryHome()
+{
+    auto home = juce::File::createTempFile("home");
+    home.createDirectory();
+    setenv("HOME", home.getFullPathName().toRawUTF8(), 1);
+    return home;
+}
+
+juce::AlertWindow* findAlertWindow(const juce::String& title)
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i)))
+            if (alert->getName() == title)
+                return alert;
+    return nullptr;
+}
+
+void dismissModalComponents()
+{
+    auto* modal = juce::ModalComponentManager::getInstance();
+    modal->cancelAllModalComponents();
+    pumpUntil([modal] { return modal->getNumModalComponents() == 0; });
+}
+
+} // namespace MVETest
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    juce::ScopedJuceInitialiser_GUI framework;
+    return RUN_ALL_TESTS();
+}
