@@ -39,9 +39,15 @@ run() {
     wait_for 30 $ready || { kill $pid; fail "$ready"; }
     import -window root "$shot"
     kill -0 $pid || fail "the program ended by itself"
-    xdotool windowfocus --sync "$(window_id)"
-    xdotool key ctrl+w
-    wait_for 10 eval "! kill -0 $pid 2>/dev/null" || { kill $pid; fail "Ctrl+W did not quit"; }
+    # Without a window manager the focus is set by hand; a key pressed before the window has taken
+    # it is lost, so the key is pressed again until the program is gone.
+    local attempt
+    for attempt in 1 2 3 4 5; do
+        xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
+        xdotool key ctrl+w
+        wait_for 3 eval "! kill -0 $pid 2>/dev/null" && break
+    done
+    kill -0 $pid 2>/dev/null && { kill $pid; fail "Ctrl+W did not quit"; }
     wait $pid || fail "exit status $?"
     echo "ok: $shot"
 }
