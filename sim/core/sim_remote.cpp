@@ -187,11 +187,10 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
 {
     if (length < 2 || payload[1] >= synth_patch_bank_count)
         return;
-    synth_patch_t& place = bank_.stored[payload[1]];
-    // A block the synthesizer cannot read leaves the place at the default patch; the step still
-    // completes, so an import never stalls on one bad place.
-    if (!synth_patch_read(place, payload + 2, length - 2))
-        place = synth_patch_default();
+    // A block the synthesizer cannot read (cut short on the way, or of a newer format) leaves the
+    // place as it was and gets no acknowledgement, so the editor sends the step again.
+    if (!synth_patch_read(bank_.stored[payload[1]], payload + 2, length - 2))
+        return;
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);

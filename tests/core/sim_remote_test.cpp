@@ -313,7 +313,9 @@ TEST_F(SimRemoteTest, BankImportIsAcknowledgedStepByStep)
     for (size_t i = 0; i <= 6; ++i)
         EXPECT_TRUE(synth_patch_is_empty(remote.bank().stored[i])) << i;
 
-    // Refused steps get no answer: a run backwards or past the bank, an index past the bank.
+    // Refused steps get no answer: a block cut short, a run backwards or past the bank, an index
+    // past the bank.
+    request(bytes(store.begin(), store.begin() + 900));
     request({0xE4, 9, 8});
     request({0xE4, 199, 200});
     request({0xE3, 200});
