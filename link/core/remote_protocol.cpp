@@ -116,17 +116,6 @@ size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint
     return synth_remote_whole_patch_size;
 }
 
-void synth_remote_name_field(const uint8_t* field, size_t available, char* out)
-{
-    size_t n = 0;
-    const size_t limit = available < synth_remote_name_bytes ? available : synth_remote_name_bytes;
-    while (n < limit && field[n] != 0) {
-        out[n] = static_cast<char>(field[n]);
-        ++n;
-    }
-    std::memset(out + n, 0, synth_remote_name_bytes + 1 - n);
-}
-
 uint8_t synth_remote_due_request(uint32_t tick, uint32_t request_tick, bool bank_received,
                                  bool patch_received, bool save_sent)
 {

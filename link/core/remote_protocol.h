@@ -108,10 +108,6 @@ size_t synth_remote_module_message(uint8_t module_index, uint8_t entry, const ui
 // Builds the 0x89 whole-patch payload (`synth_remote_whole_patch_size` bytes).
 size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint8_t* out);
 
-// Copies a name field of at most `available` bytes (never more than 16) into `out` with a
-// terminating 0 after it; `out` holds 17 bytes. Bytes after a 0 are not kept.
-void synth_remote_name_field(const uint8_t* field, size_t available, char* out);
-
 // Which request the editor repeats at a once-a-second check: the bank list until it arrived,
 // then the patch, then a sent save until it is confirmed; 0 when nothing is due. A request is
 // due when more than ten 100 ms ticks passed since the last one (unsigned 32-bit difference).

@@ -169,28 +169,6 @@ TEST(RemoteProtocol, WholePatchMessage)
     EXPECT_EQ(out[1], 0);
 }
 
-TEST(RemoteProtocol, NameFieldsAreBoundedByThePayload)
-{
-    char name[17];
-    std::memset(name, 'x', sizeof name);
-
-    const uint8_t full[16] = { 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P' };
-    synth_remote_name_field(full, 16, name);
-    EXPECT_STREQ(name, "ABCDEFGHIJKLMNOP");
-
-    synth_remote_name_field(full, 3, name);
-    EXPECT_STREQ(name, "ABC") << "never read past the payload";
-    EXPECT_EQ(name[16], 0);
-
-    synth_remote_name_field(full, 500, name);
-    EXPECT_STREQ(name, "ABCDEFGHIJKLMNOP") << "never more than the field";
-
-    const uint8_t high[] = { 0xC3, 0xA9, 0xFF, 0, 'Z' };
-    synth_remote_name_field(high, sizeof high, name);
-    EXPECT_EQ(std::strlen(name), 3u);
-    EXPECT_EQ(static_cast<uint8_t>(name[2]), 0xFF);
-}
-
 TEST(RemoteProtocol, RequestsRepeatOnceASecond)
 {
     struct due_case {
