@@ -28,3 +28,11 @@ struct MVEColourScheme {
 
     friend bool operator==(const MVEColourScheme&, const MVEColourScheme&) = default;
 };
+
+// The tint of each of the nine patch colours (the order of the patch's `color` value): colour n
+// is tint n. Callers map a colour above 8 to 0 first.
+inline constexpr MVEColourSchemeColor MVEColourSchemeColorForPatchColor[9] = {
+    MVEColourSchemeColorGrey,  MVEColourSchemeColorRed,  MVEColourSchemeColorOrange,
+    MVEColourSchemeColorYellow, MVEColourSchemeColorGreen, MVEColourSchemeColorTeal,
+    MVEColourSchemeColorBlue,  MVEColourSchemeColorViolet, MVEColourSchemeColorPink,
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include "patch/patch.h"
+#include "patch/transaction.h"
+#include "schema/records.h"
+
+#include <juce_core/juce_core.h>
+
+struct synth_patch_snapshot_t;
+
+// The façade through which every view reaches the editor: the live patch, edits, undo
+// coalescence, the module clipboard, the focus and the help line. Views keep a reference to it
+// and never write patch bytes themselves.
+class MVEEditor {
+public:
+    virtual ~MVEEditor() = default;
+
+    // Shows a title and a help text in the status bar's help line.
+    virtual void showHelp(const juce::String& title, const juce::String& text) = 0;
+    virtual void hideHelp() = 0;
+    // The live patch; views read it and never write it.
+    virtual synth_patch_t& currentPatch() = 0;
+    // Bank place (0..199) of the edited patch.
+    virtual int currentPatchNumber() const = 0;
+    // Makes this module the focused one and tells the views (and, when asked, the synthesizer).
+    virtual void focusOnModule(synth_metapatch_module_coords_t coords) = 0;
+    // Applies one edit to the live patch; ignored while the editor is not ready.
+    virtual void pushTransaction(synth_patch_transaction_t transaction) = 0;
+    // While on, pushed transactions join the current undo step (a drag, a multi-parameter edit).
+    virtual void setTransactionCoalescence(bool coalesce) = 0;
+    virtual void copyModule(synth_metapatch_module_coords_t coords) = 0;
+    virtual bool pasteToModule(synth_metapatch_module_coords_t coords) = 0;
+    virtual bool canCopyModule(synth_metapatch_module_coords_t coords) = 0;
+    virtual bool canPasteToModule(synth_metapatch_module_coords_t coords) = 0;
+};
+
+// What the editor tells its view.
+class MVEEditorView {
+public:
+    virtual ~MVEEditorView() = default;
+
+    // A new real-time feedback snapshot is available.
+    virtual void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) = 0;
+    // Feedback stopped: controls show only the patch values again.
+    virtual void clearFeedback() = 0;
+    // The patch changed; one entry per module slot says what.
+    virtual void patchDidUpdate(const synth_patch_update_t& update) = 0;
+    // The focused module changed.
+    virtual void moduleDidFocus(synth_metapatch_module_coords_t coords) = 0;
+};
