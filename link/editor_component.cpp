@@ -1,53 +1,82 @@
+// The editor component itself: construction, its ports, its commands and its painting.
 #include "link/editor_component.h"
 
 #include "app/command_ids.h"
+#include "app/settings.h"
 #include "app/shared.h"
 
-MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse) : shared(sharedToUse)
+MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
+    : shared(sharedToUse),
+      packets(std::make_unique<fifo_buffered<packet_t, 64, fifo_atomic_index_t<uint32_t>>>()),
+      incoming(std::make_unique<packet_t>()),
+      popped(std::make_unique<packet_t>()),
+      history(std::make_unique<synth_undo_history<synth_patch_t, undoPlaces>>())
 {
+    for (auto& entry : bankEntries)
+        entry = synth_patch_metadata_default();
+    transactionTimer.setCallback([this] { transactionTimerDidTick(); });
+    chopTimer.setCallback([this] { chopTimerDidTick(); });
+    saveAfterImportTimer.setCallback([this] { saveNow(); });
+    saveAfterNamingTimer.setCallback([this] { saveNow(); });
     setVisible(false);
     setWantsKeyboardFocus(true);
+    setEnabled(false);
     shared.applicationCommandManager().registerAllCommandsForTarget(this);
 }
 
-MVEEditorComponent::~MVEEditorComponent() = default;
-
-void MVEEditorComponent::start()
+MVEEditorComponent::~MVEEditorComponent()
 {
-    connected = true;
-    shared.applicationCommandManager().commandStatusChanged();
-    if (isShowing())
-        grabKeyboardFocus();
-}
-
-void MVEEditorComponent::stop()
-{
-    disconnect();
-}
-
-void MVEEditorComponent::disconnect()
-{
-    connected = false;
-    shared.applicationCommandManager().commandStatusChanged();
-}
-
-void MVEEditorComponent::notifyDisconnected()
-{
-    if (onDisconnect)
-        onDisconnect();
+    stop();
+    cancelPendingUpdate();
 }
 
 void MVEEditorComponent::activeWindowStatusDidChange(bool) {}
 
 void MVEEditorComponent::disableRenderer() {}
 
-void MVEEditorComponent::paint(juce::Graphics& g)
+// Ports --------------------------------------------------------------------------------------
+
+bool MVEEditorComponent::openPorts()
 {
-    g.fillAll(getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId));
-    g.setColour(getLookAndFeel().findColour(juce::Label::textColourId));
-    g.setFont(juce::Font(13.0f, juce::Font::bold));
-    g.drawText("CONNECTED TO THE MORVANE", getLocalBounds(), juce::Justification::centred);
+    auto* s = settings();
+    if (s == nullptr)
+        return false;
+    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), *this);
+    output = MVEMidiPorts::openOutput(s->getValue(MVESettingsKey::midiOutputPort));
+    return input != nullptr && output != nullptr;
 }
+
+void MVEEditorComponent::closePorts()
+{
+    // Stopping the input waits for its callback: nothing is queued after this.
+    if (input != nullptr)
+        input->stop();
+    input.reset();
+    output.reset();
+}
+
+bool MVEEditorComponent::portsStillExist() const
+{
+    auto* s = settings();
+    if (s == nullptr)
+        return false;
+    auto listed = [](const juce::Array<juce::MidiDeviceInfo>& devices, const juce::String& identifier) {
+        for (const auto& device : devices)
+            if (device.identifier == identifier)
+                return true;
+        return false;
+    };
+    return listed(MVEMidiPorts::inputDevices(), s->getValue(MVESettingsKey::midiInputPort))
+        && listed(MVEMidiPorts::outputDevices(), s->getValue(MVESettingsKey::midiOutputPort));
+}
+
+void MVEEditorComponent::sendSysEx(const uint8_t* message, size_t size)
+{
+    if (output != nullptr)
+        output->sendMessageNow(juce::MidiMessage(message, static_cast<int>(size), 0.0));
+}
+
+// Commands -----------------------------------------------------------------------------------
 
 juce::ApplicationCommandTarget* MVEEditorComponent::getNextCommandTarget()
 {
@@ -65,7 +94,7 @@ void MVEEditorComponent::getCommandInfo(juce::CommandID commandID, juce::Applica
         return;
     result.setInfo("Disconnect", "Disconnect from the Morvane", "File", 0);
     result.addDefaultKeypress('.', juce::ModifierKeys::commandModifier);
-    result.setActive(connected);
+    result.setActive(linkOpen);
 }
 
 bool MVEEditorComponent::perform(const InvocationInfo& info)
@@ -75,4 +104,9 @@ bool MVEEditorComponent::perform(const InvocationInfo& info)
     disconnect();
     notifyDisconnected();
     return true;
+}
+
+void MVEEditorComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId));
 }

@@ -1,43 +1,218 @@
 #pragma once
+#include "link/core/chop.h"
+#include "link/core/fifo.h"
+#include "link/core/remote_protocol.h"
+#include "link/core/sysex8_envelope.h"
+#include "link/core/undo_history.h"
+#include "link/midi_ports.h"
+#include "patch/patch.h"
+#include "patch/transaction.h"
+#include "views/editor.h"
+#include "views/timer.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 
 class MVEShared;
 
-// The editor, shown while a synthesizer is connected. For now it only holds the link state and
-// the "Disconnect" command; the live link, the patch and the views grow here.
-class MVEEditorComponent : public juce::Component, public juce::ApplicationCommandTarget {
+// The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
+// the bank list's entries, the undo history and the views.
+//
+// Incoming remote messages are decoded on the MIDI input thread into packets and queued; the
+// message thread pops and handles them in arrival order. Everything else runs on the message
+// thread.
+class MVEEditorComponent : public juce::Component,
+                           public juce::ApplicationCommandTarget,
+                           public MVEEditor,
+                           private juce::Timer,
+                           private juce::AsyncUpdater,
+                           private juce::MidiInputCallback {
 public:
+    // One decoded remote message.
+    struct packet_t {
+        uint8_t data[sysex8_envelope_payload_max];
+        uint64_t size;
+    };
+
+    static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
+    static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
+    static constexpr size_t undoPlaces = 512;
+
     explicit MVEEditorComponent(MVEShared& shared);
     ~MVEEditorComponent() override;
 
-    // Called when the link is gone or the user disconnected; the main window returns to the
-    // connection screen.
+    // Called with no arguments when the link is gone or the user disconnected.
     std::function<void()> onDisconnect;
 
-    // Called when the main window shows the editor, after a successful handshake.
+    // Link ------------------------------------------------------------------------------------
     void start();
-    // Called when the main window leaves the editor.
     void stop();
+    bool connect();
     void disconnect();
     void notifyDisconnected();
-    bool isConnected() const { return connected; }
+    // Connected, the bank list and the patch received, no save pending, no bank operation.
+    bool isReady() const;
+    void checkDevicesStillExist();
+    bool isConnected() const { return linkOpen; }
 
     void activeWindowStatusDidChange(bool active);
     // Detaches the OpenGL renderer before the window goes.
     void disableRenderer();
 
-    void paint(juce::Graphics& g) override;
+    // Editing ---------------------------------------------------------------------------------
+    void focusOnModule(synth_metapatch_module_coords_t coords) override;
+    void pushTransaction(synth_patch_transaction_t transaction) override;
+    void setTransactionCoalescence(bool coalesce) override;
+    void propagateUpdate(const synth_patch_update_t& update, bool send);
+    void propagateFocus();
+    bool remoteFollowsFocus() const;
+    void setRemoteFollowsFocus(bool follows);
+    void updateRemoteFollowsFocus();
+    void updatePatchColor();
 
+    // Undo ------------------------------------------------------------------------------------
+    void pushUndoCheckpoint();
+    void undo();
+    void redo();
+    bool canUndo() const;
+    bool canRedo() const;
+
+    // Patches ---------------------------------------------------------------------------------
+    void bankSelectPatch(int index);
+    void bankMovePatch(int from, int to);
+    const synth_patch_metadata_t& bankMetadataForPatch(int index) const;
+    int bankCurrentPatchNumber() const { return patchNumber; }
+    void prepareForPatchChange();
+    void save();
+    void saveNow();
+    void sendRemotePatchNameUpdate();
+    bool isModified() const { return modified; }
+
+    // The view the editor reports to (not owned; null for none).
+    void setEditorView(MVEEditorView* v) { view = v; }
+
+    // The façade for the views --------------------------------------------------------------
+    void showHelp(const juce::String& title, const juce::String& text) override;
+    void hideHelp() override;
+    synth_patch_t& currentPatch() override { return patch; }
+    int currentPatchNumber() const override { return patchNumber; }
+    void copyModule(synth_metapatch_module_coords_t coords) override;
+    bool pasteToModule(synth_metapatch_module_coords_t coords) override;
+    bool canCopyModule(synth_metapatch_module_coords_t coords) override;
+    bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
+    synth_metapatch_module_coords_t focusedModule() const { return focus; }
+
+    // Commands --------------------------------------------------------------------------------
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;
-    void getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
+    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override;
     bool perform(const InvocationInfo& info) override;
 
+    void paint(juce::Graphics& g) override;
+
 private:
+
+    // Sending ---------------------------------------------------------------------------------
+    // One message at once.
+    void sendRemoteCommand(const uint8_t* payload, size_t length);
+    // A message that changes or stores the patch: it waits behind a running chunked transfer.
+    void sendRemoteCommandInOrder(const uint8_t* payload, size_t length);
+    // A payload too large for one message, one piece per 10 ms. Without `force` it is dropped
+    // while another transfer runs.
+    bool sendRemoteCommandChopped(const uint8_t* payload, size_t length, bool force);
+    void sendRemoteUpdate(const synth_patch_update_t& update);
+    void sendModuleUpdates(const synth_patch_update_t& update);
+    void sendRemoteFocus(synth_metapatch_module_coords_t coords);
+    void requestBank();
+    void requestPatch();
+    void chopTimerDidTick();
+    bool chunkTransferRunning() const { return !chopWriter.is_done(); }
+    void sendWaitingMessages();
+    // Stops the chunk timer, empties the chunk writer and forgets what waited behind it.
+    void stopChunkTransfer();
+
+    // Receiving -------------------------------------------------------------------------------
+    void handleIncomingMidiMessage(juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handleAsyncUpdate() override;
+    void processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled = false);
+    void receiveBankList(const uint8_t* payload);
+    void receivePatch(const uint8_t* payload);
+    void receiveModuleUpdate(const uint8_t* payload, size_t length);
+    void receivePatchSwitched();
+    void receiveSaveConfirmed(const uint8_t* payload, size_t length);
+    void receiveName(const uint8_t* payload, size_t length);
+
+    // Timers ----------------------------------------------------------------------------------
+    void timerCallback() override;
+    void transactionTimerDidTick();
+    void stopSaveTimers();
+
+    // Helpers ---------------------------------------------------------------------------------
+    void switchToPatch(int index);
+    void patchDidChangeWhole();
+    void commandStatusChanged();
+    void repaintBankList();
+    void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
+    juce::PropertiesFile* settings() const;
+
+    // Ports ---------------------------------------------------------------------------------
+    bool openPorts();
+    void closePorts();
+    bool portsStillExist() const;
+    void sendSysEx(const uint8_t* message, size_t size);
+
     MVEShared& shared;
-    bool connected = false;
+    std::unique_ptr<MVEMidiInput> input;
+    std::unique_ptr<MVEMidiOutput> output;
+
+    // Link state
+    uint32_t tick = 0;
+    uint32_t requestTick = 0;
+    int patchNumber = 0;
+    synth_patch_t patch {};
+    std::array<synth_patch_metadata_t, bankSize + 1> bankEntries {};
+    synth_patch_update_t pendingUpdate {};
+    synth_metapatch_module_coords_t focus { 0, 0 };
+    bool linkOpen = false;
+    bool bankReceived = false;
+    bool patchReceived = false;
+    bool savePending = false;
+    bool saveSent = false;
+    bool modified = false;
+    bool askBeforeDiscard = false;
+    bool remoteEditPending = false;
+    bool coalescing = false;
+    bool loading = false;
+    bool askingToDiscard = false; // the "Discard changes?" question is open
+    int bankOperation = 0;
+    float patchLoad = 0.0f; // load estimate of the current patch, in percent
+
+    // What waits behind a running chunked transfer: module updates (merged), a name, a save.
+    synth_patch_update_t waitingUpdate {};
+    bool nameWaiting = false;
+    bool saveWaiting = false;
+
+    std::unique_ptr<fifo_buffered<packet_t, 64, fifo_atomic_index_t<uint32_t>>> packets;
+    std::unique_ptr<packet_t> incoming; // decoded on the MIDI input thread
+    std::unique_ptr<packet_t> popped;   // handled on the message thread
+    chop_writer_buffered<synth_remote_chunk_payload_max> chopWriter;
+    chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
+    std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
+
+    // Module clipboard
+    uint8_t clipboardBytes[32] {};
+    uint8_t clipboardSection = 0;
+    uint8_t clipboardCount = 0;
+    bool clipboardValid = false;
+
+    juce::String helpTitle, helpText;
+    MVEEditorView* view = nullptr;
+
+    MVETimer transactionTimer, chopTimer, saveAfterImportTimer, saveAfterNamingTimer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };

@@ -1,0 +1,215 @@
+// The editor's edits: transactions from the views, the 30 ms flush that announces them, the
+// propagation of change sets, focus, the patch colour, the undo history and the module
+// clipboard.
+#include "link/editor_component.h"
+
+#include "app/settings.h"
+#include "app/shared.h"
+#include "patch/cpu_load.h"
+#include "patch/strings.h"
+#include "schema/metapatch.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int transactionTimerMs = 30;
+constexpr uint8_t patchColourParam = 1; // parameter 1 of the first general slot
+constexpr uint8_t patchColourCount = 9;
+
+} // namespace
+
+void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
+{
+    if (!isReady())
+        return;
+    transactionTimer.startIfIdle(transactionTimerMs);
+    remoteEditPending = false;
+    if (!coalescing)
+        pushUndoCheckpoint();
+    synth_patch_update_t update;
+    synth_patch_transaction_process(patch.modules, &transaction, 1, update);
+    pendingUpdate.merge(update);
+}
+
+void MVEEditorComponent::setTransactionCoalescence(bool coalesce)
+{
+    coalescing = coalesce;
+}
+
+void MVEEditorComponent::setModuleUpdate(uint8_t moduleIndex, uint8_t change)
+{
+    if (change == synth_patch_update_module_t::whole_module)
+        pendingUpdate[moduleIndex].module_updated();
+    else
+        pendingUpdate[moduleIndex].param_updated(change);
+}
+
+void MVEEditorComponent::transactionTimerDidTick()
+{
+    transactionTimer.stopTimer();
+    // Edits from the synthesizer are in the same change set and go back with it.
+    const auto update = pendingUpdate;
+    pendingUpdate = synth_patch_update_t {};
+    propagateUpdate(update, true);
+    if (!update.empty())
+        modified = true;
+    commandStatusChanged();
+}
+
+void MVEEditorComponent::propagateUpdate(const synth_patch_update_t& update, bool send)
+{
+    const auto& general = update[0];
+    if (general.is_whole_module() || general.value == patchColourParam)
+        updatePatchColor();
+    uint8_t first = 0;
+    if (update.whole_module_update_count(&first) == 1)
+        focusOnModule(synth_metapatch.module_coords[first]);
+    patchLoad = synth_metapatch_cpu_load(patch.modules);
+    if (send)
+        sendRemoteUpdate(update);
+    if (view != nullptr)
+        view->patchDidUpdate(update);
+    if (!update.empty() && !loading)
+        modified = true;
+    loading = false;
+}
+
+// Focus --------------------------------------------------------------------------------------
+
+void MVEEditorComponent::focusOnModule(synth_metapatch_module_coords_t coords)
+{
+    focus = coords;
+    propagateFocus();
+}
+
+void MVEEditorComponent::propagateFocus()
+{
+    if (remoteFollowsFocus())
+        sendRemoteFocus(focus);
+    if (view != nullptr)
+        view->moduleDidFocus(focus);
+    commandStatusChanged();
+}
+
+bool MVEEditorComponent::remoteFollowsFocus() const
+{
+    auto* s = settings();
+    return s != nullptr && s->getBoolValue(MVESettingsKey::remoteFollowsFocus, false);
+}
+
+void MVEEditorComponent::setRemoteFollowsFocus(bool follows)
+{
+    if (auto* s = settings())
+        s->setValue(MVESettingsKey::remoteFollowsFocus, follows);
+    commandStatusChanged();
+    updateRemoteFollowsFocus();
+}
+
+void MVEEditorComponent::updateRemoteFollowsFocus()
+{
+    if (remoteFollowsFocus())
+        sendRemoteFocus(focus);
+}
+
+void MVEEditorComponent::updatePatchColor()
+{
+    uint8_t colour = patch.modules[patchColourParam];
+    if (colour >= patchColourCount)
+        colour = 0;
+    bankEntries[static_cast<size_t>(patchNumber)].color = colour;
+    shared.setColourSchemeColor(MVEColourSchemeColorForPatchColor[colour]);
+    repaintBankList();
+}
+
+// Undo ---------------------------------------------------------------------------------------
+
+void MVEEditorComponent::pushUndoCheckpoint()
+{
+    history->checkpoint(patch);
+}
+
+bool MVEEditorComponent::canUndo() const
+{
+    return history->can_undo();
+}
+
+bool MVEEditorComponent::canRedo() const
+{
+    return history->can_redo();
+}
+
+void MVEEditorComponent::undo()
+{
+    if (!isReady() || !history->undo(patch))
+        return;
+    patchDidChangeWhole();
+}
+
+void MVEEditorComponent::redo()
+{
+    if (!isReady() || !history->redo(patch))
+        return;
+    patchDidChangeWhole();
+}
+
+void MVEEditorComponent::patchDidChangeWhole()
+{
+    remoteEditPending = false;
+    synth_patch_update_t all;
+    all.update_all();
+    propagateUpdate(all, true);
+    str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
+    updatePatchColor();
+    sendRemotePatchNameUpdate();
+    commandStatusChanged();
+}
+
+// Module clipboard and help ------------------------------------------------------------------
+
+bool MVEEditorComponent::canCopyModule(synth_metapatch_module_coords_t coords)
+{
+    return coords.section < synth_metapatch_section_count && synth_metapatch.sections[coords.section].movable
+        && coords.module < synth_metapatch.sections[coords.section].slot_count;
+}
+
+void MVEEditorComponent::copyModule(synth_metapatch_module_coords_t coords)
+{
+    if (!canCopyModule(coords))
+        return;
+    const auto slot = synth_metapatch_module_param(patch.modules, coords);
+    if (slot.module == nullptr)
+        return;
+    const size_t n = std::min<size_t>(slot.module->param_count, sizeof clipboardBytes);
+    std::memcpy(clipboardBytes, slot.bytes, n);
+    clipboardCount = static_cast<uint8_t>(n);
+    clipboardSection = coords.section;
+    clipboardValid = true;
+    commandStatusChanged();
+}
+
+bool MVEEditorComponent::canPasteToModule(synth_metapatch_module_coords_t coords)
+{
+    return canCopyModule(coords) && clipboardValid && clipboardSection == coords.section;
+}
+
+bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
+{
+    if (!canPasteToModule(coords) || synth_metapatch_module(patch.modules, coords) == nullptr)
+        return false;
+    for (uint8_t i = 0; i < clipboardCount; ++i)
+        pushTransaction(synth_patch_transaction_set_param({ coords.section, coords.module, i }, clipboardBytes[i]));
+    return true;
+}
+
+void MVEEditorComponent::showHelp(const juce::String& title, const juce::String& text)
+{
+    helpTitle = title;
+    helpText = text;
+}
+
+void MVEEditorComponent::hideHelp()
+{
+    helpTitle.clear();
+    helpText.clear();
+}
