@@ -1,0 +1,150 @@
+#pragma once
+// A fixture for the editor's live link: the real MVEEditorComponent on the real port layer,
+// connected to the simulated synthesizer, driven through the framework's message loop.
+#include "app/settings.h"
+#include "app/shared.h"
+#include "link/editor_component.h"
+#include "tests/gui/gui_test_support.h"
+#include "tests/gui/sim_driver.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// What the editor needs from the application: settings in a temporary file and a command
+// manager; the colour-scheme tint is recorded.
+class LinkTestShared final : public MVEShared {
+public:
+    LinkTestShared()
+    {
+        juce::PropertiesFile::Options options;
+        options.applicationName = "livelink-test";
+        options.filenameSuffix = ".xml";
+        options.folderName = folder.getFullPathName();
+        options.osxLibrarySubFolder = "Application Support";
+        properties = std::make_unique<juce::PropertiesFile>(folder.getChildFile("settings.xml"), options);
+    }
+    ~LinkTestShared() { folder.deleteRecursively(); }
+
+    juce::PropertiesFile* settings() override { return properties.get(); }
+    juce::ApplicationCommandManager& applicationCommandManager() override { return commands; }
+    juce::MenuBarModel* menuBarModel() override { return nullptr; }
+    void appearanceDidUpdate() override {}
+    void setColourSchemeColor(MVEColourSchemeColor color) override { tint = color; }
+
+    MVEColourSchemeColor tint = MVEColourSchemeColorGrey;
+
+private:
+    juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                            .getNonexistentChildFile("livelink", "", false);
+    std::unique_ptr<juce::PropertiesFile> properties;
+    juce::ApplicationCommandManager commands;
+};
+
+// Xvfb runs without a window manager, so the atoms a window manager creates do not exist and the
+// framework sets and reads window properties with atom 0 when it shows a dialog, which ends the
+// program. Creating them before the framework starts (and keeping this connection open, so the
+// server keeps them) lets dialogs appear.
+inline void ensureWindowManagerAtom()
+{
+    static void* display = [] () -> void* {
+        void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+        if (x11 == nullptr)
+            return nullptr;
+        auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
+        auto intern = reinterpret_cast<unsigned long (*)(void*, const char*, int)>(dlsym(x11, "XInternAtom"));
+        void* d = (open != nullptr && intern != nullptr) ? open(std::getenv("DISPLAY")) : nullptr;
+        for (const char* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE",
+                                  "WM_STATE", "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE",
+                                  "_NET_WM_STATE_HIDDEN" })
+            if (d != nullptr)
+                intern(d, name, 0);
+        return d;
+    }();
+    (void)display;
+}
+
+class LinkFixture : public ::testing::Test {
+public:
+    using Sent = SimDriver::Sent;
+
+protected:
+    void SetUp() override
+    {
+        setenv("MORVANE_SIMULATOR", "1", 1);
+        restart();
+    }
+    void TearDown() override
+    {
+        closeAlerts();
+        editor.reset();
+        sim.reset();
+    }
+
+    // A fresh editor and simulator, the editor not started.
+    void restart()
+    {
+        closeAlerts();
+        editor.reset();
+        sim.reset();
+        shared.settings()->setValue(MVESettingsKey::midiInputPort, sim.inputIdentifier());
+        shared.settings()->setValue(MVESettingsKey::midiOutputPort, sim.outputIdentifier());
+        editor = std::make_unique<MVEEditorComponent>(shared);
+        editor->setSize(400, 300);
+    }
+
+    void startEditor() { editor->start(); }
+
+    // Starts the editor and waits until it is ready; what it sent on the way is forgotten.
+    void startReady()
+    {
+        startEditor();
+        ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
+        clearSent();
+    }
+
+    // Runs the message loop until `condition` holds or `timeoutMs` passed; true when it held.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 2000)
+    {
+        return MVETest::pumpUntil(condition, std::chrono::milliseconds(timeoutMs));
+    }
+
+    // Runs the message loop for `ms` milliseconds (to show that something does not happen).
+    static void pump(int ms) { MVETest::pumpFor(std::chrono::milliseconds(ms)); }
+
+    void clearSent() { sim.clearSent(); }
+    std::vector<Sent> sentLog() { return sim.sent(); }
+    std::vector<Sent> sentWhere(const std::function<bool(const Sent&)>& predicate)
+    {
+        std::vector<Sent> result;
+        for (auto& m : sim.sent())
+            if (predicate(m))
+                result.push_back(m);
+        return result;
+    }
+    size_t countSent(const std::function<bool(const Sent&)>& predicate) { return sentWhere(predicate).size(); }
+    size_t countSent(uint8_t code) { return sentTimes(code).size(); }
+    // Times (ms) at which the editor sent messages with this code.
+    std::vector<double> sentTimes(uint8_t code)
+    {
+        std::vector<double> times;
+        for (auto& m : sentWhere([code](const Sent& s) { return !s.payload.empty() && s.payload[0] == code; }))
+            times.push_back(m.ms);
+        return times;
+    }
+
+    // The "Discard changes?" question, if it is shown.
+    static juce::AlertWindow* findAlert() { return MVETest::findAlertWindow("Discard changes?"); }
+    static void closeAlerts() { MVETest::dismissModalComponents(); }
+
+    SimDriver sim;
+    LinkTestShared shared;
+    std::unique_ptr<MVEEditorComponent> editor;
+};
