@@ -158,6 +158,38 @@ TEST_F(LinkFixture, PanelEditsAreAppliedAndUndoneAsOneStep)
     EXPECT_FALSE(editor->canUndo()) << "one undo step for the whole run";
     editor->redo();
     EXPECT_EQ(editor->currentPatch().modules[3], 43);
+
+    // A local edit ends a run: the panel edits after it are a step of their own.
+    editor->pushTransaction(setParam(synth_metapatch_section_id_t::general, 0, 0, 70));
+    sim.panelEdit(0, 3, { 71 });
+    sim.panelEdit(0, 3, { 72 });
+    ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 72; }));
+    editor->undo();
+    EXPECT_EQ(editor->currentPatch().modules[3], 43);
+    EXPECT_EQ(editor->currentPatch().modules[0], 70);
+    editor->undo();
+    EXPECT_EQ(editor->currentPatch().modules[0], 40);
+}
+
+TEST_F(LinkFixture, FocusFollowsTheSettingBothWays)
+{
+    startReady();
+    const auto focusMessages = [&] {
+        return sentWhere([](const Sent& m) { return !m.payload.empty() && m.payload[0] == synth_remote_code_focus; });
+    };
+    editor->focusOnModule({ 3, 2 });
+    pump(50);
+    EXPECT_TRUE(focusMessages().empty()) << "off by default";
+
+    editor->setRemoteFollowsFocus(true);
+    ASSERT_TRUE(waitFor([&] { return focusMessages().size() == 1; }));
+    EXPECT_EQ(focusMessages()[0].payload, (std::vector<uint8_t> { synth_remote_code_focus, 18 }));
+
+    // A focus from the synthesizer is applied, and sent back while the setting is on.
+    sim.sendPayload({ synth_remote_code_focus, osc1 });
+    ASSERT_TRUE(waitFor([&] { return focusMessages().size() == 2; }));
+    EXPECT_EQ(editor->focusedModule(), (synth_metapatch_module_coords_t { 1, 0 }));
+    EXPECT_EQ(focusMessages()[1].payload, (std::vector<uint8_t> { synth_remote_code_focus, osc1 }));
 }
 
 TEST_F(LinkFixture, SavingAnUnnamedPatchNamesItUser12)
