@@ -214,6 +214,30 @@ TEST_F(LinkFixture, SavingAnUnnamedPatchNamesItUser12)
     EXPECT_EQ(sim.storedName(11), "User12");
 }
 
+TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringTheNamingDelayCancelsTheSave)
+{
+    sim.setCurrent(11, "(empty)", 0);
+    startReady();
+    editor->save();
+    ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_name) == 1; }));
+    sim.panelSelect(20);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 20; }, 2500));
+    pump(600);
+    EXPECT_EQ(countSent(synth_remote_code_save), 0u) << "the save would have stored place 20";
+}
+
+TEST_F(LinkFixture, ABurstBeyondThePacketQueueLeavesTheLinkWorking)
+{
+    startReady();
+    sim.panelBurst(300);
+    ASSERT_TRUE(waitFor([&] { return editor->canUndo(); })) << "the edits that fitted are applied";
+    pump(100);
+    // What comes after the burst is handled again.
+    sim.sendPayload({ synth_remote_code_focus, osc1 });
+    ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { 1, 0 }; }));
+    EXPECT_TRUE(editor->isReady());
+}
+
 TEST_F(LinkFixture, LostSaveConfirmationIsRequestedAgain)
 {
     startReady();

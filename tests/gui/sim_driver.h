@@ -119,6 +119,18 @@ public:
         });
     }
 
+    // The synthesizer switches to another place by itself.
+    void panelSelect(uint8_t number)
+    {
+        synth().withPeer([&](synth_peer& p) { return p.remote().panel_select(number); });
+    }
+
+    // `count` single-value edits in one go, more than the editor's packet queue holds.
+    void panelBurst(size_t count)
+    {
+        synth().withPeer([&](synth_peer& p) { p.remote().panel_burst(count); });
+    }
+
     // Any payload, sent to the editor as it stands (chunked when it needs to be).
     void sendPayload(const std::vector<uint8_t>& payload)
     {
