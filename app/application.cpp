@@ -5,6 +5,18 @@
 #include "app/settings.h"
 
 #include "build_constants.h"
+#include "patch/random.h"
+
+namespace
+{
+// Random patches draw from the framework's system generator, seeded differently on every run.
+uint64_t systemRandom(void*)
+{
+    auto& random = juce::Random::getSystemRandom();
+    return (static_cast<uint64_t>(static_cast<uint32_t>(random.nextInt())) << 32)
+           | static_cast<uint32_t>(random.nextInt());
+}
+} // namespace
 
 MVEApplication::MVEApplication() = default;
 
@@ -38,6 +50,7 @@ juce::PropertiesFile::Options MVEApplication::settingsOptions()
 
 void MVEApplication::initialise(const juce::String&)
 {
+    dsp_random_set_source(&systemRandom, nullptr);
     properties.setStorageParameters(settingsOptions());
     appearanceDidUpdate();
 
