@@ -3,6 +3,23 @@
 
 #include "schema/value_list.h"
 
+// The note divisions shared by the tempo-synced times: the arpeggiator adds "Trigger" after them.
+#define SYNTH_METAPATCH_TIME_DIVISIONS \
+    {"div4_1", "4/1", nullptr, nullptr}, \
+    {"div3_1", "3/1", nullptr, nullptr}, \
+    {"div2_1", "2/1", nullptr, nullptr}, \
+    {"div1_1", "1/1", nullptr, nullptr}, \
+    {"div1_2", "1/2", nullptr, nullptr}, \
+    {"div1_3", "1/2T", nullptr, nullptr}, \
+    {"div1_4", "1/4", nullptr, nullptr}, \
+    {"div1_6", "1/4T", nullptr, nullptr}, \
+    {"div1_8", "1/8", nullptr, nullptr}, \
+    {"div1_12", "1/8T", nullptr, nullptr}, \
+    {"div1_16", "1/16", nullptr, nullptr}, \
+    {"div1_24", "1/16T", nullptr, nullptr}, \
+    {"div1_32", "1/32", nullptr, nullptr}, \
+    {"div1_48", "1/32T", nullptr, nullptr}
+
 SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(arpeggiator_enabled,
     {"no", "No", "N", nullptr},
     {"yes", "Yes", "Y", nullptr},
@@ -26,20 +43,7 @@ SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(arpeggiator_mode,
     {"random", "Random", "RANDOM", "Plays the notes in random order"})
 
 SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(arpeggiator_time,
-    {"div4_1", "4/1", nullptr, nullptr},
-    {"div3_1", "3/1", nullptr, nullptr},
-    {"div2_1", "2/1", nullptr, nullptr},
-    {"div1_1", "1/1", nullptr, nullptr},
-    {"div1_2", "1/2", nullptr, nullptr},
-    {"div1_3", "1/2T", nullptr, nullptr},
-    {"div1_4", "1/4", nullptr, nullptr},
-    {"div1_6", "1/4T", nullptr, nullptr},
-    {"div1_8", "1/8", nullptr, nullptr},
-    {"div1_12", "1/8T", nullptr, nullptr},
-    {"div1_16", "1/16", nullptr, nullptr},
-    {"div1_24", "1/16T", nullptr, nullptr},
-    {"div1_32", "1/32", nullptr, nullptr},
-    {"div1_48", "1/32T", nullptr, nullptr},
+    SYNTH_METAPATCH_TIME_DIVISIONS,
     {"trigger", "Trigger", nullptr, nullptr})
 
 SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(boolean,
@@ -187,21 +191,7 @@ SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(smooth_shape,
     {"exponential", "Exponential smoothing", "Exp", "Uses a low-pass filter"},
     {"linear", "Linear smoothing", "Lin", "Uses linear interpolation"})
 
-SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(time_sync,
-    {"div4_1", "4/1", nullptr, nullptr},
-    {"div3_1", "3/1", nullptr, nullptr},
-    {"div2_1", "2/1", nullptr, nullptr},
-    {"div1_1", "1/1", nullptr, nullptr},
-    {"div1_2", "1/2", nullptr, nullptr},
-    {"div1_3", "1/2T", nullptr, nullptr},
-    {"div1_4", "1/4", nullptr, nullptr},
-    {"div1_6", "1/4T", nullptr, nullptr},
-    {"div1_8", "1/8", nullptr, nullptr},
-    {"div1_12", "1/8T", nullptr, nullptr},
-    {"div1_16", "1/16", nullptr, nullptr},
-    {"div1_24", "1/16T", nullptr, nullptr},
-    {"div1_32", "1/32", nullptr, nullptr},
-    {"div1_48", "1/32T", nullptr, nullptr})
+SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(time_sync, SYNTH_METAPATCH_TIME_DIVISIONS)
 
 SYNTH_METAPATCH_PLAIN_ORDINAL_TYPE(trigger_operation,
     {"set", "=", nullptr, nullptr},
