@@ -1,6 +1,6 @@
 #pragma once
 #include "link/connection_component.h"
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

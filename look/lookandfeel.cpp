@@ -1,5 +1,8 @@
 #include "look/lookandfeel.h"
 
+#include "look/colour_ids.h"
+#include "look/colour_tables.h"
+
 #include "lato_fonts.h"
 
 namespace {
@@ -37,6 +40,19 @@ public:
         scheme_ = scheme;
         const bool dark = scheme.mode == MVEColourSchemeModeDark || scheme.mode == MVEColourSchemeModeHighContrastDark;
         setColourScheme(dark ? getDarkColourScheme() : getLightColourScheme());
+
+        const uint32_t mode = scheme.mode <= 3 ? static_cast<uint32_t>(scheme.mode) : 0u;
+        const uint32_t tint = scheme.color <= 8 ? static_cast<uint32_t>(scheme.color) : 0u;
+        const auto* m = MVEColourSchemeModeColours[mode];
+        const auto* s = MVEColourSchemeColorColours[mode * 9 + tint];
+        static constexpr int tintIds[10] = {patchDarkColourId,    patchDarkTextColourId,  patchLightColourId,
+                                            patchLightTextColourId, patchBarColourId,     patchBarTextColourId,
+                                            patchControlColourId, patchControlHighlightColourId,
+                                            patchFeedbackColourId, patchFeedbackHighlightColourId};
+        for (int i = 0; i < 10; ++i)
+            setColour(tintIds[i], juce::Colour(s[i]));
+        for (int i = 0; i < 11; ++i)
+            setColour(backgroundColourId + i, juce::Colour(m[i]));
     }
 
     MVEColourScheme getScheme() const override { return scheme_; }
@@ -65,3 +81,15 @@ std::unique_ptr<MVELookAndFeelBase> MakeMVELookAndFeel(MVEColourScheme scheme)
 {
     return std::make_unique<MVELookAndFeel>(scheme);
 }
+
+namespace {
+juce::Colour lightRowEntry(uint32_t tint, int entry)
+{
+    return juce::Colour(MVEColourSchemeColorColours[tint <= 8 ? tint : 0][entry]);
+}
+} // namespace
+
+juce::Colour MVELookAndFeelGetColorDark(uint32_t tint) { return lightRowEntry(tint, 0); }
+juce::Colour MVELookAndFeelGetColorDarkText(uint32_t tint) { return lightRowEntry(tint, 1); }
+juce::Colour MVELookAndFeelGetColorLight(uint32_t tint) { return lightRowEntry(tint, 2); }
+juce::Colour MVELookAndFeelGetColorLightText(uint32_t tint) { return lightRowEntry(tint, 3); }

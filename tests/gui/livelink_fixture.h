@@ -3,7 +3,7 @@
 // connected to the simulated synthesizer, driven through the framework's message loop.
 #include "app/settings.h"
 #include "app/shared.h"
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/sim_driver.h"
 

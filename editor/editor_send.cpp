@@ -6,7 +6,7 @@
 // chunked transfer runs and follow it as soon as its last piece is out: module updates are
 // merged into one waiting change set (sent from the patch as it is then), a name and a save
 // are remembered. Requests, focus and the keep-alive change nothing stored and go at once.
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include "app/settings.h"
 #include "app/shared.h"

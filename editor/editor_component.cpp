@@ -1,5 +1,5 @@
 // The editor component itself: construction, its ports, its commands and its painting.
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include "app/command_ids.h"
 #include "app/settings.h"

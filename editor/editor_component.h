@@ -7,8 +7,8 @@
 #include "link/midi_ports.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
-#include "views/editor.h"
-#include "views/timer.h"
+#include "editor/editor.h"
+#include "editor/timer.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>

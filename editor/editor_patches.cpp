@@ -1,6 +1,6 @@
 // The editor's patches on the synthesizer: switching with the "Discard changes?" question,
 // saving with the naming of unnamed patches, and the bank entries.
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include "app/settings.h"
 #include "app/shared.h"

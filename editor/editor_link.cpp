@@ -1,6 +1,6 @@
 // The editor's link: opening and closing it, the editor timer with its repeated requests, the
 // port check and the keep-alive, and every message received from the synthesizer.
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include "app/settings.h"
 #include "app/shared.h"

@@ -1,7 +1,7 @@
 // The editor's edits: transactions from the views, the 30 ms flush that announces them, the
 // propagation of change sets, focus, the patch colour, the undo history and the module
 // clipboard.
-#include "link/editor_component.h"
+#include "editor/editor_component.h"
 
 #include "app/settings.h"
 #include "app/shared.h"
