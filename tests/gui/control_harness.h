@@ -1,0 +1,75 @@
+#pragma once
+// A test window holding one control, focused and on screen, with mouse events fed through the
+// window's peer at explicit times, so the framework counts clicks and drag distances as it
+// does for a user.
+#include "look/lookandfeel.h"
+#include "tests/gui/gui_test_support.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+class ControlHarness {
+public:
+    explicit ControlHarness(MVEColourScheme scheme = {}) : lookAndFeel(MakeMVELookAndFeel(scheme))
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel(lookAndFeel.get());
+        window.setOpaque(true);
+        window.setBounds(40, 40, 300, 200);
+        window.addToDesktop(juce::ComponentPeer::windowHasDropShadow);
+        window.setVisible(true);
+        window.toFront(true);
+        MVETest::pumpUntil([this] { return window.getPeer() != nullptr && window.isShowing(); });
+    }
+    ~ControlHarness()
+    {
+        window.removeAllChildren();
+        window.removeFromDesktop();
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
+    }
+
+    // Places a control in the window at these bounds (window coordinates).
+    void add(juce::Component& c, juce::Rectangle<int> bounds)
+    {
+        window.addAndMakeVisible(c);
+        c.setBounds(bounds);
+    }
+
+    // Mouse events at window positions; `t` is the event time in milliseconds from a fixed base.
+    void move(juce::Point<float> p, int t) { send(p, {}, t); }
+    void press(juce::Point<float> p, int t, juce::ModifierKeys extra = {})
+    {
+        send(p, extra.withFlags(juce::ModifierKeys::leftButtonModifier), t);
+    }
+    void drag(juce::Point<float> p, int t, juce::ModifierKeys extra = {})
+    {
+        send(p, extra.withFlags(juce::ModifierKeys::leftButtonModifier), t);
+    }
+    void release(juce::Point<float> p, int t, juce::ModifierKeys extra = {}) { send(p, extra, t); }
+    void rightPress(juce::Point<float> p, int t)
+    {
+        send(p, juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier), t);
+    }
+    // Shift held as the framework sees it for keyboard state.
+    static void setShift(bool down)
+    {
+        juce::ModifierKeys::currentModifiers = down
+            ? juce::ModifierKeys::currentModifiers.withFlags(juce::ModifierKeys::shiftModifier)
+            : juce::ModifierKeys::currentModifiers.withoutFlags(juce::ModifierKeys::shiftModifier);
+    }
+
+    juce::Component window;
+    std::unique_ptr<MVELookAndFeelBase> lookAndFeel;
+
+private:
+    void send(juce::Point<float> p, juce::ModifierKeys buttons, int t)
+    {
+        const auto keys = juce::ModifierKeys::currentModifiers.withoutMouseButtons();
+        const auto mods = keys.withFlags(buttons.getRawFlags());
+        window.getPeer()->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, p, mods,
+                                           juce::MouseInputSource::defaultPressure,
+                                           juce::MouseInputSource::defaultOrientation, baseTime + t);
+    }
+
+    const juce::int64 baseTime = juce::Time::currentTimeMillis();
+};

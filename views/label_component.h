@@ -1,0 +1,38 @@
+#pragma once
+#include "editor/editor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// A static one-line label (a parameter's name under its control). It shows its help while
+// hovered and hands every press, drag and release to its parent, so it never blocks dragging
+// the surface it sits on.
+class MVELabelComponent : public juce::Component {
+public:
+    explicit MVELabelComponent(MVEEditor& editor);
+
+    void setText(const juce::String& text);
+    void setHelp(const juce::String& title, const juce::String& text);
+    // A size of 0 scales the text with the label's height.
+    void setFontSize(float size);
+    void setJustificationType(juce::Justification justification);
+    void setUnderline(bool underline);
+
+    const juce::String& getText() const { return text; }
+    float getFontSize() const { return fontSize; }
+
+    void paint(juce::Graphics& g) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+
+private:
+    MVEEditor& editor;
+    juce::String text, helpTitle, helpText;
+    float fontSize = 12.0f;
+    juce::Justification justification = juce::Justification::centredTop;
+    bool underline = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVELabelComponent)
+};

@@ -1,0 +1,159 @@
+#include "views/param_component.h"
+
+#include "look/colour_ids.h"
+#include "schema/metapatch.h"
+
+#include <cstring>
+
+juce::String MVESchemaText(const char* text)
+{
+    return text != nullptr ? juce::String::fromUTF8(text) : juce::String();
+}
+
+namespace {
+
+// True when applying the transaction to the live patch would change a byte. Tried on a copy, so
+// clamping to the value type and resets count exactly as the editor would apply them.
+bool wouldChangePatch(synth_patch_t& patch, const synth_patch_transaction_t& transaction)
+{
+    unsigned char trial[synth_patch_module_size];
+    std::memcpy(trial, patch.modules, sizeof trial);
+    synth_patch_update_t ignored;
+    synth_patch_transaction_process(trial, &transaction, 1, ignored);
+    return std::memcmp(trial, patch.modules, sizeof trial) != 0;
+}
+
+} // namespace
+
+MVEParamComponent::MVEParamComponent(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
+    : editor(e), coords(c), param(p)
+{
+    setOpaque(true);
+    setWantsKeyboardFocus(false);
+    setMouseClickGrabsKeyboardFocus(false);
+    setTitle(MVESchemaText(param.name));
+    setDescription(MVESchemaText(param.description));
+}
+
+MVEParamComponent::~MVEParamComponent()
+{
+    endCoalescence();
+}
+
+void MVEParamComponent::update(unsigned char, int) {}
+void MVEParamComponent::moduleFocusDidChange(bool) {}
+void MVEParamComponent::clearFeedback() {}
+void MVEParamComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t&) {}
+
+void MVEParamComponent::pushSetParamTransaction(unsigned char value)
+{
+    const auto transaction = synth_patch_transaction_set_param(coords, value);
+    if (wouldChangePatch(editor.currentPatch(), transaction))
+        editor.pushTransaction(transaction);
+}
+
+void MVEParamComponent::pushResetParamTransaction()
+{
+    const auto transaction = synth_patch_transaction_reset_param(coords);
+    if (wouldChangePatch(editor.currentPatch(), transaction))
+        editor.pushTransaction(transaction);
+}
+
+juce::PopupMenu MVEParamComponent::buildMenu()
+{
+    menuPatchNumber = editor.currentPatchNumber();
+    juce::PopupMenu menu;
+    menu.addItem(resetItemId, "Reset");
+    return menu;
+}
+
+void MVEParamComponent::handleMenuResult(int result)
+{
+    if (result == 0 || !isEnabled() || editor.currentPatchNumber() != menuPatchNumber || !recordIsLive())
+        return;
+    if (result == resetItemId)
+        pushResetParamTransaction();
+    resyncWithPatch();
+}
+
+void MVEParamComponent::showMenu()
+{
+    clearHover();
+    auto menu = buildMenu();
+    auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
+    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamComponent>(this)](int result) {
+        if (safe != nullptr)
+            safe->handleMenuResult(result);
+    });
+}
+
+void MVEParamComponent::paint(juce::Graphics& g)
+{
+    g.fillAll(findColour(backgroundColourId));
+}
+
+void MVEParamComponent::mouseEnter(const juce::MouseEvent&)
+{
+    if (!isEnabled())
+        return;
+    hover = true;
+    showParamHelp();
+}
+
+void MVEParamComponent::mouseExit(const juce::MouseEvent&)
+{
+    clearHover();
+}
+
+void MVEParamComponent::enablementChanged()
+{
+    if (isEnabled())
+        return;
+    cancelGesture();
+    endCoalescence();
+}
+
+unsigned char* MVEParamComponent::liveByte() const
+{
+    return recordIsLive() ? synth_patch_param(editor.currentPatch().modules, coords) : nullptr;
+}
+
+bool MVEParamComponent::recordIsLive() const
+{
+    return synth_metapatch_param(editor.currentPatch().modules, coords) == &param;
+}
+
+void MVEParamComponent::resyncWithPatch()
+{
+    if (const unsigned char* byte = liveByte())
+        update(*byte, coords.param);
+}
+
+void MVEParamComponent::beginCoalescence()
+{
+    if (coalescing)
+        return;
+    coalescing = true;
+    editor.setTransactionCoalescence(true);
+}
+
+void MVEParamComponent::endCoalescence()
+{
+    if (!coalescing)
+        return;
+    coalescing = false;
+    editor.setTransactionCoalescence(false);
+}
+
+void MVEParamComponent::cancelGesture() {}
+
+void MVEParamComponent::clearHover()
+{
+    hover = false;
+    editor.hideHelp();
+}
+
+void MVEParamComponent::showParamHelp()
+{
+    editor.showHelp(MVESchemaText(param.name), MVESchemaText(param.description));
+}

@@ -1,0 +1,84 @@
+#pragma once
+#include "editor/editor.h"
+#include "schema/records.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+struct synth_patch_snapshot_t;
+
+// The base of every control that edits one parameter byte of the patch. It names the parameter
+// in the help line while hovered, pushes set and reset transactions through the editor, owns the
+// undo coalescence of its gestures and runs its context menu. It never writes patch bytes and
+// takes neither the keyboard focus nor the mouse wheel (the wheel reaches the module and column).
+class MVEParamComponent : public juce::Component {
+public:
+    MVEParamComponent(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
+    ~MVEParamComponent() override;
+
+    // The parameter's byte changed, or its module was refreshed.
+    virtual void update(unsigned char value, int paramIndex);
+    virtual void moduleFocusDidChange(bool focused);
+    // Feedback stopped: show only the patch value again.
+    virtual void clearFeedback();
+    virtual void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot);
+    // Push a set or reset of this parameter, unless the live byte already holds the result (a
+    // push that changes nothing would still open an undo step and drop the redo history).
+    virtual void pushSetParamTransaction(unsigned char value);
+    virtual void pushResetParamTransaction();
+
+    // The context menu. `buildMenu` makes it and remembers the patch it was made for;
+    // `handleMenuResult` acts on a chosen item only while the control is enabled, the same patch
+    // is edited and the slot still holds this parameter. Item 1 resets the parameter.
+    static constexpr int resetItemId = 1;
+    virtual juce::PopupMenu buildMenu();
+    virtual void handleMenuResult(int result);
+    // Opens the menu at the mouse; the result arrives later, if the control still exists.
+    void showMenu();
+
+    synth_metapatch_param_coords_t getCoords() const { return coords; }
+    const synth_metapatch_param_t& getParam() const { return param; }
+    bool isHovered() const { return hover; }
+    bool isCoalescing() const { return coalescing; }
+
+    void paint(juce::Graphics& g) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void enablementChanged() override;
+
+protected:
+    // The live byte of this parameter, or null when the slot's module type has no such parameter.
+    unsigned char* liveByte() const;
+    // True while the slot of the live patch still holds this control's parameter record.
+    bool recordIsLive() const;
+    // Shows this control's byte as the live patch holds it (after a gesture or menu action, when
+    // pushes may have been dropped or updates ignored).
+    void resyncWithPatch();
+
+    // Undo coalescence of one gesture: on after the gesture's first push, off when it ends.
+    // Whatever turned it on turns it off: on release, when disabled and on destruction.
+    void beginCoalescence();
+    void endCoalescence();
+    // Called when the control is disabled mid-gesture; controls end their gesture state here.
+    virtual void cancelGesture();
+
+    // Clears the hover state and the help line (before a menu, on exit).
+    void clearHover();
+    // Shows the parameter's name and description in the help line.
+    void showParamHelp();
+    // Left button press on an enabled control (not a menu click).
+    static bool isPlainPress(const juce::MouseEvent& e) { return !e.mods.isPopupMenu() && e.mods.isLeftButtonDown(); }
+
+    MVEEditor& editor;
+    const synth_metapatch_param_coords_t coords;
+    const synth_metapatch_param_t& param;
+    bool hover = false;
+
+private:
+    bool coalescing = false;
+    int menuPatchNumber = -1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamComponent)
+};
+
+// Text of a schema string (null reads as empty).
+juce::String MVESchemaText(const char* text);
