@@ -92,6 +92,14 @@ public:
     void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
 
+    // Files -----------------------------------------------------------------------------------
+    void renameCurrentPatch();
+    void importToCurrentPatch();
+    void exportCurrentPatch();
+    void importBank();
+    void exportBank();
+    void resetBank();
+
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
 
