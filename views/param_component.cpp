@@ -80,6 +80,8 @@ void MVEParamComponent::showMenu()
 {
     clearHover();
     auto menu = buildMenu();
+    if (menu.getNumItems() == 0)
+        return;
     auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
     menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamComponent>(this)](int result) {
         if (safe != nullptr)

@@ -1,0 +1,247 @@
+// The knob on a recording editor: drag gain, coalescence, reset, feedback and bubble.
+#include "link/core/snapshot.h"
+#include "patch/slots.h"
+#include "schema/metapatch.h"
+#include "tests/gui/control_harness.h"
+#include "tests/gui/fake_editor.h"
+#include "views/param_knob.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr synth_metapatch_param_coords_t volume { general, 0, 0 };      // unipolar, default 127
+constexpr synth_metapatch_param_coords_t arpDistance { general, 5, 5 }; // bipolar
+constexpr synth_metapatch_param_coords_t timbre { general, 6, 0 };      // macro: value source 28
+const juce::Rectangle<int> knobBounds { 20, 20, 62, 34 };
+const juce::Point<float> knobCentre { 51, 37 };
+
+struct KnobFixture : ::testing::Test {
+    void make(synth_metapatch_param_coords_t c, unsigned char start)
+    {
+        *synth_patch_param(editor.patch.modules, c) = start;
+        knob = std::make_unique<MVEParamKnob>(editor, c, *synth_metapatch_param(editor.patch.modules, c));
+        knob->update(start, c.param);
+        harness.add(*knob, knobBounds);
+        harness.move(knobCentre, time);
+    }
+    // A press, one drag event per offset (pixels from the press, positive downwards), a release.
+    void dragBy(const std::vector<float>& offsets, bool shift = false)
+    {
+        ControlHarness::setShift(shift);
+        harness.press(knobCentre, time += 10);
+        for (float dy : offsets)
+            harness.drag(knobCentre.translated(0, dy), time += 10);
+        harness.release(knobCentre.translated(0, offsets.empty() ? 0 : offsets.back()), time += 10);
+        ControlHarness::setShift(false);
+        time += 1000;  // no double clicks across gestures
+    }
+    synth_patch_snapshot_t snapshotWith(const std::vector<std::pair<synth_metapatch_param_coords_t, int>>& entries)
+    {
+        synth_patch_snapshot_t s {};
+        for (auto& p : s.param_positions)
+            p = 0x3FFF;
+        size_t i = 0;
+        for (auto [c, v] : entries) {
+            s.param_positions[i] = static_cast<uint16_t>(synth_patch_param(editor.patch.modules, c) - editor.patch.modules);
+            s.param_values[i++] = static_cast<uint8_t>(v);
+        }
+        return s;
+    }
+
+    RecordingEditor editor;
+    ControlHarness harness;
+    std::unique_ptr<MVEParamKnob> knob;
+    int time = 0;
+};
+
+} // namespace
+
+TEST(Sigmoid, GainRisesFromLowToHighBetweenTheThresholds)
+{
+    const auto& curve = MVEParamKnob::dragCurve;
+    EXPECT_FLOAT_EQ(curve(2.0f), 2.0f);
+    EXPECT_FLOAT_EQ(curve(-20.0f), -100.0f);
+    EXPECT_NEAR(curve(3.0f), 3.8f, 1e-5f);
+    EXPECT_NEAR(curve(9.5f), 9.5f * 3.0f, 1e-5f);
+}
+
+TEST_F(KnobFixture, DragTable)
+{
+    struct Case {
+        const char* name;
+        unsigned char start;
+        std::vector<float> offsets;
+        bool shift;
+        int expected;
+        const char* edits;
+    };
+    const Case cases[] = {
+        { "2 px down", 64, { 2 }, false, 62, "set 62, on, off" },
+        { "20 px in one event", 127, { 20 }, false, 27, "set 27, on, off" },
+        { "Shift: one unit per event", 64, { 20 }, true, 63, "set 63, on, off" },
+        { "3 px up", 64, { -3 }, false, 67, "set 67, on, off" },
+        { "3 px down, 3.8 cut", 64, { 3 }, false, 60, "set 60, on, off" },
+        { "slow drag, one unit per pixel", 64, { 1, 2, 3, 4 }, false, 60, "set 63, on, set 62, set 61, set 60, off" },
+        { "from 127 up then down", 127, { -5, 0 }, false, 118, "set 118, on, off" },
+        { "clamped at 0", 3, { 40 }, false, 0, "set 0, on, off" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.calls.clear();
+        make(volume, c.start);
+        dragBy(c.offsets, c.shift);
+        EXPECT_EQ(knob->getValue(), c.expected);
+        EXPECT_EQ(*synth_patch_param(editor.patch.modules, volume), c.expected);
+        EXPECT_EQ(editor.edits(), c.edits);
+    }
+}
+
+TEST_F(KnobFixture, DoubleClickEndsTheDragStepThenResetsAndShowsTheDefault)
+{
+    make(volume, 64);
+    harness.press(knobCentre, 100);
+    harness.release(knobCentre, 150);
+    harness.press(knobCentre, 250);
+    harness.drag(knobCentre.translated(0, 2), 260);
+    harness.release(knobCentre.translated(0, 2), 270);
+    EXPECT_EQ(editor.edits(), "set 62, on, off, reset");
+    EXPECT_EQ(knob->getValue(), 127);
+}
+
+TEST_F(KnobFixture, ADroppedPushOrAnIgnoredUpdateIsMendedOnRelease)
+{
+    make(volume, 64);
+    editor.ready = false;  // pushes are dropped
+    harness.press(knobCentre, 100);
+    harness.drag(knobCentre.translated(0, 2), 110);
+    EXPECT_EQ(knob->getValue(), 62);
+    knob->update(10, volume.param);  // ignored while dragging
+    EXPECT_EQ(knob->getValue(), 62);
+    harness.release(knobCentre.translated(0, 2), 120);
+    EXPECT_EQ(knob->getValue(), 64);  // what the live patch holds
+}
+
+TEST_F(KnobFixture, GestureEndsWhenDisabledOrDeletedMidDrag)
+{
+    make(volume, 64);
+    harness.press(knobCentre, 100);
+    harness.drag(knobCentre.translated(0, 2), 110);
+    knob->setEnabled(false);
+    EXPECT_EQ(editor.edits(), "set 62, on, off");
+    harness.release(knobCentre.translated(0, 2), 120);
+    EXPECT_EQ(editor.edits(), "set 62, on, off");
+
+    editor.calls.clear();
+    knob->setEnabled(true);
+    harness.press(knobCentre, 1100);
+    harness.drag(knobCentre.translated(0, 2), 1110);
+    knob.reset();
+    EXPECT_EQ(editor.edits(), "set 60, on, off");
+}
+
+TEST_F(KnobFixture, FeedbackTable)
+{
+    make(arpDistance, 64);
+    struct Step {
+        const char* name;
+        std::vector<std::pair<synth_metapatch_param_coords_t, int>> entries;
+        bool active;
+        int value;
+    };
+    const Step steps[] = {
+        { "entry present", { { volume, 30 }, { arpDistance, 80 } }, true, 80 },
+        { "absent next time", { { volume, 30 } }, false, 80 },
+        { "listed twice: the last wins", { { arpDistance, 90 }, { arpDistance, 100 } }, true, 100 },
+        { "raw byte above 127", { { arpDistance, 200 } }, true, 127 },
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        knob->updateFeedbackWithSnapshot(snapshotWith(s.entries));
+        EXPECT_EQ(knob->isFeedbackActive(), s.active);
+        EXPECT_EQ(knob->getFeedbackValue(), s.value);
+    }
+    knob->clearFeedback();
+    EXPECT_FALSE(knob->isFeedbackActive());
+}
+
+TEST_F(KnobFixture, MacroKnobIsLitWhileAMappingUsesItsSource)
+{
+    make(timbre, 0);
+    ASSERT_EQ(knob->getValueSource(), 28);
+    knob->updateFeedbackWithSnapshot(snapshotWith({}));
+    EXPECT_FALSE(knob->isSourceInUse());
+    synth_patch_slot(editor.patch.modules, mappings, 3)[synth_patch_mapping_source] = 28;
+    knob->updateFeedbackWithSnapshot(snapshotWith({}));
+    EXPECT_TRUE(knob->isSourceInUse());
+    knob->clearFeedback();  // feedback itself was never active
+    EXPECT_FALSE(knob->isSourceInUse());
+}
+
+TEST_F(KnobFixture, BubbleAfterTheHoverDelayAtOnceOnPressGoneOnExit)
+{
+    make(volume, 64);
+    EXPECT_FALSE(knob->isBubbleShown());
+    MVETest::pumpFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(knob->isBubbleShown());
+    ASSERT_TRUE(MVETest::pumpUntil([&] { return knob->isBubbleShown(); }, std::chrono::milliseconds(1000)));
+    const auto* bubble = MVETest::findChild<MVEParamKnob::PopupDisplay>(harness.window);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_FALSE(bubble->getText().isEmpty());
+    // Beside the knob, not over it.
+    EXPECT_FALSE(bubble->getBounds().intersects(knobBounds.reduced(12, 0)));
+
+    const auto before = knob->getBubbleText();
+    knob->update(10, volume.param);
+    EXPECT_NE(knob->getBubbleText(), before);
+
+    harness.move({ 250, 150 }, time += 500);
+    EXPECT_FALSE(knob->isBubbleShown());
+    EXPECT_EQ(MVETest::findChild<MVEParamKnob::PopupDisplay>(harness.window), nullptr);
+
+    harness.move(knobCentre, time += 500);
+    harness.press(knobCentre, time += 10);
+    EXPECT_TRUE(knob->isBubbleShown());
+    harness.release(knobCentre, time += 10);
+}
+
+TEST_F(KnobFixture, WheelReachesAnEnclosingViewport)
+{
+    make(volume, 64);
+    juce::Viewport viewport;
+    juce::Component content;
+    content.setSize(200, 1000);
+    harness.add(viewport, { 0, 0, 300, 200 });
+    viewport.setViewedComponent(&content, false);
+    content.addAndMakeVisible(*knob);
+    knob->setBounds(knobBounds);
+    juce::MouseWheelDetails wheel { 0.0f, -0.5f, false, false, false };
+    harness.window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, knobCentre,
+                                               juce::Time::currentTimeMillis(), wheel);
+    EXPECT_GT(viewport.getViewPositionY(), 0);
+    EXPECT_EQ(editor.edits(), "");
+}
+
+TEST_F(KnobFixture, BipolarCentreDrawsNoArc)
+{
+    // Pixels straight above the centre on the arc radius are the track's at 64, the arc's at 65
+    // only to the right.
+    make(arpDistance, 64);
+    knob->setBounds(0, 0, 62, 62);
+    const auto probe = [&](float angle) {
+        const auto image = knob->createComponentSnapshot(knob->getLocalBounds());
+        const float r = 28.0f - 1.0f;
+        const auto p = juce::Point<float>(31, 31).getPointOnCircumference(r, angle);
+        return image.getPixelAt(juce::roundToInt(p.x), juce::roundToInt(p.y));
+    };
+    const float rightOfTop = 0.2f;
+    const auto atCentre = probe(rightOfTop);
+    knob->update(70, arpDistance.param);
+    const auto differs = [](juce::Colour a, juce::Colour b) { return std::abs(a.getBrightness() - b.getBrightness()) > 0.1f; };
+    EXPECT_TRUE(differs(probe(rightOfTop), atCentre));
+    EXPECT_FALSE(differs(probe(-rightOfTop), atCentre));
+}

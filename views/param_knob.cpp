@@ -1,0 +1,359 @@
+#include "views/param_knob.h"
+
+#include "link/core/snapshot.h"
+#include "look/colour_ids.h"
+#include "patch/slots.h"
+#include "schema/metapatch.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float startAngle = 1.2f * juce::MathConstants<float>::pi;
+constexpr float travelAngle = 1.6f * juce::MathConstants<float>::pi;
+constexpr float centreAngle = 2.0f * juce::MathConstants<float>::pi;
+constexpr float tickPositions[] = { 0.0f, 1.0f, 0.5f, 0.25f, 0.75f };
+
+unsigned char clampToValue(unsigned int raw)
+{
+    return static_cast<unsigned char>(std::min(raw, 127u));
+}
+
+float angleOf(float position)
+{
+    return startAngle + travelAngle * position;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Value bubble
+
+MVEParamKnob::PopupDisplay::PopupDisplay(MVEParamKnob& o)
+    : owner(o), font(juce::Font(14.0f, juce::Font::bold).withExtraKerningFactor(-0.003f))
+{
+    setAllowedPlacement(left | right);
+    setAlwaysOnTop(true);
+}
+
+void MVEParamKnob::PopupDisplay::setText(const juce::String& t)
+{
+    text = t;
+    setPosition(&owner, 15, 10);
+    repaint();
+}
+
+void MVEParamKnob::PopupDisplay::getContentSize(int& width, int& height)
+{
+    width = juce::roundToInt(font.getStringWidthFloat(text) + 18.0f);
+    height = juce::roundToInt(font.getHeight() * 1.6f);
+}
+
+void MVEParamKnob::PopupDisplay::paintContent(juce::Graphics& g, int width, int height)
+{
+    g.setFont(font);
+    g.setColour(findColour(textColourId));
+    g.drawText(text, 0, 0, width, height, juce::Justification::centred, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Knob
+
+MVEParamKnob::MVEParamKnob(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
+    : MVEParamComponent(e, c, p)
+{
+    if (param.type != nullptr) {
+        bipolar = param.type->bipolar;
+        if (param.type->role == synth_metapatch_role_macro && coords.section == general) {
+            valueSource = synth_metapatch_value_source_of_macro(coords.module, coords.param);
+            representsSource = valueSource != synth_metapatch_value_source_none;
+        }
+    }
+    bubbleTimer.setCallback([this] {
+        bubbleTimer.stopTimer();
+        if (isHovered())
+            showBubble();
+    });
+}
+
+MVEParamKnob::~MVEParamKnob()
+{
+    hideBubble();
+}
+
+void MVEParamKnob::update(unsigned char v, int)
+{
+    if (dragging)
+        return;
+    const unsigned char shown = clampToValue(v);
+    if (shown == value)
+        return;
+    value = shown;
+    updateBubbleText();
+    repaint();
+}
+
+void MVEParamKnob::clearFeedback()
+{
+    if (!feedbackActive && !sourceInUse)
+        return;
+    feedbackActive = false;
+    sourceInUse = false;
+    scheduleRepaint();
+}
+
+void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot)
+{
+    synth_patch_t& patch = editor.currentPatch();
+    const unsigned char* byte = synth_patch_param(patch.modules, coords);
+    if (byte == nullptr)
+        return;
+    const auto offset = static_cast<uint16_t>(byte - patch.modules);
+    bool found = false;
+    unsigned char candidate = feedbackValue;
+    for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i)
+        if (snapshot.param_positions[i] == offset) {
+            found = true;
+            candidate = clampToValue(snapshot.param_values[i]);
+        }
+
+    bool changed = false;
+    if (representsSource) {
+        bool inUse = false;
+        for (uint8_t m = 0; m < synth_patch_mapping_count && !inUse; ++m)
+            inUse = synth_patch_slot(patch.modules, mappings, m)[synth_patch_mapping_source] == valueSource;
+        if (inUse != sourceInUse) {
+            sourceInUse = inUse;
+            changed = true;
+        }
+    }
+    if (found != feedbackActive || (found && candidate != feedbackValue)) {
+        feedbackActive = found;
+        feedbackValue = candidate;
+        changed = true;
+    }
+    if (changed)
+        scheduleRepaint();
+}
+
+juce::PopupMenu MVEParamKnob::buildMenu()
+{
+    if (param.type == nullptr || !recordIsLive())
+        return {};
+    return MVEParamComponent::buildMenu();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+float MVEParamKnob::positionOf(unsigned char v) const
+{
+    float position = static_cast<float>(v) / 127.0f;
+    if (bipolar && position > 0.5f && position < 0.507874f)
+        position = 0.5f;
+    return position;
+}
+
+void MVEParamKnob::resized()
+{
+    const auto area = getLocalBounds().toFloat().reduced(3.0f);
+    radius = 0.5f * std::min(area.getWidth(), area.getHeight());
+    arcRadius = std::max(1.0f, radius - 1.0f);
+    thickness = std::max(1.5f, 0.09f * radius) * 1.25f;
+    centre = area.getCentre();
+
+    juce::Path lines;
+    for (float position : tickPositions) {
+        const float angle = angleOf(position);
+        lines.startNewSubPath(centre.getPointOnCircumference(1.1f * radius, angle));
+        lines.lineTo(centre.getPointOnCircumference(1.4f * radius - 2.0f, angle));
+    }
+    ticks.clear();
+    juce::PathStrokeType(thickness).createStrokedPath(ticks, lines);
+
+    juce::Path travel;
+    travel.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, angleOf(0.0f), angleOf(1.0f), true);
+    track.clear();
+    juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+        .createStrokedPath(track, travel);
+}
+
+void MVEParamKnob::paint(juce::Graphics& g)
+{
+    const auto background = findColour(backgroundColourId);
+    g.fillAll(background);
+    const bool highlighted = feedbackActive || sourceInUse;
+    const auto arcColour = findColour(highlighted ? patchFeedbackHighlightColourId : patchControlHighlightColourId);
+    const auto pointerColour = findColour(highlighted ? patchFeedbackColourId : patchControlColourId);
+    const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
+    const juce::PathStrokeType stroke(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
+
+    g.setColour(trackColour.interpolatedWith(background, 0.5f));
+    g.fillPath(ticks);
+    g.setColour(trackColour);
+    g.fillPath(track);
+
+    const float position = positionOf(value);
+    const float angle = angleOf(position);
+    float from = angleOf(0.0f), to = angle;
+    if (bipolar) {
+        from = position > 0.5f ? centreAngle : angle;
+        to = position > 0.5f ? angle : centreAngle;
+    }
+    if (to > from) {
+        valueArc.clear();
+        valueArc.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, from, to, true);
+        g.setColour(arcColour);
+        g.strokePath(valueArc, stroke);
+    }
+
+    const float bodyRadius = arcRadius - 0.2f * radius;
+    g.setColour(trackColour.interpolatedWith(background, 0.65f));
+    g.fillEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
+
+    auto drawPointer = [&](float pointerAngle, juce::Colour colour) {
+        pointer.clear();
+        pointer.startNewSubPath(centre.getPointOnCircumference(0.2f * radius, pointerAngle));
+        pointer.lineTo(centre.getPointOnCircumference(0.65f * radius, pointerAngle));
+        g.setColour(colour);
+        g.strokePath(pointer, stroke);
+    };
+    if (feedbackActive)
+        drawPointer(angleOf(positionOf(feedbackValue)), pointerColour.withMultipliedAlpha(0.5f));
+    drawPointer(angle, pointerColour);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void MVEParamKnob::mouseEnter(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseEnter(e);
+    if (isHovered())
+        bubbleTimer.startIfIdle(bubbleDelayMs);
+}
+
+void MVEParamKnob::mouseExit(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseExit(e);
+    hideBubble();
+}
+
+void MVEParamKnob::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isEnabled())
+        return;
+    if (e.mods.isPopupMenu()) {
+        hideBubble();
+        showMenu();
+        return;
+    }
+    lastDistance = 0.0f;
+    if (!e.mods.isLeftButtonDown())
+        return;
+    dragging = true;
+    moved = false;
+    if (!bubbleShown) {
+        bubbleTimer.stopTimer();
+        if (isHovered())
+            showBubble();
+    }
+}
+
+void MVEParamKnob::mouseDrag(const juce::MouseEvent& e)
+{
+    if (!dragging || !isEnabled())
+        return;
+    const float distance = static_cast<float>(e.getDistanceFromDragStartY());
+    if (!moved && distance != 0.0f)
+        moved = true;
+    float step = distance - lastDistance;
+    if (e.mods.isShiftDown())
+        step = static_cast<float>((step > 0.0f) - (step < 0.0f));
+    lastDistance = distance;
+
+    const float target = std::clamp(static_cast<float>(value) - dragCurve(step), 0.0f, 127.0f);
+    if (target == static_cast<float>(value))
+        return;
+    value = static_cast<unsigned char>(target);
+    updateBubbleText();
+    scheduleRepaint();
+    pushSetParamTransaction(value);
+    // After the gesture's first push, so a drag that starts against a limit still becomes one
+    // undo step once it moves away from it.
+    beginCoalescence();
+}
+
+void MVEParamKnob::mouseUp(const juce::MouseEvent& e)
+{
+    const bool wasDragging = dragging;
+    dragging = false;
+    // Whatever happens below, the gesture's undo step ends here (also while disabled), so a
+    // double-click reset is an undo step of its own.
+    endCoalescence();
+    if (wasDragging && isEnabled() && e.getNumberOfClicks() == 2 && !e.mods.isPopupMenu()) {
+        pushResetParamTransaction();
+        value = param.default_value;
+        updateBubbleText();
+        scheduleRepaint();
+    }
+    endGesture();
+}
+
+void MVEParamKnob::cancelGesture()
+{
+    dragging = false;
+    endGesture();
+}
+
+void MVEParamKnob::endGesture()
+{
+    resyncWithPatch();
+    scheduleRepaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bubble and repaints
+
+void MVEParamKnob::timerCallback()
+{
+    stopTimer();
+    repaint();
+    if (bubbleShown)
+        bubble.repaint();
+}
+
+void MVEParamKnob::scheduleRepaint()
+{
+    if (!isTimerRunning())
+        startTimer(repaintIntervalMs);
+}
+
+void MVEParamKnob::showBubble()
+{
+    auto* parent = getParentComponent();
+    if (parent == nullptr)
+        return;
+    bubbleShown = true;
+    parent->addChildComponent(bubble);
+    bubble.setVisible(true);
+    updateBubbleText();
+}
+
+void MVEParamKnob::hideBubble()
+{
+    bubbleTimer.stopTimer();
+    bubbleShown = false;
+    bubble.setVisible(false);
+    if (auto* parent = bubble.getParentComponent())
+        parent->removeChildComponent(&bubble);
+}
+
+void MVEParamKnob::updateBubbleText()
+{
+    if (!bubbleShown || param.type == nullptr || param.type->format == nullptr)
+        return;
+    char text[256];
+    if (param.type->format(text, sizeof text, value, coords, editor.currentPatch().modules) > 0)
+        bubble.setText(juce::String::fromUTF8(text));
+}
