@@ -1,0 +1,75 @@
+#include "link/core/bank_transfer.h"
+
+#include "link/core/remote_protocol.h"
+
+#include <cstring>
+
+void synth_bank_find_empty(const synth_patch_t (&patches)[synth_patch_bank_count],
+                           bool (&empty)[synth_patch_bank_count])
+{
+    unsigned char reference[synth_patch_packed_size];
+    unsigned char* cursor = reference;
+    pack_patch(cursor, synth_patch_default());
+    for (size_t i = 0; i < synth_patch_bank_count; ++i) {
+        unsigned char packed[synth_patch_packed_size];
+        cursor = packed;
+        pack_patch(cursor, patches[i]);
+        empty[i] = std::memcmp(packed, reference, sizeof packed) == 0;
+    }
+}
+
+synth_bank_import_step_t synth_bank_import_step(const bool (&empty)[synth_patch_bank_count], uint8_t index)
+{
+    synth_bank_import_step_t step{index, index, index < synth_patch_bank_count && empty[index]};
+    if (!step.empty)
+        return step;
+    while (step.last + 1u < synth_patch_bank_count && step.last + 1u - index < synth_bank_run_max &&
+           empty[step.last + 1])
+        ++step.last;
+    return step;
+}
+
+size_t synth_bank_import_message(const synth_bank_import_step_t& step, const synth_patch_t& patch, uint8_t* out)
+{
+    if (step.empty) {
+        out[0] = synth_remote_code_bank_empty_run;
+        out[1] = step.first;
+        if (step.last == step.first)
+            return 2;
+        out[2] = step.last;
+        return 3;
+    }
+    out[0] = synth_remote_code_bank_import;
+    out[1] = step.first;
+    return 2 + synth_patch_write(patch, out + 2);
+}
+
+bool synth_bank_import_ack(const uint8_t* payload, size_t length, const synth_bank_import_step_t& step,
+                           uint8_t& last)
+{
+    if (length < 2 || payload[0] != synth_remote_code_bank_import || payload[1] != step.first)
+        return false;
+    const uint8_t acknowledged = length >= 3 ? payload[2] : payload[1];
+    if (acknowledged < step.first || acknowledged > step.last)
+        return false;
+    last = acknowledged;
+    return true;
+}
+
+bool synth_bank_export_patch(const uint8_t* payload, size_t length, uint8_t index, synth_patch_t& patch,
+                             bool& readable)
+{
+    if (length < 2 + synth_patch_block_size || payload[0] != synth_remote_code_bank_export || payload[1] != index)
+        return false;
+    readable = synth_patch_read(patch, payload + 2, length - 2);
+    return true;
+}
+
+bool synth_bank_export_empty(const uint8_t* payload, size_t length, uint8_t index, uint8_t& end)
+{
+    if (length < 3 || payload[0] != synth_remote_code_bank_empty_run || payload[1] != index || payload[2] < index ||
+        payload[2] > synth_patch_bank_count)
+        return false;
+    end = payload[2];
+    return true;
+}
