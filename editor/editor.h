@@ -7,6 +7,10 @@
 
 struct synth_patch_snapshot_t;
 
+namespace juce {
+class MouseEvent;
+}
+
 // The façade through which every view reaches the editor: the live patch, edits, undo
 // coalescence, the module clipboard, the focus and the help line. Views keep a reference to it
 // and never write patch bytes themselves.
@@ -46,4 +50,37 @@ public:
     virtual void patchDidUpdate(const synth_patch_update_t& update) = 0;
     // The focused module changed.
     virtual void moduleDidFocus(synth_metapatch_module_coords_t coords) = 0;
+};
+
+// What the bank list asks of the editor.
+class MVEBankComponentDelegate {
+public:
+    virtual ~MVEBankComponentDelegate() = default;
+
+    // The editor's copy of the name and colour of bank place `index`.
+    virtual const synth_patch_metadata_t& bankMetadataForPatch(int index) const = 0;
+    // Makes place `index` the edited patch (asking first when the edited patch is modified).
+    virtual void bankSelectPatch(int index) = 0;
+    virtual int bankCurrentPatchNumber() const = 0;
+    // The bank list's context menu for place `index`.
+    virtual void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) = 0;
+    // Reordering the bank; the bank list never calls it.
+    virtual void bankMovePatch(int from, int to) = 0;
+    // Path of a temporary patch file of the edited patch, for dragging it out of the window.
+    virtual juce::String bankExportCurrentPatchToTemporaryFile() = 0;
+};
+
+// What a module component asks of the column that holds it.
+class MVEModuleComponentContainer {
+public:
+    virtual ~MVEModuleComponentContainer() = default;
+
+    // Whether modules are laid out left to right (the mapping row) rather than top to bottom.
+    virtual bool isHorizontal() const = 0;
+    // Scrolls the container when a module drag nears its edge.
+    virtual void autoScrollFromModule(const juce::MouseEvent& event) = 0;
+    // A gesture begun on a module's background, so that dragging anywhere scrolls the column.
+    virtual void mouseDownFromModule(const juce::MouseEvent& event) = 0;
+    virtual void mouseDragFromModule(const juce::MouseEvent& event) = 0;
+    virtual void mouseUpFromModule(const juce::MouseEvent& event) = 0;
 };
