@@ -155,6 +155,15 @@ void MVEParamComponent::clearHover()
     editor.hideHelp();
 }
 
+bool MVEParamComponent::trackHoverWhilePressed(const juce::MouseEvent& e)
+{
+    const bool over = getLocalBounds().contains(e.getPosition());
+    if (over == hover)
+        return false;
+    hover = over;
+    return true;
+}
+
 void MVEParamComponent::showParamHelp()
 {
     editor.showHelp(MVESchemaText(param.name), MVESchemaText(param.description));

@@ -65,8 +65,9 @@ protected:
     void clearHover();
     // Shows the parameter's name and description in the help line.
     void showParamHelp();
-    // Left button press on an enabled control (not a menu click).
-    static bool isPlainPress(const juce::MouseEvent& e) { return !e.mods.isPopupMenu() && e.mods.isLeftButtonDown(); }
+    // During a press: hover := whether the mouse is over the control. True when it changed, so
+    // a control dragged off un-highlights and its release does nothing.
+    bool trackHoverWhilePressed(const juce::MouseEvent& e);
 
     MVEEditor& editor;
     const synth_metapatch_param_coords_t coords;

@@ -1,0 +1,150 @@
+#include "views/param_switchbox.h"
+
+#include "look/colour_ids.h"
+
+MVEParamSwitchbox::MVEParamSwitchbox(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
+    : MVEParamComponent(e, c, p)
+{
+    setBufferedToImage(true);
+    recomputePaintThings();
+}
+
+void MVEParamSwitchbox::recomputePaintThings()
+{
+    fontSize = getHeight() > 36 ? static_cast<float>(getHeight()) * 1.1f / 3.0f : 11.0f;
+    font = juce::Font(fontSize, juce::Font::bold).withExtraKerningFactor(-0.03f);
+    const auto* type = param.type;
+    if (type != nullptr && type->ordinal_value_count >= 2) {
+        text1 = MVESchemaText(type->ordinal_values[1].short_name);
+        text0 = MVESchemaText(type->ordinal_values[0].short_name);
+        width1 = font.getStringWidthFloat(text1);
+        width0 = font.getStringWidthFloat(text0);
+    }
+}
+
+void MVEParamSwitchbox::update(unsigned char v, int)
+{
+    value = v != 0;
+    repaint();
+}
+
+const juce::String& MVEParamSwitchbox::getShownText() const
+{
+    return shownValue() ? text1 : text0;
+}
+
+juce::Rectangle<int> MVEParamSwitchbox::controlStrip() const
+{
+    const auto reduced = getLocalBounds().reduced(2);
+    return reduced.withSizeKeepingCentre(reduced.getWidth(), 16);
+}
+
+void MVEParamSwitchbox::updateHoverOnControl(juce::Point<int> position, bool force)
+{
+    const bool over = controlStrip().contains(position);
+    if (over == overControl && !force)
+        return;
+    overControl = over;
+    if (!over) {
+        if (hover)
+            showParamHelp();
+    } else if (param.type != nullptr && param.type->ordinal_value_count >= 2) {
+        const auto& shown = param.type->ordinal_values[value ? 1 : 0];
+        editor.showHelp(MVESchemaText(shown.name), MVESchemaText(shown.description));
+    }
+}
+
+void MVEParamSwitchbox::paint(juce::Graphics& g)
+{
+    const auto background = findColour(backgroundColourId);
+    juce::Colour frame = findColour(patchControlColourId).interpolatedWith(background, 0.67f);
+    if (pressed)
+        frame = findColour(patchDarkColourId);
+    else if (hover)
+        frame = findColour(patchControlHighlightColourId);
+    g.fillAll(background);
+
+    const bool shown = shownValue();
+    const bool armed = pressed && hover;
+    const float w = shown ? width1 : width0;
+    const auto reduced = getLocalBounds().toFloat().reduced(2.0f);
+    const auto box = reduced.withSizeKeepingCentre(w + 8.0f, fontSize + 5.0f);
+    if (armed) {
+        g.setColour(findColour(patchDarkColourId));
+        g.fillRoundedRectangle(box, 2.0f);
+    }
+    g.setColour(frame);
+    g.drawRoundedRectangle(box, 2.0f, 2.0f);
+
+    g.setFont(font);
+    g.setColour(findColour(armed ? patchDarkTextColourId : textColourId));
+    g.drawFittedText(shown ? text1 : text0, reduced.withSizeKeepingCentre(w + 6.0f, 16.0f).toNearestInt(),
+                     juce::Justification::centred, 1);
+}
+
+void MVEParamSwitchbox::lookAndFeelChanged()
+{
+    recomputePaintThings();
+    repaint();
+}
+
+void MVEParamSwitchbox::mouseMove(const juce::MouseEvent& e)
+{
+    if (isEnabled())
+        updateHoverOnControl(e.getPosition(), false);
+}
+
+void MVEParamSwitchbox::mouseEnter(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseEnter(e);
+    if (isEnabled())
+        updateHoverOnControl(e.getPosition(), true);
+    repaint();
+}
+
+void MVEParamSwitchbox::mouseExit(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseExit(e);
+    overControl = false;
+    repaint();
+}
+
+void MVEParamSwitchbox::mouseDown(const juce::MouseEvent& e)
+{
+    if (!isEnabled())
+        return;
+    if (e.mods.isPopupMenu()) {
+        showMenu();
+        repaint();
+        return;
+    }
+    if (!e.mods.isLeftButtonDown())
+        return;
+    pressed = true;
+    repaint();
+}
+
+void MVEParamSwitchbox::mouseDrag(const juce::MouseEvent& e)
+{
+    if (pressed && trackHoverWhilePressed(e))
+        repaint();
+}
+
+void MVEParamSwitchbox::mouseUp(const juce::MouseEvent& e)
+{
+    const bool toggle = pressed && hover && isEnabled();
+    cancelGesture();
+    if (toggle) {
+        value = !value;
+        pushSetParamTransaction(value ? 1 : 0);
+    }
+    resyncWithPatch();
+    if (isEnabled())
+        updateHoverOnControl(e.getPosition(), true);  // the help names the new value
+}
+
+void MVEParamSwitchbox::cancelGesture()
+{
+    pressed = false;
+    repaint();
+}
