@@ -20,8 +20,12 @@ synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length
 
     if (code == synth_remote_code_chunk)
         return (length >= 2 && !reassembled) ? m::chunk : m::ignored;
+    // Feedback answers are taken at any stage of an open link: each one builds on the image the
+    // previous one left, so none may be lost, even around a patch switch.
     if (code == synth_remote_code_screen)
         return m::screen;
+    if (code == synth_remote_code_snapshot)
+        return m::snapshot;
 
     const bool bank_list_ok = code == synth_remote_code_bank_list && length == synth_remote_bank_list_size;
     const bool patch_ok = code == synth_remote_code_patch && length == synth_remote_patch_size
@@ -44,8 +48,6 @@ synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length
         return (length == 1 || length == 1 + synth_remote_name_bytes) ? m::save_confirmed : m::ignored;
     case synth_remote_code_focus:
         return (length >= 2 && payload[1] < synth_remote_module_count) ? m::focus : m::ignored;
-    case synth_remote_code_snapshot:
-        return m::snapshot;
     case synth_remote_code_name:
         return length >= 2 ? m::name : m::ignored;
     case synth_remote_code_bank_begin:

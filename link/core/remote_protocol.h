@@ -62,7 +62,7 @@ enum class synth_remote_message : uint8_t {
     patch_switched,     // 0x83: the synthesizer switched patches by itself
     save_confirmed,     // 0x84, empty or with exactly one name field
     focus,              // 0x85 with a module index below 64
-    snapshot,           // 0x86 (its content is checked by the snapshot reader)
+    snapshot,           // 0x86, at any stage like 0x88: a diffstream against the last image
     name,               // 0x87 with at least one name byte
     bank_accepted,      // 0xE0
     bank_import_step,   // 0xE2 with a bank index

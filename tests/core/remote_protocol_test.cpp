@@ -75,6 +75,7 @@ TEST(RemoteProtocol, AcceptanceRules)
         { "name", { 0x87, 'A', 0 }, true, true, false, m::name },
         { "name without bytes", { 0x87 }, true, true, false, m::ignored },
         { "snapshot", { 0x86, 0x00 }, true, true, false, m::snapshot },
+        { "snapshot at any stage", { 0x86, 0x00 }, false, false, false, m::snapshot },
         { "bank accepted", { 0xE0 }, true, true, false, m::bank_accepted },
         { "import step", { 0xE2, 4 }, true, true, false, m::bank_import_step },
         { "import step without index", { 0xE2 }, true, true, false, m::ignored },
