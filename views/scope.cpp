@@ -1,0 +1,192 @@
+#include "views/scope.h"
+
+#include "look/colour_ids.h"
+#include "schema/metapatch.h"
+#include "schema/types.h"
+
+namespace {
+
+constexpr uint8_t pitchBendSource = 7;
+constexpr uint8_t lastSource = 46;
+constexpr uint8_t velocityEnvelopeSlot = 1;
+constexpr int menuBase = 0x100;
+
+} // namespace
+
+MVEScopeComponent::MVEScopeComponent(MVEEditor& e)
+    : editor(e), titleFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.02f))
+{
+    values.reserve(256);
+}
+
+void MVEScopeComponent::followFocus()
+{
+    targetFocusedModuleOutput();
+    updateTitle();
+}
+
+void MVEScopeComponent::setValueSource(uint8_t s)
+{
+    targetValueSource(s);
+    updateTitle();
+}
+
+void MVEScopeComponent::targetFocusedModuleOutput()
+{
+    following = true;
+    uint8_t s = source;
+    if (focused == synth_metapatch_module_coords_t {general, velocityEnvelopeSlot})
+        s = synth_metapatch_value_source_velenv;
+    else if (focused.section == mod)
+        s = synth_metapatch_value_source_of_mod_slot(focused.module);
+    if (s != source) {
+        source = s;
+        bipolar = false;
+        resetValues();
+    }
+}
+
+void MVEScopeComponent::targetValueSource(uint8_t s)
+{
+    following = false;
+    source = s;
+    bipolar = s == pitchBendSource;
+    resetValues();
+}
+
+void MVEScopeComponent::updateTitle()
+{
+    const auto* value = synth_metapatch_type_value(&synth_metapatch_type_value_source, source);
+    if (source > lastSource || value == nullptr)
+        return;
+    const auto name = juce::String::fromUTF8(value->name);
+    title = following ? name + "*" : name;
+    helpTitle = name;
+    helpText = value->description != nullptr ? juce::String::fromUTF8(value->description) : juce::String();
+    repaint();
+}
+
+void MVEScopeComponent::moduleDidFocus(synth_metapatch_module_coords_t c)
+{
+    if (c == focused)
+        return;
+    focused = c;
+    if (following) {
+        targetFocusedModuleOutput();
+        updateTitle();
+    }
+}
+
+void MVEScopeComponent::patchDidUpdate(const synth_patch_update_t& update)
+{
+    if (source < synth_metapatch_value_source_mod1 || source >= synth_metapatch_value_source_macro1)
+        return;
+    const uint8_t index = synth_metapatch_module_index({mod, uint8_t(source - synth_metapatch_value_source_mod1)});
+    if (update.module[index].is_whole_module()) {
+        bipolar = false;
+        resetValues();
+        repaint();
+    }
+}
+
+void MVEScopeComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot)
+{
+    if (width == 0 || source > lastSource)
+        return;
+    pushValue(snapshot.source_levels[source]);
+    repaint();
+}
+
+void MVEScopeComponent::clearFeedback()
+{
+    resetValues();
+    repaint();
+}
+
+void MVEScopeComponent::pushValue(float v)
+{
+    if (!bipolar && v < 0.0f)
+        bipolar = true;
+    if (values.size() >= static_cast<size_t>(width))
+        values.resize(static_cast<size_t>(width > 0 ? width - 1 : 0));
+    values.insert(values.begin(), v);
+}
+
+int MVEScopeComponent::toY(float v, int height) const
+{
+    const float u = bipolar ? 0.5f + 0.5f * v : v;
+    return static_cast<int>((1.0f - u) * static_cast<float>(height));
+}
+
+void MVEScopeComponent::resized()
+{
+    if (getWidth() != width) {
+        width = getWidth();
+        values.reserve(static_cast<size_t>(width));
+        resetValues();
+    }
+}
+
+void MVEScopeComponent::paint(juce::Graphics& g)
+{
+    const int w = getWidth(), h = getHeight();
+    g.fillAll(findColour(patchDarkColourId));
+    g.setColour(findColour(patchLightColourId));
+    g.setFont(titleFont);
+    g.drawText(title, getLocalBounds().reduced(2).removeFromTop(16), juce::Justification::left, true);
+    if (values.empty())
+        return;
+
+    trace.clear();
+    float x = static_cast<float>(w - 1);
+    trace.startNewSubPath(x, static_cast<float>(toY(values[0], h)));
+    for (size_t k = 1; k < values.size(); ++k) {
+        x -= 1.0f;
+        trace.lineTo(x, static_cast<float>(toY(values[k], h)));
+    }
+    if (values.size() < static_cast<size_t>(width)) {
+        const auto zero = static_cast<float>(toY(0.0f, h));
+        trace.lineTo(x, zero);
+        trace.lineTo(0.0f, zero);
+    }
+    g.setColour(findColour(patchDarkTextColourId));
+    g.strokePath(trace, juce::PathStrokeType(1.0f));
+}
+
+void MVEScopeComponent::mouseEnter(const juce::MouseEvent&)
+{
+    if (isEnabled())
+        editor.showHelp(helpTitle, helpText);
+}
+
+void MVEScopeComponent::mouseExit(const juce::MouseEvent&)
+{
+    if (isEnabled())
+        editor.hideHelp();
+}
+
+void MVEScopeComponent::mouseDown(const juce::MouseEvent&)
+{
+    if (isEnabled())
+        showMenu();
+}
+
+void MVEScopeComponent::handleMenuResult(int result)
+{
+    if (result <= 0 || (result & menuBase) == 0)
+        return;
+    const int s = result & 0xFF;
+    if (s == 0) {
+        targetFocusedModuleOutput();
+        updateTitle();
+    } else if (s <= lastSource) {
+        targetValueSource(static_cast<uint8_t>(s));
+        updateTitle();
+    }
+    repaint();
+}
+
+void MVEScopeComponent::showMenu()
+{
+    // The value-source menu comes with the value menus; until then a click changes nothing.
+}
