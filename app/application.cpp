@@ -110,13 +110,18 @@ juce::MenuBarModel* MVEApplication::menuBarModel()
 
 void MVEApplication::appearanceDidUpdate()
 {
-    const auto appearance = static_cast<MVEAppearance>(settings()->getIntValue(MVESettingsKey::appearance, 0));
+    const auto appearance = MVEAppearanceFromStored(settings()->getIntValue(MVESettingsKey::appearance, 0));
     auto next = MakeMVELookAndFeel({ MVEColourSchemeModeFromAppearance(appearance), colourSchemeColor });
-    // The new one becomes the default before the old one goes.
+    // Open popup menus hold the old look and feel: they close first. The new one becomes the
+    // default before the old one goes.
+    juce::PopupMenu::dismissAllActiveMenus();
     juce::LookAndFeel::setDefaultLookAndFeel(next.get());
     lookAndFeel = std::move(next);
-    if (mainWindow != nullptr)
-        mainWindow->sendLookAndFeelChange();
+    // Every window on the desktop (the main window, alert boxes, file choosers) takes the new colours.
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* window = desktop.getComponent(i))
+            window->sendLookAndFeelChange();
 }
 
 void MVEApplication::setColourSchemeColor(MVEColourSchemeColor color)

@@ -96,6 +96,12 @@ void MVEMainWindow::activeWindowStatusChanged()
         editor.activeWindowStatusDidChange(isActiveWindow());
 }
 
+void MVEMainWindow::lookAndFeelChanged()
+{
+    DocumentWindow::lookAndFeelChanged();
+    setBackgroundColour(getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId));
+}
+
 void MVEMainWindow::closeButtonPressed()
 {
     if (auto* application = juce::JUCEApplication::getInstance())

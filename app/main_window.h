@@ -33,6 +33,8 @@ public:
     MVEEditorComponent& editorComponent() { return editor; }
 
     void activeWindowStatusChanged() override;
+    // Takes the background of a new look and feel: the window keeps its own copy of the colour.
+    void lookAndFeelChanged() override;
     void closeButtonPressed() override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;

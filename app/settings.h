@@ -24,6 +24,13 @@ enum MVEAppearance : int32_t {
     MVEAppearanceDark = 2,
 };
 
+// The "Appearance" setting as stored: 0..2 are kept, any other value reads as light.
+inline MVEAppearance MVEAppearanceFromStored(int stored)
+{
+    return stored >= MVEAppearanceAutomatic && stored <= MVEAppearanceDark ? static_cast<MVEAppearance>(stored)
+                                                                           : MVEAppearanceLight;
+}
+
 // The "FeedbackSpeed" setting; stored values of 3 and more read as disabled.
 enum MVEFeedbackSpeed : int32_t {
     MVEFeedbackSpeedNormal = 0,

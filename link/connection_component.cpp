@@ -198,8 +198,21 @@ void MVEConnectionComponent::updatePorts(juce::ComboBox& list, const Direction& 
         list.setSelectedId(-1, juce::dontSendNotification);
     }
 
+    colourPortList(list);
+}
+
+void MVEConnectionComponent::colourPortList(juce::ComboBox& list)
+{
+    // A remembered port that is absent shows its name dimmed.
+    const bool found = list.getSelectedId() >= 1;
     const auto colour = getLookAndFeel().findColour(juce::ComboBox::textColourId);
     list.setColour(juce::ComboBox::textColourId, colour.withMultipliedAlpha(found ? 1.0f : 0.5f));
+}
+
+void MVEConnectionComponent::lookAndFeelChanged()
+{
+    colourPortList(inputList);
+    colourPortList(outputList);
 }
 
 void MVEConnectionComponent::storeSelection(juce::ComboBox& list, const Direction& direction)

@@ -36,6 +36,8 @@ public:
     bool isConnecting() const { return connecting.load(); }
 
     void resized() override;
+    // The port lists keep a copy of the text colour: it follows a new look and feel.
+    void lookAndFeelChanged() override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<MVEMidiInput> openInput();
     std::unique_ptr<MVEMidiOutput> openOutput();
     void updatePorts(juce::ComboBox& list, const Direction& direction);
+    void colourPortList(juce::ComboBox& list);
     void storeSelection(juce::ComboBox& list, const Direction& direction);
     void showWaitingFace(bool waiting);
     void showMismatchWarning();

@@ -83,9 +83,8 @@ TEST_F(AppFixture, MissingSettingsGiveDefaultsAndShutdownWritesTheFile)
     auto* settings = app->settings();
     EXPECT_EQ(settings->getIntValue(MVESettingsKey::appearance, 0), 0);
     EXPECT_FALSE(settings->containsKey(MVESettingsKey::feedbackSpeed));
-    EXPECT_EQ(window().getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId),
-              juce::LookAndFeel_V4::getLightColourScheme().getUIColour(
-                  juce::LookAndFeel_V4::ColourScheme::UIColour::windowBackground));
+    // The light scheme: a white window.
+    EXPECT_EQ(window().findColour(juce::ResizableWindow::backgroundColourId), juce::Colours::white);
 
     quit();
     const auto file = home.getChildFile(".config/Morvane Editor.xml");
