@@ -1,0 +1,198 @@
+// Parameter controls on the real editor against the simulated synthesizer: undo steps of
+// gestures, the flush of drag edits, panel edits during a drag and during an open menu.
+#include "schema/metapatch.h"
+#include "tests/gui/control_harness.h"
+#include "tests/gui/livelink_fixture.h"
+#include "views/param_checkbox.h"
+#include "views/param_knob.h"
+#include "views/param_switchbox.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+
+constexpr synth_metapatch_param_coords_t volume { general, 0, 0 };
+constexpr synth_metapatch_param_coords_t tuneAll { general, 0, 7 };
+constexpr synth_metapatch_param_coords_t fxBus { fx, 0, 1 };
+const juce::Point<float> knobCentre { 51, 37 }, checkboxCentre { 150, 37 };
+
+// Stands in for the module component: hands every change of the live patch to the controls.
+struct ControlsView : MVEEditorView {
+    void updateFeedbackWithSnapshot(const synth_patch_snapshot_t&) override {}
+    void clearFeedback() override {}
+    void moduleDidFocus(synth_metapatch_module_coords_t) override {}
+    void patchDidUpdate(const synth_patch_update_t&) override
+    {
+        for (auto* control : controls)
+            if (const unsigned char* byte = synth_patch_param(patch->modules, control->getCoords()))
+                control->update(*byte, control->getCoords().param);
+    }
+    synth_patch_t* patch = nullptr;
+    std::vector<MVEParamComponent*> controls;
+};
+
+class ParamSimFixture : public LinkFixture {
+public:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        startReady();
+        view.patch = &editor->currentPatch();
+        editor->setEditorView(&view);
+    }
+    void TearDown() override
+    {
+        editor->setEditorView(nullptr);
+        knob.reset();
+        checkbox.reset();
+        LinkFixture::TearDown();
+    }
+    template <typename Control>
+    std::unique_ptr<Control> make(synth_metapatch_param_coords_t c, juce::Rectangle<int> bounds)
+    {
+        auto control = std::make_unique<Control>(*editor, c, *synth_metapatch_param(editor->currentPatch().modules, c));
+        control->update(*synth_patch_param(editor->currentPatch().modules, c), c.param);
+        harness.add(*control, bounds);
+        view.controls.push_back(control.get());
+        return control;
+    }
+    unsigned char live(synth_metapatch_param_coords_t c) { return *synth_patch_param(editor->currentPatch().modules, c); }
+    // One drag event of 1 px downwards, then a few milliseconds of message loop.
+    void dragStep(int i)
+    {
+        harness.drag(knobCentre.translated(0, static_cast<float>(i)), time += 5);
+        pump(5);
+    }
+    void clickCheckbox()
+    {
+        harness.move(checkboxCentre, time += 1000);
+        harness.press(checkboxCentre, time += 10);
+        harness.release(checkboxCentre, time += 10);
+    }
+    void forgetRemovedControl(MVEParamComponent* control) { std::erase(view.controls, control); }
+
+    ControlHarness harness;
+    ControlsView view;
+    std::unique_ptr<MVEParamKnob> knob;
+    std::unique_ptr<MVEParamCheckbox> checkbox;
+    int time = 0;
+};
+
+} // namespace
+
+TEST_F(ParamSimFixture, ALongDragIsOneUndoStepFlushedAtMostOncePer30ms)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    const unsigned char start = live(volume);
+    ASSERT_EQ(start, 127);
+    clearSent();
+    harness.move(knobCentre, time);
+    harness.press(knobCentre, time += 10);
+    for (int i = 1; i <= 60; ++i)
+        dragStep(i);
+    harness.release(knobCentre.translated(0, 60), time += 10);
+    EXPECT_EQ(live(volume), 67);
+    ASSERT_TRUE(waitFor([&] { return !sentWhere([](const Sent& m) { return m.payload.size() == 3 && m.payload[0] == 0; }).empty()
+                                      && sim.patchModules()[0] == 67; }));
+    const auto edits = sentWhere([](const Sent& m) { return m.payload.size() == 3 && m.payload[0] == 0 && m.payload[1] == 0; });
+    ASSERT_GE(edits.size(), 2u);
+    EXPECT_LT(edits.size(), 30u);
+    for (size_t i = 1; i < edits.size(); ++i)
+        EXPECT_GE(edits[i].ms - edits[i - 1].ms, 25.0) << "edit " << i;
+    EXPECT_EQ(edits.back().payload[2], 67);
+
+    editor->undo();
+    EXPECT_EQ(live(volume), start);
+    EXPECT_FALSE(editor->canUndo());
+}
+
+TEST_F(ParamSimFixture, APanelEditDuringADragMakesNoJumpAndShowsAfterRelease)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    harness.move(knobCentre, time);
+    harness.press(knobCentre, time += 10);
+    for (int i = 1; i <= 10; ++i)
+        dragStep(i);
+    sim.panelEdit(0, 0, { 5 });
+    ASSERT_TRUE(waitFor([&] { return live(volume) == 5; }));
+    pump(50);
+    EXPECT_EQ(knob->getValue(), 117);
+    harness.release(knobCentre.translated(0, 10), time += 10);
+    EXPECT_EQ(knob->getValue(), 5);
+}
+
+TEST_F(ParamSimFixture, GesturesEndTheirUndoStepHoweverTheyEnd)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ParamSimFixture&)> end;
+    };
+    const Case cases[] = {
+        { "released while the host is disabled",
+          [](ParamSimFixture& f) {
+              f.harness.window.setEnabled(false);
+              f.harness.release(knobCentre.translated(0, 3), f.time += 10);
+              f.harness.window.setEnabled(true);
+          } },
+        { "deleted mid-drag",
+          [](ParamSimFixture& f) {
+              f.forgetRemovedControl(f.knob.get());
+              f.knob.reset();
+          } },
+        { "double click with a drag",
+          [](ParamSimFixture& f) {
+              f.harness.release(knobCentre.translated(0, 3), f.time += 10);
+              f.harness.press(knobCentre, f.time += 100);
+              f.dragStep(2);
+              f.harness.release(knobCentre.translated(0, 2), f.time += 10);
+          } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        SetUp();
+        harness.window.removeAllChildren();
+        view.controls.clear();
+        knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+        checkbox = make<MVEParamCheckbox>(tuneAll, { 130, 20, 40, 34 });
+        time += 2000;
+        harness.move(knobCentre, time);
+        harness.press(knobCentre, time += 10);
+        for (int i = 1; i <= 3; ++i)
+            dragStep(i);
+        c.end(*this);
+        const unsigned char knobAfter = live(volume);
+        clickCheckbox();
+        clickCheckbox();
+        EXPECT_EQ(live(tuneAll), 0);
+        editor->undo();
+        EXPECT_EQ(live(tuneAll), 1) << "the second click is its own step";
+        editor->undo();
+        EXPECT_EQ(live(tuneAll), 0);
+        EXPECT_EQ(live(volume), knobAfter) << "the first click is its own step";
+    }
+}
+
+TEST_F(ParamSimFixture, AMenuChoiceAfterAPanelTypeChangePushesNothing)
+{
+    editor->pushTransaction(synth_patch_transaction_set_param({ fx, 0, 0 }, 1));
+    editor->pushTransaction(synth_patch_transaction_set_param(fxBus, 1));
+    auto box = make<MVEParamSwitchbox>(fxBus, { 20, 20, 60, 40 });
+    ASSERT_TRUE(waitFor([&] { return sim.patchModules()[synth_metapatch_access_section_index[fx] + 1] == 1; }));
+    const auto menu = box->buildMenu();
+    const uint8_t fxModule = synth_metapatch_module_index({ fx, 0 });
+    sim.panelEdit(fxModule, 0, { 2 });
+    ASSERT_TRUE(waitFor([&] { return synth_metapatch_slot_bytes(editor->currentPatch().modules, synth_metapatch_module_coords_t { fx, 0 })[0] == 2; }));
+    pump(150);  // the editor's own messages about the type change
+    const auto before = editor->currentPatch();
+    clearSent();
+    box->handleMenuResult(MVEParamComponent::resetItemId);
+    pump(100);
+    EXPECT_EQ(0, std::memcmp(before.modules, editor->currentPatch().modules, sizeof before.modules));
+    EXPECT_EQ(countSent([fxModule](const Sent& m) { return !m.payload.empty() && m.payload[0] == fxModule; }), 0u);
+    forgetRemovedControl(box.get());
+}
