@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_CONTACT "Morvane Editor developers <editor@morvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "patch editor for the Morvane synthesizer")
 set(CPACK_PACKAGE_DESCRIPTION "Edits the live patch and manages the 200-patch bank of a Morvane
 synthesizer over MIDI SysEx, moves patches and banks to and from files, and
-offers a built-in simulated synthesizer for editing without the hardware.")
+offers a built-in simulated synthesizer for editing without the hardware.
+morvane-patch shows, compares, converts, splits and merges patch and bank files.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

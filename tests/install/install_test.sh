@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; fail "install"; }
 rm -f "$prefix.log"
 
-for f in bin/morvane-editor bin/morvane-synth-sim; do
+for f in bin/morvane-editor bin/morvane-synth-sim bin/morvane-patch; do
     [ -x "$prefix/$f" ] || fail "$f not installed as a program"
 done
 for f in share/applications/org.morvane.Editor.desktop share/metainfo/org.morvane.Editor.metainfo.xml \
@@ -39,4 +39,5 @@ fi
 if command -v appstreamcli > /dev/null; then
     appstreamcli validate --no-net "$prefix/share/metainfo/org.morvane.Editor.metainfo.xml"
 fi
+"$prefix/bin/morvane-patch" --help | grep -q '^Usage: morvane-patch' || fail "morvane-patch does not run"
 echo "install ok"

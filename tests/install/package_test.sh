@@ -12,7 +12,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>
     || { cat "$out/cpack.log"; fail "cpack"; }
 deb=$(ls "$out"/morvane-editor_*.deb)
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for f in ./usr/bin/morvane-editor ./usr/bin/morvane-synth-sim \
+for f in ./usr/bin/morvane-editor ./usr/bin/morvane-synth-sim ./usr/bin/morvane-patch \
          ./usr/share/applications/org.morvane.Editor.desktop \
          ./usr/share/metainfo/org.morvane.Editor.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.morvane.Editor.png \

@@ -1,0 +1,25 @@
+#pragma once
+// The tool's commands. Each returns an exit status (tool.h) and reports bad input on `err`.
+#include "tools/patch_tool/files.h"
+#include "tools/patch_tool/tool.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane_patch {
+
+// One line on `err`: "morvane-patch: <file>: <what is wrong>".
+void report(std::string& err, const std::string& file, const std::string& error);
+
+int info(const std::vector<std::string>& files, bool json, std::string& out, std::string& err);
+int diff(const std::string& a, const std::string& b, std::string& out, std::string& err);
+int convert(const std::string& in, const std::string& target, std::string& out, std::string& err);
+int split(const std::string& bank, const std::string& folder, bool all, std::string& out, std::string& err);
+// `files` are FILE or PLACE=FILE (places 1..200); a plain FILE takes the place after the previous.
+int merge(const std::string& target, const std::vector<std::string>& files, std::string& out, std::string& err);
+// Draws random patches from `seed` until one is at most `max_load` percent.
+int random(uint64_t seed, float max_load, const std::string& target, std::string& out, std::string& err);
+
+} // namespace morvane_patch

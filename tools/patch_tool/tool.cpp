@@ -1,0 +1,180 @@
+// Command line: options, dispatch and the help text.
+#include "tools/patch_tool/tool.h"
+
+#include "tools/patch_tool/commands.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <random>
+
+namespace morvane_patch {
+
+namespace {
+
+const char* const help_text =
+    "Usage: morvane-patch COMMAND [OPTIONS] ARGUMENTS\n"
+    "Shows, compares, converts, splits, merges and draws patch and bank files of the Morvane.\n"
+    "\n"
+    "Commands:\n"
+    "  info [--json] FILE...          kind, name, colour, load estimate, slots and mappings of\n"
+    "                                 patch files; the places of bank files\n"
+    "  diff A B                       what differs between two patches (or two banks), parameter\n"
+    "                                 by parameter; exit status 0 when equal, 1 when different\n"
+    "  convert IN OUT                 writes IN in the form OUT's ending asks for\n"
+    "  split [--all] BANK DIR         one patch file per place of BANK, named by place and name;\n"
+    "                                 places holding the default patch only with --all\n"
+    "  merge OUT.morvane-bank FILE... a bank of the patch files in place order; PLACE=FILE puts a\n"
+    "                                 file at PLACE (1..200); places not given hold the default patch\n"
+    "  random [--seed N] [--max-load P] OUT\n"
+    "                                 a random patch of at most P percent load (default 100); the\n"
+    "                                 same seed gives the same patch, without one a seed is drawn\n"
+    "                                 and printed\n"
+    "\n"
+    "File forms, read by content and written by the ending of the name:\n"
+    "  .morvane-patch, .syx           patch file (the patch as SysEx messages)\n"
+    "  .morvane-bank                  bank file (200 patches)\n"
+    "  any other ending               bare patch block (1024 bytes)\n"
+    "\n"
+    "Options:\n"
+    "  --json      machine-readable output of info\n"
+    "  -h, --help  this text\n"
+    "\n"
+    "Exit status: 0 done, 1 the patches differ (diff), 2 bad input or usage; a file that cannot\n"
+    "be read gets one line on standard error and no output file is left half written.\n"
+    "\n"
+    "Examples:\n"
+    "  morvane-patch info Lead.morvane-patch\n"
+    "  morvane-patch diff Old.morvane-patch New.morvane-patch\n"
+    "  morvane-patch split Backup.morvane-bank patches\n"
+    "  morvane-patch merge Live.morvane-bank Pad.morvane-patch 10=Bass.syx\n"
+    "  morvane-patch random --seed 42 --max-load 70 Surprise.morvane-patch\n";
+
+struct options_t
+{
+    bool json = false;
+    bool all = false;
+    bool help = false;
+    bool has_seed = false;
+    uint64_t seed = 0;
+    float max_load = 100.0f;
+    std::vector<std::string> words; // the command and its arguments
+};
+
+int usage(std::string& err, const std::string& what)
+{
+    err += "morvane-patch: " + what + " (see morvane-patch --help)\n";
+    return failed;
+}
+
+bool parse_number(const std::string& text, double& value)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return errno == 0 && end != nullptr && *end == 0;
+}
+
+bool parse_options(const std::vector<std::string>& args, options_t& options, std::string& error)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const auto value = [&](std::string& text) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            text = args[++i];
+            return true;
+        };
+        std::string text;
+        if (a == "--json") {
+            options.json = true;
+        } else if (a == "--all") {
+            options.all = true;
+        } else if (a == "-h" || a == "--help") {
+            options.help = true;
+        } else if (a == "--seed") {
+            char* end = nullptr;
+            if (!value(text))
+                return false;
+            errno = 0;
+            options.seed = std::strtoull(text.c_str(), &end, 10);
+            if (text.empty() || text[0] == '-' || errno != 0 || *end != 0) {
+                error = "--seed takes a whole number, not \"" + text + "\"";
+                return false;
+            }
+            options.has_seed = true;
+        } else if (a == "--max-load") {
+            double load = 0;
+            if (!value(text))
+                return false;
+            if (!parse_number(text, load) || !(load > 0 && load <= 1000)) {
+                error = "--max-load takes a percentage above 0, not \"" + text + "\"";
+                return false;
+            }
+            options.max_load = float(load);
+        } else if (a.size() > 1 && a[0] == '-') {
+            error = "unknown option " + a;
+            return false;
+        } else {
+            options.words.push_back(a);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void report(std::string& err, const std::string& file, const std::string& error)
+{
+    err += "morvane-patch: " + file + ": " + error + "\n";
+}
+
+int run(const std::vector<std::string>& args, std::string& out, std::string& err)
+{
+    options_t options;
+    std::string error;
+    if (!parse_options(args, options, error))
+        return usage(err, error);
+    if (options.help) {
+        out += help_text;
+        return ok;
+    }
+    if (options.words.empty())
+        return usage(err, "no command given");
+    const std::string command = options.words[0];
+    const std::vector<std::string> operands(options.words.begin() + 1, options.words.end());
+    const auto count = [&](size_t n) { return operands.size() == n; };
+    if (options.json && command != "info")
+        return usage(err, "--json belongs to info");
+    if (options.all && command != "split")
+        return usage(err, "--all belongs to split");
+    if ((options.has_seed || options.max_load != 100.0f) && command != "random")
+        return usage(err, "--seed and --max-load belong to random");
+
+    if (command == "info" && !operands.empty())
+        return info(operands, options.json, out, err);
+    if (command == "diff" && count(2))
+        return diff(operands[0], operands[1], out, err);
+    if (command == "convert" && count(2))
+        return convert(operands[0], operands[1], out, err);
+    if (command == "split" && count(2))
+        return split(operands[0], operands[1], options.all, out, err);
+    if (command == "merge" && operands.size() >= 2)
+        return merge(operands[0], {operands.begin() + 1, operands.end()}, out, err);
+    if (command == "random" && count(1)) {
+        if (!options.has_seed) {
+            options.seed = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+            out += "seed " + std::to_string(options.seed) + "\n";
+        }
+        return random(options.seed, options.max_load, operands[0], out, err);
+    }
+    if (command == "info" || command == "diff" || command == "convert" || command == "split" || command == "merge"
+        || command == "random")
+        return usage(err, "wrong number of arguments for " + command);
+    return usage(err, "unknown command \"" + command + "\"");
+}
+
+} // namespace morvane_patch

@@ -1,0 +1,197 @@
+// The commands that write files: convert, split, merge and random. Every input is read and
+// checked before the first file is written.
+#include "tools/patch_tool/commands.h"
+
+#include "link/core/bank_transfer.h"
+#include "link/core/patch_file.h"
+#include "patch/cpu_load.h"
+#include "patch/init.h"
+#include "patch/random.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace morvane_patch {
+
+namespace {
+
+bool write_patch(const synth_patch_t& patch, const std::string& target, std::string& err)
+{
+    const output_kind kind = output_kind_of(target);
+    if (kind == output_kind::bank) {
+        report(err, target, "a patch is not written as a bank (use merge)");
+        return false;
+    }
+    const std::string bytes = patch_bytes(patch, kind);
+    std::string error;
+    if (bytes.empty() || !write_atomically(target, bytes.data(), bytes.size(), error)) {
+        report(err, target, bytes.empty() ? "the patch does not fit a patch file" : error);
+        return false;
+    }
+    return true;
+}
+
+bool write_bank(const bank_t& bank, const std::string& target, std::string& err)
+{
+    std::string bytes(synth_bank_file_size, '\0');
+    synth_bank_file_write(bank.patches, reinterpret_cast<uint8_t*>(bytes.data()));
+    std::string error;
+    if (!write_atomically(target, bytes.data(), bytes.size(), error)) {
+        report(err, target, error);
+        return false;
+    }
+    return true;
+}
+
+// "12=FILE" names place 12 (1..200); anything else is a plain file name.
+bool parse_place(const std::string& argument, unsigned& place, std::string& file)
+{
+    const size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0 || equals > 3)
+        return false;
+    unsigned value = 0;
+    for (size_t i = 0; i < equals; ++i) {
+        if (argument[i] < '0' || argument[i] > '9')
+            return false;
+        value = value * 10 + unsigned(argument[i] - '0');
+    }
+    place = value;
+    file = argument.substr(equals + 1);
+    return true;
+}
+
+} // namespace
+
+int convert(const std::string& in, const std::string& target, std::string& out, std::string& err)
+{
+    loaded_t loaded;
+    std::string error;
+    if (!load(in, loaded, error)) {
+        report(err, in, error);
+        return failed;
+    }
+    if (loaded.is_bank()) {
+        if (output_kind_of(target) != output_kind::bank) {
+            report(err, target, "a bank is written only as a .morvane-bank file (use split)");
+            return failed;
+        }
+        return write_bank(*loaded.bank, target, err) ? ok : failed;
+    }
+    (void)out;
+    return write_patch(loaded.patch, target, err) ? ok : failed;
+}
+
+int split(const std::string& bank_file, const std::string& folder, bool all, std::string& out, std::string& err)
+{
+    loaded_t loaded;
+    std::string error;
+    if (!load(bank_file, loaded, error)) {
+        report(err, bank_file, error);
+        return failed;
+    }
+    if (!loaded.is_bank()) {
+        report(err, bank_file, "not a bank file (split takes a .morvane-bank file)");
+        return failed;
+    }
+    struct stat info{};
+    if (stat(folder.c_str(), &info) != 0 && mkdir(folder.c_str(), 0777) != 0) {
+        report(err, folder, std::strerror(errno));
+        return failed;
+    }
+    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        report(err, folder, "not a directory");
+        return failed;
+    }
+    bool empty[synth_patch_bank_count];
+    synth_bank_find_empty(loaded.bank->patches, empty);
+    for (size_t place = 0; place < synth_patch_bank_count; ++place) {
+        if (empty[place] && !all)
+            continue;
+        const synth_patch_t& patch = loaded.bank->patches[place];
+        char name[3 * synth_patch_name_size + 1];
+        char number[8];
+        std::snprintf(number, sizeof number, "%03zu", place + 1);
+        synth_file_name_clean(patch.name, name, sizeof name);
+        const std::string file = folder + "/" + number + (name[0] != 0 ? " " : "") + name + ".morvane-patch";
+        if (!write_patch(patch, file, err))
+            return failed;
+        out += file + "\n";
+    }
+    return ok;
+}
+
+int merge(const std::string& target, const std::vector<std::string>& files, std::string& out, std::string& err)
+{
+    if (output_kind_of(target) != output_kind::bank) {
+        report(err, target, "a merged bank is written only as a .morvane-bank file");
+        return failed;
+    }
+    auto bank = std::make_unique<bank_t>();
+    bool given[synth_patch_bank_count] = {};
+    for (synth_patch_t& patch : bank->patches)
+        patch = synth_patch_default();
+    unsigned next = 1;
+    for (const std::string& argument : files) {
+        unsigned place = next;
+        std::string file = argument;
+        if (parse_place(argument, place, file) && (place < 1 || place > synth_patch_bank_count)) {
+            report(err, argument, "places run from 1 to 200");
+            return failed;
+        }
+        if (place > synth_patch_bank_count) {
+            report(err, argument, "more than 200 places");
+            return failed;
+        }
+        if (given[place - 1]) {
+            report(err, argument, "place " + std::to_string(place) + " is given twice");
+            return failed;
+        }
+        loaded_t loaded;
+        std::string error;
+        if (!load(file, loaded, error)) {
+            report(err, file, error);
+            return failed;
+        }
+        if (loaded.is_bank()) {
+            report(err, file, "a bank cannot be a place of a bank");
+            return failed;
+        }
+        bank->patches[place - 1] = loaded.patch;
+        given[place - 1] = true;
+        next = place + 1;
+    }
+    (void)out;
+    return write_bank(*bank, target, err) ? ok : failed;
+}
+
+int random(uint64_t seed, float max_load, const std::string& target, std::string& out, std::string& err)
+{
+    if (output_kind_of(target) == output_kind::bank) {
+        report(err, target, "random writes a patch, not a bank");
+        return failed;
+    }
+    // The same seed draws the same patches: the model's generator reads this source meanwhile.
+    dsp_random_splitmix_t generator{seed};
+    dsp_random_set_source(&dsp_random_splitmix_t::source, &generator);
+    constexpr int draws = 1000;
+    synth_patch_t patch = synth_patch_default();
+    bool found = false;
+    for (int i = 0; i < draws && !found; ++i) {
+        synth_metapatch_init_random(patch.modules);
+        found = synth_metapatch_cpu_load(patch.modules) <= max_load;
+    }
+    dsp_random_set_source(nullptr, nullptr);
+    if (!found) {
+        char text[96];
+        std::snprintf(text, sizeof text, "no random patch at most %.1f%% load in %d draws", double(max_load), draws);
+        report(err, target, text);
+        return failed;
+    }
+    synth_patch_name_from_utf8(("Random " + std::to_string(seed)).c_str(), patch.name);
+    (void)out;
+    return write_patch(patch, target, err) ? ok : failed;
+}
+
+} // namespace morvane_patch
