@@ -1,0 +1,112 @@
+// Speed of the parameter knob: one paint into a software image, and a feedback snapshot handed
+// to every control of a patch whose 64 slots all hold modules.
+#include "bench/gui/allocation_counter.h"
+#include "editor/editor.h"
+#include "link/core/snapshot.h"
+#include "look/lookandfeel.h"
+#include "patch/init.h"
+#include "schema/metapatch.h"
+#include "views/param_knob.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// An editor façade over a patch whose every slot holds a module; edits are ignored.
+struct BenchEditor : MVEEditor {
+    BenchEditor()
+    {
+        synth_metapatch_init_sensible(patch.modules);
+        for (uint8_t section : { osc, fx, mod })
+            for (uint8_t slot = 0; slot < synth_metapatch_section[section].slot_count; ++slot)
+                synth_metapatch_init_slot(patch.modules, section, slot, 1);
+    }
+    void showHelp(const juce::String&, const juce::String&) override {}
+    void hideHelp() override {}
+    synth_patch_t& currentPatch() override { return patch; }
+    int currentPatchNumber() const override { return 0; }
+    void focusOnModule(synth_metapatch_module_coords_t) override {}
+    void pushTransaction(synth_patch_transaction_t) override {}
+    void setTransactionCoalescence(bool) override {}
+    void copyModule(synth_metapatch_module_coords_t) override {}
+    bool pasteToModule(synth_metapatch_module_coords_t) override { return false; }
+    bool canCopyModule(synth_metapatch_module_coords_t) override { return false; }
+    bool canPasteToModule(synth_metapatch_module_coords_t) override { return false; }
+
+    synth_patch_t patch {};
+};
+
+struct DefaultLook {
+    DefaultLook() : look(MakeMVELookAndFeel({})) { juce::LookAndFeel::setDefaultLookAndFeel(look.get()); }
+    ~DefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
+    std::unique_ptr<MVELookAndFeelBase> look;
+};
+
+// A snapshot reporting `count` parameters at the first module bytes, all at `value`.
+synth_patch_snapshot_t snapshotOf(uint16_t first, size_t count, uint8_t value)
+{
+    synth_patch_snapshot_t s {};
+    for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i) {
+        s.param_positions[i] = i < count ? static_cast<uint16_t>(first + 3 * i) : 0x3FFF;
+        s.param_values[i] = value;
+    }
+    return s;
+}
+
+void knob_paint(benchmark::State& state)
+{
+    DefaultLook look;
+    BenchEditor editor;
+    constexpr synth_metapatch_param_coords_t semitone { general, 0, 2 };  // bipolar
+    MVEParamKnob knob(editor, semitone, *synth_metapatch_param(editor.patch.modules, semitone));
+    knob.setBounds(0, 0, 62, 34);
+    knob.update(90, semitone.param);
+    auto snapshot = snapshotOf(0, 32, 40);
+    snapshot.param_positions[0] = 2;  // this knob's byte
+    knob.updateFeedbackWithSnapshot(snapshot);
+    juce::Image image(juce::Image::ARGB, 62, 34, true, juce::SoftwareImageType());
+    for (auto _ : state) {
+        juce::Graphics g(image);
+        knob.paint(g);
+    }
+    state.counters["feedback"] = knob.isFeedbackActive() ? 1 : 0;
+}
+BENCHMARK(knob_paint)->Unit(benchmark::kMicrosecond);
+
+void feedback_snapshot_all_controls(benchmark::State& state)
+{
+    DefaultLook look;
+    BenchEditor editor;
+    std::vector<std::unique_ptr<MVEParamComponent>> controls;
+    for (uint8_t index = 0; index < synth_metapatch_slot_count; ++index) {
+        const auto module = synth_metapatch_module_coords(index);
+        const auto* type = synth_metapatch_module(editor.patch.modules, module);
+        for (uint8_t p = 0; type != nullptr && p < type->param_count; ++p) {
+            const synth_metapatch_param_coords_t c { module.section, module.module, p };
+            const auto& param = type->param[p];
+            if (param.type != nullptr && param.type->kind == synth_metapatch_kind_continuous)
+                controls.push_back(std::make_unique<MVEParamKnob>(editor, c, param));
+            else
+                controls.push_back(std::make_unique<MVEParamComponent>(editor, c, param));
+        }
+    }
+    // Two snapshots taking turns, so every round changes what the knobs show.
+    const synth_patch_snapshot_t snapshots[] = { snapshotOf(0, 32, 10), snapshotOf(1, 20, 100) };
+    size_t turn = 0;
+    long allocationsInLoop = 0;
+    for (auto _ : state) {
+        const long before = MVEBenchAllocationCount();
+        const auto& snapshot = snapshots[turn++ % 2];
+        for (auto& control : controls)
+            control->updateFeedbackWithSnapshot(snapshot);
+        allocationsInLoop += MVEBenchAllocationCount() - before;
+    }
+    state.counters["controls"] = static_cast<double>(controls.size());
+    state.counters["allocations"] = static_cast<double>(allocationsInLoop);
+}
+BENCHMARK(feedback_snapshot_all_controls)->Unit(benchmark::kMicrosecond);
+
+} // namespace
