@@ -91,7 +91,10 @@ juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juc
     return MVEMakeMenu(topLevelMenuIndex, commandManager);
 }
 
-void MVEApplication::menuItemSelected(int, int) {}
+void MVEApplication::menuItemSelected(int menuItemID, int)
+{
+    MVEMenuItemSelected(menuItemID);
+}
 
 juce::PropertiesFile* MVEApplication::settings()
 {

@@ -3,6 +3,8 @@
 #include "app/command_ids.h"
 #include "app/platform.h"
 
+#include "build_constants.h"
+
 #include <initializer_list>
 
 namespace {
@@ -85,5 +87,34 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
     default:
         break;
     }
-    return menu.build();
+    auto built = menu.build();
+    if (topLevelMenuIndex == 3)
+        built.addItem(MVEMenuItemID::about, "About Morvane Editor...");
+    // The framework opens no window for an empty menu and the menu bar then stops opening any
+    // menu at all, so a menu without items shows one disabled line instead.
+    if (built.getNumItems() == 0)
+        built.addItem(MVEMenuItemID::nothing, "No commands available", false);
+    return built;
+}
+
+void MVEMenuItemSelected(int menuItemID)
+{
+    if (menuItemID == MVEMenuItemID::about)
+        MVEShowAboutBox();
+}
+
+void MVEShowAboutBox()
+{
+    const juce::String name = juce::JUCEApplication::getInstance() != nullptr
+                                  ? juce::JUCEApplication::getInstance()->getApplicationName()
+                                  : juce::String("Morvane Editor");
+    auto options = juce::MessageBoxOptions()
+                       .withIconType(juce::MessageBoxIconType::InfoIcon)
+                       .withTitle("About " + name)
+                       .withMessage(name + " " + MORVANE_VERSION
+                                    + "\nA patch editor for the Morvane synthesizer.\n\n"
+                                      "Licensed under the GNU General Public License, version 3 or later.\n"
+                                    + MORVANE_WEBSITE_URL)
+                       .withButton("OK");
+    juce::AlertWindow::showAsync(options, nullptr);
 }

@@ -67,6 +67,10 @@ public:
     void focusOnModule(synth_metapatch_module_coords_t coords) override;
     void pushTransaction(synth_patch_transaction_t transaction) override;
     void setTransactionCoalescence(bool coalesce) override;
+    // Announces the pending change set now instead of when the transaction timer fires: called
+    // before a save, a patch switch or a bank operation, so no edit made just before is lost or
+    // arrives after it.
+    void flushPendingUpdate();
     void propagateUpdate(const synth_patch_update_t& update, bool send);
     void propagateFocus();
     bool remoteFollowsFocus() const;

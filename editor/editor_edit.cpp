@@ -57,6 +57,12 @@ void MVEEditorComponent::transactionTimerDidTick()
     commandStatusChanged();
 }
 
+void MVEEditorComponent::flushPendingUpdate()
+{
+    if (transactionTimer.isTimerRunning() || !pendingUpdate.empty())
+        transactionTimerDidTick();
+}
+
 void MVEEditorComponent::propagateUpdate(const synth_patch_update_t& update, bool send)
 {
     const auto& general = update[0];

@@ -24,6 +24,8 @@ void MVEEditorComponent::bankSelectPatch(int index)
 {
     if (!isReady() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
+    // Edits of the last few milliseconds count as changes too.
+    flushPendingUpdate();
     if (!(modified && askBeforeDiscard)) {
         switchToPatch(index);
         return;
@@ -55,6 +57,8 @@ void MVEEditorComponent::bankSelectPatch(int index)
 
 void MVEEditorComponent::switchToPatch(int index)
 {
+    // Whatever is pending reaches the synthesizer before it leaves the patch.
+    flushPendingUpdate();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     repaintBankList();
     patchNumber = index;
@@ -94,6 +98,8 @@ void MVEEditorComponent::save()
 {
     if (!isReady())
         return;
+    // The edits of the last few milliseconds leave before the name and the save.
+    flushPendingUpdate();
     // From here on the editor waits: no edit or switch may come between the name and the save.
     savePending = true;
     setEnabled(false);
@@ -112,6 +118,7 @@ void MVEEditorComponent::save()
 void MVEEditorComponent::saveNow()
 {
     stopSaveTimers();
+    flushPendingUpdate();
     if (!linkOpen || !bankReceived || !patchReceived || bankOperation != 0)
         return;
     savePending = true;

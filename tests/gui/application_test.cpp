@@ -1,4 +1,5 @@
 #include "app/command_ids.h"
+#include "app/menus.h"
 #include "app/platform.h"
 #include "app/settings.h"
 #include "tests/gui/app_fixture.h"
@@ -53,9 +54,43 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
     ASSERT_EQ(state(), State::connection);
     EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), fileWhileIdle);
 
-    // Nothing registers edit or view commands yet; Help is always empty.
-    for (int index = 1; index <= 3; ++index)
-        EXPECT_TRUE(lines(app->getMenuForIndex(index, {})).empty()) << index;
+}
+
+TEST_F(AppFixture, NoMenuIsEverEmpty)
+{
+    launch();
+    const auto names = app->getMenuBarNames();
+    auto checkAll = [&](const char* screen) {
+        for (int index = 0; index < names.size(); ++index)
+            EXPECT_GT(app->getMenuForIndex(index, names[index]).getNumItems(), 0) << screen << " " << names[index];
+        const std::vector<MenuLine> help { { MVEMenuItemID::about, "About Morvane Editor...", true } };
+        EXPECT_EQ(lines(app->getMenuForIndex(3, "Help")), help) << screen;
+    };
+    checkAll("connection screen");
+    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor; }));
+    checkAll("editor");
+
+    // The menu bar opens a popup for every title, in any order and again after each dismissal.
+    auto* bar = dynamic_cast<juce::MenuBarComponent*>(window().getMenuBarComponent());
+    ASSERT_NE(bar, nullptr);
+    const auto openMenus = [] {
+        int count = 0;
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            count += desktop.getComponent(i)->getName() == "menu" && desktop.getComponent(i)->isVisible();
+        return count;
+    };
+    for (int index : { 3, 3, 1, 2, 0, 3, 2, 1, 1, 0 }) {
+        bar->showMenu(index);
+        EXPECT_EQ(openMenus(), 1) << "title " << index;
+        juce::PopupMenu::dismissAllActiveMenus();
+        ASSERT_TRUE(pumpUntil([&] { return openMenus() == 0; }));
+        MVETest::pumpFor(std::chrono::milliseconds(20)); // the bar hears of the dismissal
+    }
+
+    // "About Morvane Editor..." opens its box.
+    app->menuItemSelected(MVEMenuItemID::about, 3);
+    ASSERT_TRUE(pumpUntil([&] { return MVETest::findAlertWindow("About Morvane Editor") != nullptr; }));
 }
 
 TEST_F(AppFixture, WindowStartsAtItsInitialSizeWithinItsLimits)

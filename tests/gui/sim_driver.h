@@ -88,6 +88,20 @@ public:
         });
     }
 
+    std::vector<uint8_t> storedModules(int place)
+    {
+        return synth().withPeer([place](synth_peer& p) {
+            const auto& modules = p.remote().bank().stored[place].modules;
+            return std::vector<uint8_t>(modules, modules + sizeof modules);
+        });
+    }
+
+    // Any fault rule (see sim/core/sim_faults.h).
+    void addFault(sim_fault kind, uint16_t code, uint32_t times, int32_t amount = 0)
+    {
+        synth().withPeer([&](synth_peer& p) { return p.faults().add(kind, code, times, amount); });
+    }
+
     // Makes place `number` the current patch, named `name`, with the flags the editor receives.
     void setCurrent(uint8_t number, const char* name, uint8_t flags)
     {
