@@ -115,6 +115,40 @@ void MVEParamComponent::enablementChanged()
     endCoalescence();
 }
 
+std::unique_ptr<juce::AccessibilityHandler> MVEParamComponent::createAccessibilityHandler()
+{
+    struct Value : juce::AccessibilityRangedNumericValueInterface {
+        explicit Value(MVEParamComponent& c) : control(c) {}
+        bool isReadOnly() const override { return control.param.type == nullptr; }
+        double getCurrentValue() const override
+        {
+            const unsigned char* byte = control.liveByte();
+            return byte != nullptr ? *byte : 0.0;
+        }
+        void setValue(double v) override
+        {
+            if (isReadOnly() || !control.isEnabled())
+                return;
+            control.pushSetParamTransaction(static_cast<unsigned char>(juce::jlimit(0, 127, juce::roundToInt(v))));
+            control.resyncWithPatch();
+        }
+        AccessibleValueRange getRange() const override
+        {
+            const auto* type = control.param.type;
+            if (type == nullptr || type->min >= type->max)
+                return {};
+            return { { static_cast<double>(type->min), static_cast<double>(type->max) }, 1.0 };
+        }
+        MVEParamComponent& control;
+    };
+    auto actions = juce::AccessibilityActions().addAction(juce::AccessibilityActionType::showMenu, [this] {
+        if (isEnabled())
+            showMenu();
+    });
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::slider, std::move(actions),
+                                                        juce::AccessibilityHandler::Interfaces { std::make_unique<Value>(*this) });
+}
+
 unsigned char* MVEParamComponent::liveByte() const
 {
     return recordIsLive() ? synth_patch_param(editor.currentPatch().modules, coords) : nullptr;

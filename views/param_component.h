@@ -44,6 +44,8 @@ public:
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void enablementChanged() override;
+    // For assistive technology: the live byte as a ranged value, and the context menu.
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 
 protected:
     // The live byte of this parameter, or null when the slot's module type has no such parameter.

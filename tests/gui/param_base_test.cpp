@@ -75,6 +75,24 @@ TEST(ParamComponent, MenuActsOnlyWhileItsPatchAndRecordAreLive)
     }
 }
 
+TEST(ParamComponent, AssistiveValueIsTheLiveByteAndSettingItPushes)
+{
+    RecordingEditor editor;
+    ControlHarness harness;
+    MVEParamComponent control(editor, volume, recordAt(editor, volume));
+    harness.add(control, { 10, 10, 60, 40 });
+    auto* handler = control.getAccessibilityHandler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->getTitle(), "Volume");
+    auto* value = handler->getValueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getCurrentValue(), 127.0);
+    EXPECT_EQ(value->getRange().getMaximumValue(), 127.0);
+    value->setValue(90.4);
+    EXPECT_EQ(editor.edits(), "set 90");
+    EXPECT_EQ(value->getCurrentValue(), 90.0);
+}
+
 TEST(ParamComponent, HelpFollowsHoverAndExitClearsItEvenWhileDisabled)
 {
     RecordingEditor editor;
