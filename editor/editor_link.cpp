@@ -115,25 +115,25 @@ void MVEEditorComponent::checkDevicesStillExist()
 
 void MVEEditorComponent::timerCallback()
 {
-    if (tick % ticksPerPortCheck == 0) {
+    if (tick % ticksPerPortCheck == 0)
         checkDevicesStillExist();
-        if (linkOpen) {
-            switch (synth_remote_due_request(tick, requestTick, bankReceived, patchReceived, saveSent)) {
-            case synth_remote_code_bank_list:
-                requestBank();
-                break;
-            case synth_remote_code_patch:
-                requestPatch();
-                break;
-            case synth_remote_code_save: {
-                requestTick = tick;
-                const uint8_t save = synth_remote_code_save;
-                sendRemoteCommandInOrder(&save, 1);
-                break;
-            }
-            default:
-                break;
-            }
+    // Asked at every tick, so each repeat comes one second after the request it repeats.
+    if (linkOpen) {
+        switch (synth_remote_due_request(tick, requestTick, bankReceived, patchReceived, saveSent)) {
+        case synth_remote_code_bank_list:
+            requestBank();
+            break;
+        case synth_remote_code_patch:
+            requestPatch();
+            break;
+        case synth_remote_code_save: {
+            requestTick = tick;
+            const uint8_t save = synth_remote_code_save;
+            sendRemoteCommandInOrder(&save, 1);
+            break;
+        }
+        default:
+            break;
         }
     }
     ++tick;
@@ -229,7 +229,8 @@ void MVEEditorComponent::receiveBankList(const uint8_t* payload)
     bankReceived = true;
     commandStatusChanged();
     repaintBankList();
-    requestPatch();
+    if (!patchReceived)
+        requestPatch();
 }
 
 void MVEEditorComponent::receivePatch(const uint8_t* payload)

@@ -39,9 +39,9 @@ synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length
         return length >= 3 ? m::module_update : m::ignored;
     switch (code) {
     case synth_remote_code_bank_list:
-        return bank_list_ok ? m::bank_list : m::ignored;
     case synth_remote_code_patch:
-        return patch_ok ? m::patch : m::ignored;
+        // A late answer to a repeated request would replace the edited patch with an older state.
+        return m::ignored;
     case synth_remote_code_select_patch:
         return m::patch_switched;
     case synth_remote_code_save:
@@ -121,7 +121,7 @@ size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint
 uint8_t synth_remote_due_request(uint32_t tick, uint32_t request_tick, bool bank_received,
                                  bool patch_received, bool save_sent)
 {
-    if (static_cast<uint32_t>(tick - request_tick) <= 10)
+    if (static_cast<uint32_t>(tick - request_tick) < synth_remote_request_repeat_ticks)
         return 0;
     if (!bank_received)
         return synth_remote_code_bank_list;

@@ -71,8 +71,8 @@ enum class synth_remote_message : uint8_t {
 };
 
 // Classifies an incoming payload by the acceptance rules of the link: nothing but the bank
-// list is taken before it arrived, nothing but the patch before that arrived, and every message
-// must have the size its code implies. `reassembled` marks a payload put together from chunks,
+// list is taken before it arrived, nothing but the patch before that arrived, neither of them
+// afterwards, and every message must have the size its code implies. `reassembled` marks a payload put together from chunks,
 // which may not itself be a chunk.
 synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length,
                                            bool bank_received, bool patch_received,
@@ -108,8 +108,10 @@ size_t synth_remote_module_message(uint8_t module_index, uint8_t entry, const ui
 // Builds the 0x89 whole-patch payload (`synth_remote_whole_patch_size` bytes).
 size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint8_t* out);
 
-// Which request the editor repeats at a once-a-second check: the bank list until it arrived,
-// then the patch, then a sent save until it is confirmed; 0 when nothing is due. A request is
-// due when more than ten 100 ms ticks passed since the last one (unsigned 32-bit difference).
+// Which request the editor repeats: the bank list until it arrived, then the patch, then a sent
+// save until it is confirmed; 0 when nothing is due. A request is due once a second: ten 100 ms
+// ticks after the last one (unsigned 32-bit difference). The editor asks at every tick, so a
+// repeat follows its request by one second wherever in the second the request left.
+constexpr uint32_t synth_remote_request_repeat_ticks = 10;
 uint8_t synth_remote_due_request(uint32_t tick, uint32_t request_tick, bool bank_received,
                                  bool patch_received, bool save_sent);

@@ -54,7 +54,9 @@ TEST(RemoteProtocol, AcceptanceRules)
         { "patch one long", payload(0x82, 980), true, true, false, m::ignored },
         { "edit before the patch", { 0x08, 0x01, 0x05 }, true, false, false, m::ignored },
         { "save before the patch", { 0x84 }, true, false, false, m::ignored },
-        { "bank list when ready", payload(0x81, 3401), true, true, false, m::bank_list },
+        { "bank list when ready", payload(0x81, 3401), true, true, false, m::ignored },
+        { "bank list while the patch is awaited", payload(0x81, 3401), true, false, false, m::ignored },
+        { "patch when ready", patch_numbered(3), true, true, false, m::ignored },
         { "bank list wrong size when ready", payload(0x81, 17), true, true, false, m::ignored },
         { "screen at any stage", { 0x88, 0x00 }, false, false, false, m::screen },
         { "chunk at any stage", { 0x80, 0x03 }, false, false, false, m::chunk },
@@ -178,12 +180,12 @@ TEST(RemoteProtocol, RequestsRepeatOnceASecond)
         uint8_t expected;
     };
     const due_case cases[] = {
-        { 10, 0, false, false, false, 0 },
-        { 11, 0, false, false, false, 0x81 },
-        { 20, 0, true, false, false, 0x82 },
+        { 9, 0, false, false, false, 0 },
+        { 10, 0, false, false, false, 0x81 },
+        { 13, 3, true, false, false, 0x82 },
         { 20, 0, true, true, false, 0 },
         { 20, 0, true, true, true, 0x84 },
-        { 20, 15, false, false, false, 0 },
+        { 20, 11, true, false, false, 0 },
         { 5, 0xFFFFFFF0u, false, false, false, 0x81 }, // the tick wrapped
         { 0, 0, false, false, false, 0 },
     };

@@ -81,6 +81,7 @@ TEST_F(LinkFixture, RepeatsDroppedOrMisSizedAnswersOnceASecond)
         const auto requests = sentTimes(c.code);
         ASSERT_EQ(requests.size(), 2u);
         EXPECT_GE(requests[1] - requests[0], 900.0) << "repeated about a second later";
+        EXPECT_LE(requests[1] - requests[0], 1200.0) << "repeated about a second later";
     }
 }
 

@@ -1,11 +1,15 @@
-// Edits made just before a save or a patch switch: they reach the synthesizer, ahead of the
-// save or the switch, and count as changes when the editor decides whether to ask.
+// Edits that must survive what follows them: a save or a patch switch right after (the edit
+// reaches the synthesizer ahead of it and counts as a change when the editor decides whether
+// to ask), and late answers to repeated requests (they must not replace the edited patch).
 #include "tests/gui/livelink_fixture.h"
 
 #include "link/core/remote_protocol.h"
 #include "schema/metapatch.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -95,4 +99,37 @@ TEST_F(LinkFixture, AnEditJustBeforeASwitchIsAskedAbout)
     EXPECT_EQ(editor->currentPatch().modules[0], value);
     ASSERT_TRUE(waitFor([&] { return sim.patchModules()[0] == value; }));
     EXPECT_EQ(countSent(synth_remote_code_select_patch), 0u);
+}
+
+TEST_F(LinkFixture, LateAnswersDoNotReplaceTheEditedPatch)
+{
+    std::vector<uint8_t> bankList(synth_remote_bank_list_size, 0);
+    bankList[0] = synth_remote_code_bank_list;
+    const std::pair<const char*, bool> cases[] = { { "stale patch", true }, { "repeated bank list", false } };
+    for (const auto& [what, stalePatch] : cases) {
+        SCOPED_TRACE(what);
+        restart();
+        startReady();
+        const auto before = editor->currentPatch();
+        std::vector<uint8_t> patchAnswer(synth_remote_patch_size, 0);
+        patchAnswer[0] = synth_remote_code_patch;
+        patchAnswer[1] = static_cast<uint8_t>(editor->currentPatchNumber());
+        std::memcpy(patchAnswer.data() + synth_remote_patch_modules_offset, before.modules, sizeof before.modules);
+
+        const uint8_t value = static_cast<uint8_t>((before.modules[0] + 17) % 100);
+        editor->pushTransaction(synth_patch_transaction_set_param({ generalSection, 0, volume }, value));
+        ASSERT_TRUE(waitFor([&] { return sim.patchModules()[0] == value; }));
+        sim.sendPayload(stalePatch ? patchAnswer : bankList);
+        // A focus behind it shows the late answer was handled.
+        sim.sendPayload({ synth_remote_code_focus, 9 });
+        ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { 1, 1 }; }));
+        pump(200);
+
+        EXPECT_EQ(editor->currentPatch().modules[0], value);
+        EXPECT_TRUE(editor->canUndo());
+        EXPECT_TRUE(editor->isModified());
+        EXPECT_EQ(countSent(synth_remote_code_patch), 0u) << "the patch is not requested again";
+        EXPECT_STREQ(editor->bankMetadataForPatch(0).name, sim.storedName(0).c_str()) << "bank list kept";
+        EXPECT_EQ(sim.patchModules()[0], value);
+    }
 }
