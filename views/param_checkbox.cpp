@@ -43,28 +43,9 @@ void MVEParamCheckbox::paint(juce::Graphics& g)
     g.strokePath(cross, juce::PathStrokeType(2.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
 
-void MVEParamCheckbox::mouseEnter(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseEnter(e);
-    repaint();
-}
-
-void MVEParamCheckbox::mouseExit(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseExit(e);
-    repaint();
-}
-
 void MVEParamCheckbox::mouseDown(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-    if (e.mods.isPopupMenu()) {
-        showMenu();
-        repaint();
-        return;
-    }
-    if (!e.mods.isLeftButtonDown())
+    if (!acceptPress(e))
         return;
     pressed = true;
     repaint();

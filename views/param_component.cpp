@@ -100,11 +100,13 @@ void MVEParamComponent::mouseEnter(const juce::MouseEvent&)
         return;
     hover = true;
     showParamHelp();
+    repaint();
 }
 
 void MVEParamComponent::mouseExit(const juce::MouseEvent&)
 {
     clearHover();
+    repaint();
 }
 
 void MVEParamComponent::enablementChanged()
@@ -187,6 +189,27 @@ void MVEParamComponent::clearHover()
 {
     hover = false;
     editor.hideHelp();
+}
+
+juce::Colour MVEParamComponent::boxFrameColour(bool pressed) const
+{
+    if (pressed)
+        return findColour(patchDarkColourId);
+    if (hover)
+        return findColour(patchControlHighlightColourId);
+    return findColour(patchControlColourId).interpolatedWith(findColour(backgroundColourId), 0.67f);
+}
+
+bool MVEParamComponent::acceptPress(const juce::MouseEvent& e)
+{
+    if (!isEnabled())
+        return false;
+    if (e.mods.isPopupMenu()) {
+        showMenu();
+        repaint();
+        return false;
+    }
+    return e.mods.isLeftButtonDown();
 }
 
 bool MVEParamComponent::trackHoverWhilePressed(const juce::MouseEvent& e)

@@ -67,6 +67,10 @@ protected:
     void clearHover();
     // Shows the parameter's name and description in the help line.
     void showParamHelp();
+    // The outline of a value box: dark while pressed, highlighted while hovered, faint otherwise.
+    juce::Colour boxFrameColour(bool pressed) const;
+    // A press: a menu click opens the context menu; true for a left press on an enabled control.
+    bool acceptPress(const juce::MouseEvent& e);
     // During a press: hover := whether the mouse is over the control. True when it changed, so
     // a control dragged off un-highlights and its release does nothing.
     bool trackHoverWhilePressed(const juce::MouseEvent& e);

@@ -241,15 +241,10 @@ void MVEParamKnob::mouseExit(const juce::MouseEvent& e)
 
 void MVEParamKnob::mouseDown(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-    if (e.mods.isPopupMenu()) {
+    if (e.mods.isPopupMenu())
         hideBubble();
-        showMenu();
-        return;
-    }
     lastDistance = 0.0f;
-    if (!e.mods.isLeftButtonDown())
+    if (!acceptPress(e))
         return;
     dragging = true;
     moved = false;

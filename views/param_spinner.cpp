@@ -43,11 +43,7 @@ void MVEParamSpinner::resized()
 void MVEParamSpinner::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
-    juce::Colour frame = findColour(patchControlColourId).interpolatedWith(background, 0.67f);
-    if (pressed)
-        frame = findColour(patchDarkColourId);
-    else if (hover)
-        frame = findColour(patchControlHighlightColourId);
+    const auto frame = boxFrameColour(pressed);
     g.fillAll(background);
 
     if (pressed) {
@@ -80,28 +76,9 @@ void MVEParamSpinner::paint(juce::Graphics& g)
     g.fillPath(arrow);
 }
 
-void MVEParamSpinner::mouseEnter(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseEnter(e);
-    repaint();
-}
-
-void MVEParamSpinner::mouseExit(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseExit(e);
-    repaint();
-}
-
 void MVEParamSpinner::mouseDown(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-    if (e.mods.isPopupMenu()) {
-        showMenu();
-        repaint();
-        return;
-    }
-    if (!e.mods.isLeftButtonDown())
+    if (!acceptPress(e))
         return;
     const auto box = valueBox.toNearestInt();
     const auto arrows = box.withTrimmedLeft(box.getWidth() - arrowWidth);

@@ -57,11 +57,7 @@ void MVEParamSwitchbox::updateHoverOnControl(juce::Point<int> position, bool for
 void MVEParamSwitchbox::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
-    juce::Colour frame = findColour(patchControlColourId).interpolatedWith(background, 0.67f);
-    if (pressed)
-        frame = findColour(patchDarkColourId);
-    else if (hover)
-        frame = findColour(patchControlHighlightColourId);
+    const auto frame = boxFrameColour(pressed);
     g.fillAll(background);
 
     const bool shown = shownValue();
@@ -99,26 +95,17 @@ void MVEParamSwitchbox::mouseEnter(const juce::MouseEvent& e)
     MVEParamComponent::mouseEnter(e);
     if (isEnabled())
         updateHoverOnControl(e.getPosition(), true);
-    repaint();
 }
 
 void MVEParamSwitchbox::mouseExit(const juce::MouseEvent& e)
 {
     MVEParamComponent::mouseExit(e);
     overControl = false;
-    repaint();
 }
 
 void MVEParamSwitchbox::mouseDown(const juce::MouseEvent& e)
 {
-    if (!isEnabled())
-        return;
-    if (e.mods.isPopupMenu()) {
-        showMenu();
-        repaint();
-        return;
-    }
-    if (!e.mods.isLeftButtonDown())
+    if (!acceptPress(e))
         return;
     pressed = true;
     repaint();
