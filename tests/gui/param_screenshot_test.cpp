@@ -24,7 +24,8 @@ struct Backdrop : juce::Component {
 
 juce::File artefacts()
 {
-    auto folder = juce::File::getCurrentWorkingDirectory().getChildFile("artefacts");
+    // Beside the test program in the build folder, wherever the tests are run from.
+    auto folder = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("artefacts");
     folder.createDirectory();
     return folder;
 }
