@@ -13,5 +13,8 @@ MVEColourSchemeMode MVESystemColourSchemeMode();
 // True when the system reports a colour-scheme mode the program can follow.
 bool MVESupportsSystemColourSchemeMode();
 
+// True when the display can run the OpenGL renderer; asked once, the answer is kept.
+bool MVEOpenGLIsUsable();
+
 // The colour-scheme mode for an "Appearance" value; values outside 0..2 count as automatic.
 MVEColourSchemeMode MVEColourSchemeModeFromAppearance(MVEAppearance appearance);

@@ -1,5 +1,8 @@
 #include "app/platform.h"
 
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
 // Linux: no start-up work, no system font, no system colour scheme.
 
 void MVEOnLoad() {}
@@ -9,3 +12,51 @@ const char* MVESystemFontName() { return nullptr; }
 MVEColourSchemeMode MVESystemColourSchemeMode() { return MVEColourSchemeModeLight; }
 
 bool MVESupportsSystemColourSchemeMode() { return false; }
+
+namespace {
+
+// X errors during the probe mean "no": they must not end the program.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// Asks the display for what the framework's OpenGL context needs: the GLX extension, a
+// framebuffer configuration for its default pixel format (8-bit RGBA, 16-bit depth, double
+// buffered) and a context that can actually be made.
+bool probeOpenGL()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return false;
+
+    bool usable = false;
+    int errorBase = 0, eventBase = 0;
+    if (glXQueryExtension(display, &errorBase, &eventBase)) {
+        const int attributes[] = { GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True,
+                                   GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8, GLX_ALPHA_SIZE, 8,
+                                   GLX_DEPTH_SIZE, 16, None };
+        int count = 0;
+        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+        if (configs != nullptr && count > 0) {
+            auto* previous = XSetErrorHandler(ignoreXError);
+            GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
+            XSync(display, False);
+            if (context != nullptr) {
+                usable = true;
+                glXDestroyContext(display, context);
+                XSync(display, False);
+            }
+            XSetErrorHandler(previous);
+        }
+        if (configs != nullptr)
+            XFree(configs);
+    }
+    XCloseDisplay(display);
+    return usable;
+}
+
+} // namespace
+
+bool MVEOpenGLIsUsable()
+{
+    static const bool usable = probeOpenGL();
+    return usable;
+}

@@ -22,17 +22,17 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     setWantsKeyboardFocus(true);
     setEnabled(false);
     shared.applicationCommandManager().registerAllCommandsForTarget(this);
+    updateRenderer();
 }
 
 MVEEditorComponent::~MVEEditorComponent()
 {
     stop();
     cancelPendingUpdate();
+    disableRenderer();
 }
 
 void MVEEditorComponent::activeWindowStatusDidChange(bool) {}
-
-void MVEEditorComponent::disableRenderer() {}
 
 // Ports --------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_opengl/juce_opengl.h>
 
 #include <array>
 #include <functional>
@@ -60,6 +61,8 @@ public:
     bool isConnected() const { return linkOpen; }
 
     void activeWindowStatusDidChange(bool active);
+    // Draws through OpenGL unless "UseSoftwareRenderer" is set or the display cannot.
+    void updateRenderer();
     // Detaches the OpenGL renderer before the window goes.
     void disableRenderer();
 
@@ -225,6 +228,8 @@ private:
     MVEEditorView* view = nullptr;
 
     MVETimer transactionTimer, chopTimer, saveAfterImportTimer, saveAfterNamingTimer;
+
+    juce::OpenGLContext openGLContext;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };

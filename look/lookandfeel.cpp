@@ -5,6 +5,8 @@
 
 #include "lato_fonts.h"
 
+#include <algorithm>
+
 namespace {
 
 juce::Typeface::Ptr loadTypeface(const char* data, int size)
@@ -103,6 +105,218 @@ public:
         return LookAndFeel_V4::getTypefaceForFont(font);
     }
 
+    // Buttons ---------------------------------------------------------------------------------
+
+    void drawButtonBackground(juce::Graphics& g, juce::Button& button, const juce::Colour& background,
+                              bool highlighted, bool down) override
+    {
+        constexpr float corner = 4.0f, outline = 2.0f;
+        const auto bounds = button.getLocalBounds().toFloat().reduced(1.0f);
+
+        auto base = background.withMultipliedSaturation(button.hasKeyboardFocus(true) ? 1.3f : 0.9f)
+                        .withMultipliedAlpha(button.isEnabled() ? 1.0f : 0.5f);
+        if (down)
+            base = base.contrasting(0.2f);
+        else if (highlighted)
+            base = base.contrasting(0.05f);
+
+        const bool left = button.isConnectedOnLeft(), right = button.isConnectedOnRight();
+        const bool top = button.isConnectedOnTop(), bottom = button.isConnectedOnBottom();
+        const auto outlineColour = button.findColour(juce::ComboBox::outlineColourId);
+        if (left || right || top || bottom) {
+            // Corners are rounded only where neither adjoining edge meets another button.
+            juce::Path path;
+            path.addRoundedRectangle(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight(), corner,
+                                     corner, !(left || top), !(right || top), !(left || bottom),
+                                     !(right || bottom));
+            g.setColour(base);
+            g.fillPath(path);
+            g.setColour(outlineColour);
+            g.strokePath(path, juce::PathStrokeType(outline));
+        } else {
+            g.setColour(base);
+            g.fillRoundedRectangle(bounds, corner);
+            g.setColour(outlineColour);
+            g.drawRoundedRectangle(bounds, corner, outline);
+        }
+    }
+
+    juce::Font getTextButtonFont(juce::TextButton&, int buttonHeight) override
+    {
+        return boldFont(std::min(15.0f, static_cast<float>(std::max(buttonHeight, 8)) * 0.6f), -0.04f);
+    }
+
+    int getTextButtonWidthToFitText(juce::TextButton& button, int buttonHeight) override
+    {
+        return getTextButtonFont(button, buttonHeight).getStringWidth(button.getButtonText())
+             + (buttonHeight >= 14 ? buttonHeight : 10);
+    }
+
+    // Popup menus -----------------------------------------------------------------------------
+
+    void drawPopupMenuItem(juce::Graphics& g, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
+                           bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
+                           const juce::String& shortcutKeyText, const juce::Drawable*,
+                           const juce::Colour* textColourToUse) override
+    {
+        if (isSeparator) {
+            // A dark line over a light one, engraved into the menu.
+            auto r = area.reduced(5, 0);
+            r.removeFromTop(r.getHeight() / 2 - 1);
+            g.setColour(juce::Colour(0x33000000));
+            g.fillRect(r.removeFromTop(1));
+            g.setColour(juce::Colour(0x66FFFFFF));
+            g.fillRect(r.removeFromTop(1));
+            return;
+        }
+
+        const auto textColour = textColourToUse != nullptr ? *textColourToUse : findColour(juce::PopupMenu::textColourId);
+        auto r = area.reduced(1);
+        if (isHighlighted) {
+            g.setColour(findColour(juce::PopupMenu::highlightedBackgroundColourId));
+            g.fillRect(r);
+        }
+
+        // A ticked item shows as bold underlined text instead of a tick mark.
+        auto font = getPopupMenuFont();
+        if (isTicked)
+            font = font.withStyle(juce::Font::bold | juce::Font::underlined);
+        font.setHeight(std::min(font.getHeight(), static_cast<float>(area.getHeight()) / 1.3f));
+        g.setFont(font);
+
+        r.removeFromLeft(4);
+        if (hasSubMenu) {
+            const float a = 0.6f * getPopupMenuFont().getAscent();
+            r.removeFromRight(4);
+            const auto x = static_cast<float>(r.removeFromRight(static_cast<int>(a)).getX());
+            const auto cy = static_cast<float>(r.getCentreY());
+            juce::Path arrow;
+            arrow.addTriangle(x, cy - a / 2.0f, x, cy + a / 2.0f, x + 0.6f * a, cy);
+            g.setColour((isHighlighted ? findColour(patchLightTextColourId) : findColour(textColourId))
+                            .withMultipliedAlpha(0.5f));
+            g.fillPath(arrow);
+        }
+        r.removeFromRight(3);
+
+        const auto colour = isHighlighted ? findColour(juce::PopupMenu::highlightedTextColourId) : textColour;
+        g.setColour(colour.withMultipliedAlpha(isActive ? 1.0f : 0.5f));
+        g.drawFittedText(text, r, juce::Justification::centredLeft, 1);
+
+        if (shortcutKeyText.isNotEmpty()) {
+            auto small = font;
+            small.setHeight(font.getHeight() * 0.75f);
+            small.setHorizontalScale(0.95f);
+            g.setFont(small);
+            g.drawText(shortcutKeyText, r, juce::Justification::centredRight, true);
+        }
+    }
+
+    void drawPopupMenuSectionHeader(juce::Graphics& g, const juce::Rectangle<int>& area,
+                                    const juce::String& sectionName) override
+    {
+        const auto font = getPopupMenuFont();
+        g.setFont(font.boldened());
+        g.setColour(findColour(juce::PopupMenu::headerTextColourId));
+        g.drawFittedText(sectionName, area.translated(3, 0), juce::Justification::centredLeft, 1);
+
+        // A rule from after the title to the right edge.
+        const auto y = static_cast<float>(area.getCentreY() + 1);
+        const auto from = static_cast<float>(area.getX() + font.getStringWidth(sectionName) + 11);
+        const auto to = static_cast<float>(area.getRight() - 6);
+        if (to > from)
+            g.drawLine(from, y, to, y, 1.0f);
+    }
+
+    juce::Font getPopupMenuFont() override { return boldFont(14.0f, -0.03f); }
+
+    void getIdealPopupMenuItemSize(const juce::String& text, bool isSeparator, int standardMenuItemHeight,
+                                   int& idealWidth, int& idealHeight) override
+    {
+        LookAndFeel_V4::getIdealPopupMenuItemSize(text, isSeparator, standardMenuItemHeight, idealWidth, idealHeight);
+        if (!isSeparator)
+            idealHeight += 3;
+    }
+
+    // Menu bar --------------------------------------------------------------------------------
+
+    void drawMenuBarBackground(juce::Graphics& g, int width, int height, bool, juce::MenuBarComponent&) override
+    {
+        g.setColour(findColour(patchBarColourId));
+        g.fillRect(0, 0, width, height);
+    }
+
+    int getDefaultMenuBarHeight() override { return 24; }
+
+    void drawMenuBarItem(juce::Graphics& g, int width, int height, int, const juce::String& itemText,
+                         bool isMouseOverItem, bool isMenuOpen, bool, juce::MenuBarComponent&) override
+    {
+        int fill = patchBarColourId, text = patchBarTextColourId;
+        if (isMenuOpen) {
+            fill = patchLightColourId;
+            text = patchLightTextColourId;
+        } else if (isMouseOverItem) {
+            fill = patchDarkColourId;
+            text = patchDarkTextColourId;
+        }
+        g.setColour(findColour(fill));
+        g.fillRect(0, 0, width, height);
+        g.setColour(findColour(text));
+        g.setFont(boldFont(13.0f, -0.03f));
+        g.drawFittedText(itemText, 0, 0, width, height, juce::Justification::centred, 1);
+    }
+
+    // Combo boxes, slider pop-ups, tooltips ---------------------------------------------------
+
+    void drawComboBox(juce::Graphics& g, int width, int height, bool isButtonDown, int, int, int, int,
+                      juce::ComboBox& box) override
+    {
+        constexpr float corner = 3.0f;
+        const juce::Rectangle<int> bounds(0, 0, width, height);
+        g.setColour(isButtonDown ? box.findColour(pressedColourId) : box.findColour(juce::ComboBox::backgroundColourId));
+        g.fillRoundedRectangle(bounds.toFloat(), corner);
+        g.setColour(box.findColour(juce::ComboBox::outlineColourId));
+        g.drawRoundedRectangle(bounds.toFloat().reduced(1.0f), corner, 2.0f);
+
+        const juce::Rectangle<int> zone(width - 20, 0, 14, height);
+        const auto cx = static_cast<float>(zone.getCentreX()), cy = static_cast<float>(zone.getCentreY());
+        juce::Path arrow;
+        arrow.addTriangle(static_cast<float>(zone.getX() + 3), cy - 2.0f, cx, cy + 3.0f,
+                          static_cast<float>(zone.getRight() - 3), cy - 2.0f);
+        g.setColour(box.findColour(juce::ComboBox::arrowColourId).withAlpha(box.isEnabled() ? 0.9f : 0.2f));
+        g.fillPath(arrow);
+    }
+
+    juce::Font getComboBoxFont(juce::ComboBox& box) override
+    {
+        return boldFont(std::min(16.0f, static_cast<float>(box.getHeight()) * 0.6f), -0.02f);
+    }
+
+    void positionComboBoxText(juce::ComboBox& box, juce::Label& label) override
+    {
+        label.setBounds(1, 1, box.getWidth() - 25, box.getHeight() - 2);
+        label.setFont(getComboBoxFont(box));
+    }
+
+    juce::Font getSliderPopupFont(juce::Slider&) override { return boldFont(14.0f, -0.02f); }
+
+    void drawTooltip(juce::Graphics& g, const juce::String& text, int width, int height) override
+    {
+        const juce::Rectangle<int> bounds(0, 0, width, height);
+        g.setColour(findColour(juce::TooltipWindow::backgroundColourId));
+        g.fillRect(bounds);
+        g.setColour(findColour(juce::TooltipWindow::outlineColourId));
+        g.drawRect(bounds.toFloat().reduced(0.5f), 1.0f);
+
+        juce::AttributedString string;
+        string.setJustification(juce::Justification::centred);
+        string.append(text, boldFont(14.0f, 0.0f), findColour(juce::TooltipWindow::textColourId));
+        juce::TextLayout layout;
+        layout.createLayoutWithBalancedLineLengths(string, 400.0f);
+        layout.draw(g, bounds.toFloat());
+    }
+
+    // Scheme ----------------------------------------------------------------------------------
+
     void setScheme(MVEColourScheme scheme) override
     {
         scheme_ = scheme;
@@ -122,6 +336,13 @@ public:
     MVEColourScheme getScheme() const override { return scheme_; }
 
 private:
+    // Every font of the program is bold Lato by the default sans-serif name.
+    static juce::Font boldFont(float height, float kerning)
+    {
+        return juce::Font(juce::Font::getDefaultSansSerifFontName(), height, juce::Font::bold)
+            .withExtraKerningFactor(kerning);
+    }
+
     MVEColourScheme scheme_;
 };
 

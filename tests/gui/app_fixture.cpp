@@ -1,5 +1,7 @@
 #include "tests/gui/app_fixture.h"
 
+#include "app/settings.h"
+
 #include <cstdlib>
 
 void AppFixture::SetUp()
@@ -9,6 +11,8 @@ void AppFixture::SetUp()
     home = MVETest::useTemporaryHome();
     setenv("MORVANE_SIMULATOR", "1", 1);
     synth.reset();
+    // Tests draw with the software renderer unless they test the renderer.
+    writeSettings({ { MVESettingsKey::useSoftwareRenderer, "1" } });
 }
 
 void AppFixture::TearDown()
