@@ -37,3 +37,11 @@ enum MVEFeedbackSpeed : int32_t {
     MVEFeedbackSpeedSlow = 1,
     MVEFeedbackSpeedDisabled = 2,
 };
+
+// The "FeedbackSpeed" setting as stored: values above 2 read as disabled, below 0 as normal.
+inline MVEFeedbackSpeed MVEFeedbackSpeedFromStored(int stored)
+{
+    return stored <= MVEFeedbackSpeedNormal ? MVEFeedbackSpeedNormal
+         : stored >= MVEFeedbackSpeedDisabled ? MVEFeedbackSpeedDisabled
+                                              : static_cast<MVEFeedbackSpeed>(stored);
+}

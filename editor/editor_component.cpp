@@ -1,7 +1,6 @@
-// The editor component itself: construction, its ports, its commands and its painting.
+// The editor component itself: construction, its ports and its painting.
 #include "editor/editor_component.h"
 
-#include "app/command_ids.h"
 #include "app/settings.h"
 #include "app/shared.h"
 
@@ -74,36 +73,6 @@ void MVEEditorComponent::sendSysEx(const uint8_t* message, size_t size)
 {
     if (output != nullptr)
         output->sendMessageNow(juce::MidiMessage(message, static_cast<int>(size), 0.0));
-}
-
-// Commands -----------------------------------------------------------------------------------
-
-juce::ApplicationCommandTarget* MVEEditorComponent::getNextCommandTarget()
-{
-    return nullptr;
-}
-
-void MVEEditorComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
-{
-    commands.add(MVECommandID::disconnect);
-}
-
-void MVEEditorComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
-{
-    if (commandID != MVECommandID::disconnect)
-        return;
-    result.setInfo("Disconnect", "Disconnect from the Morvane", "File", 0);
-    result.addDefaultKeypress('.', juce::ModifierKeys::commandModifier);
-    result.setActive(linkOpen);
-}
-
-bool MVEEditorComponent::perform(const InvocationInfo& info)
-{
-    if (info.commandID != MVECommandID::disconnect)
-        return false;
-    disconnect();
-    notifyDisconnected();
-    return true;
 }
 
 void MVEEditorComponent::paint(juce::Graphics& g)

@@ -4,6 +4,7 @@
 #include "link/core/remote_protocol.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
+#include "app/settings.h"
 #include "link/midi_ports.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
@@ -88,6 +89,28 @@ public:
     bool canUndo() const;
     bool canRedo() const;
 
+    // Patch clipboard and utilities -----------------------------------------------------------
+    // The patch as Base64 text of its patch block on the system clipboard, and back.
+    void copyCurrentPatch();
+    void pasteToCurrentPatch();
+    void resetCurrentPatch();
+    void randomizeCurrentPatch();
+    void compactCurrentPatch();
+    void autofillMatrix();
+    void unmapMatrix();
+
+    // View settings ---------------------------------------------------------------------------
+    MVEFeedbackSpeed feedbackSpeed() const;
+    void setFeedbackSpeed(MVEFeedbackSpeed speed);
+    MVEAppearance appearance() const;
+    void setAppearance(MVEAppearance appearance);
+    bool usesSoftwareRenderer() const;
+    void setUsesSoftwareRenderer(bool software);
+    bool feedbackFreezesWhenInactive() const;
+    void setFeedbackFreezesWhenInactive(bool freezes);
+    bool showsPresenter() const;
+    void setShowsPresenter(bool shows);
+
     // Patches ---------------------------------------------------------------------------------
     void bankSelectPatch(int index);
     void bankMovePatch(int from, int to);
@@ -168,7 +191,13 @@ private:
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
-    void patchDidChangeWhole();
+    void patchDidChangeWhole(bool sendName = true);
+    // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
+    bool beginLocalChange();
+    // What follows a setting's change where its subject lives.
+    void updateRenderer();
+    void updateFeedbackSpeed();
+    void updateShowsPresenter();
     void commandStatusChanged();
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);

@@ -159,7 +159,7 @@ void MVEEditorComponent::redo()
     patchDidChangeWhole();
 }
 
-void MVEEditorComponent::patchDidChangeWhole()
+void MVEEditorComponent::patchDidChangeWhole(bool sendName)
 {
     remoteEditPending = false;
     synth_patch_update_t all;
@@ -167,7 +167,8 @@ void MVEEditorComponent::patchDidChangeWhole()
     propagateUpdate(all, true);
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     updatePatchColor();
-    sendRemotePatchNameUpdate();
+    if (sendName)
+        sendRemotePatchNameUpdate();
     commandStatusChanged();
 }
 
@@ -196,15 +197,21 @@ void MVEEditorComponent::copyModule(synth_metapatch_module_coords_t coords)
 
 bool MVEEditorComponent::canPasteToModule(synth_metapatch_module_coords_t coords)
 {
-    return canCopyModule(coords) && clipboardValid && clipboardSection == coords.section;
+    // Transactions are ignored while the editor is not ready, so a paste would do nothing.
+    return isReady() && canCopyModule(coords) && clipboardValid && clipboardSection == coords.section;
 }
 
 bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
 {
     if (!canPasteToModule(coords) || synth_metapatch_module(patch.modules, coords) == nullptr)
         return false;
-    for (uint8_t i = 0; i < clipboardCount; ++i)
+    // One undo step: the first transaction takes the checkpoint, the rest join it.
+    const bool callerCoalescing = coalescing;
+    for (uint8_t i = 0; i < clipboardCount; ++i) {
         pushTransaction(synth_patch_transaction_set_param({ coords.section, coords.module, i }, clipboardBytes[i]));
+        setTransactionCoalescence(true);
+    }
+    setTransactionCoalescence(callerCoalescing);
     return true;
 }
 

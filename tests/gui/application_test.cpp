@@ -35,25 +35,58 @@ std::vector<MenuLine> lines(const juce::PopupMenu& menu)
 
 TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
 {
+    using namespace MVECommandID;
     launch();
     EXPECT_EQ(app->getMenuBarNames(), juce::StringArray({ "File", "Edit", "View", "Help" }));
 
-    const std::vector<MenuLine> fileWhileIdle { { MVECommandID::connect, "Connect", true },
-                                                { MVECommandID::disconnect, "Disconnect", false },
-                                                { 0, "", true },
-                                                { MVECommandID::closeWindow, "Close Window", true } };
-    // Connected at launch to the simulator: wait for the editor.
-    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor; }));
-    const std::vector<MenuLine> fileInEditor { { MVECommandID::connect, "Connect", false },
-                                               { MVECommandID::disconnect, "Disconnect", true },
-                                               { 0, "", true },
-                                               { MVECommandID::closeWindow, "Close Window", true } };
-    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), fileInEditor);
+    // Connected at launch to the simulator: wait until the editor is ready.
+    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor && window().editorComponent().isReady(); }));
+    const auto file = [](bool inEditor) {
+        return std::vector<MenuLine> { { connect, "Connect", !inEditor },
+                                       { disconnect, "Disconnect", inEditor },
+                                       { 0, "", true },
+                                       { renamePatch, "Rename patch", inEditor },
+                                       { savePatch, "Save Patch", inEditor },
+                                       { 0, "", true },
+                                       { importPatch, "Import Patch...", inEditor },
+                                       { exportPatch, "Export Patch...", inEditor },
+                                       { 0, "", true },
+                                       { importBank, "Import Bank...", inEditor },
+                                       { exportBank, "Export Bank...", inEditor },
+                                       { resetBank, "Reset Bank", inEditor },
+                                       { 0, "", true },
+                                       { closeWindow, "Close Window", true } };
+    };
+    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), file(true));
+    // Nothing to undo or redo, no module copied; Copy follows the focused module.
+    const auto edit = [](bool inEditor, bool canCopy) {
+        return std::vector<MenuLine> { { undo, "Undo", false },
+                                       { redo, "Redo", false },
+                                       { 0, "", true },
+                                       { copy, "Copy", canCopy },
+                                       { paste, "Paste", false },
+                                       { 0, "", true },
+                                       { copyPatch, "Copy Patch", inEditor },
+                                       { pastePatch, "Paste Patch", inEditor },
+                                       { 0, "", true },
+                                       { autofillMatrix, "Autofill Matrix", inEditor },
+                                       { unmapMatrix, "Unmap Matrix", inEditor },
+                                       { compactifyPatch, "Compactify Patch", inEditor },
+                                       { randomizePatch, "Randomize Patch", inEditor },
+                                       { resetPatch, "Reset Patch", inEditor } };
+    };
+    window().editorComponent().focusOnModule({ 1, 0 });
+    EXPECT_EQ(lines(app->getMenuForIndex(1, "Edit")), edit(true, true));
 
-    window().editorComponent().perform(juce::ApplicationCommandTarget::InvocationInfo(MVECommandID::disconnect));
+    window().editorComponent().perform(juce::ApplicationCommandTarget::InvocationInfo(disconnect));
     ASSERT_EQ(state(), State::connection);
-    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), fileWhileIdle);
-
+    // On the connection screen the editor's commands are listed, disabled.
+    EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), file(false));
+    EXPECT_EQ(lines(app->getMenuForIndex(1, "Edit")), edit(false, false));
+    const auto view = lines(app->getMenuForIndex(2, "View"));
+    ASSERT_FALSE(view.empty());
+    for (const auto& line : view)
+        EXPECT_FALSE(line.id != 0 && line.enabled) << line;
 }
 
 TEST_F(AppFixture, NoMenuIsEverEmpty)

@@ -31,8 +31,10 @@ TEST_F(AppFixture, ConnectsAtLaunchWithRememberedPortsAndDisconnects)
     EXPECT_GE(synth.handshakeRequests(), 1u);
     EXPECT_FALSE(app->settings()->getBoolValue(MVESettingsKey::lastScreenWasSettings, true));
 
-    // Ctrl+R belongs to the connection screen, which is out of the command chain now.
-    EXPECT_FALSE(pressKey(ctrlR));
+    // Ctrl+R is the editor's "Rename patch" now: the connection screen is out of the chain.
+    ASSERT_TRUE(pumpUntil([&] { return window().editorComponent().isReady(); }));
+    pressKey(ctrlR);
+    EXPECT_EQ(state(), State::editor);
     EXPECT_TRUE(pressKey(ctrlPeriod));
     EXPECT_EQ(state(), State::connection);
     EXPECT_TRUE(showsIdleFace());

@@ -1,0 +1,262 @@
+// The editor's commands: one table gives each command its texts, its default key, when it is
+// enabled and ticked, and what it does. The command manager lists, describes and performs them
+// from this table alone.
+#include "editor/editor_component.h"
+
+#include "app/command_ids.h"
+#include "app/platform.h"
+
+namespace {
+
+using Editor = MVEEditorComponent;
+using Rule = bool (*)(Editor&);
+
+// Default keys: a character, or an arrow, always with Ctrl (the command modifier).
+enum class Key : uint8_t { none, character, up, down };
+
+struct Command {
+    juce::CommandID id;
+    const char* shortName;
+    const char* description;
+    const char* category;
+    Key key;
+    char character; // with Key::character
+    bool shift;
+    Rule enabled;
+    Rule ticked;  // null for commands that are never ticked
+    Rule perform; // false when nothing was done
+    bool listed;  // false: described and performed, but never registered
+};
+
+// Calls a member that takes no arguments; the command counts as performed.
+template <void (Editor::*member)()>
+bool run(Editor& editor)
+{
+    (editor.*member)();
+    return true;
+}
+
+bool always(Editor&) { return true; }
+bool ready(Editor& e) { return e.isReady(); }
+
+constexpr const char* file = "File";
+constexpr const char* edit = "Edit";
+constexpr const char* view = "View";
+constexpr const char* appearance = "Appearance";
+
+constexpr Key none = Key::none;
+constexpr Key ctrl = Key::character;
+
+// In the order the command manager lists them.
+constexpr Command commandTable[] = {
+    { MVECommandID::disconnect, "Disconnect", "Disconnect from the Morvane", file, ctrl, '.', false,
+      [](Editor& e) { return e.isConnected(); }, nullptr,
+      [](Editor& e) {
+          e.disconnect();
+          e.notifyDisconnected();
+          return true;
+      },
+      true },
+    { MVECommandID::copy, "Copy", "Copy the selected module", edit, ctrl, 'c', false,
+      [](Editor& e) { return e.canCopyModule(e.focusedModule()); }, nullptr,
+      [](Editor& e) {
+          e.copyModule(e.focusedModule());
+          return true;
+      },
+      true },
+    { MVECommandID::paste, "Paste", "Paste the contents of module clipboard into the selected module", edit, ctrl, 'v',
+      false, [](Editor& e) { return e.canPasteToModule(e.focusedModule()); }, nullptr,
+      [](Editor& e) { return e.pasteToModule(e.focusedModule()); }, true },
+    { MVECommandID::copyPatch, "Copy Patch", "Copy the currently edited patch to the clipboard", edit, ctrl, 'c', true,
+      ready, nullptr, run<&Editor::copyCurrentPatch>, true },
+    { MVECommandID::pastePatch, "Paste Patch",
+      "Paste the contents of clipboard as a patch and replace the currently edited patch", edit, ctrl, 'v', true, ready,
+      nullptr, run<&Editor::pasteToCurrentPatch>, true },
+    { MVECommandID::renamePatch, "Rename patch", "Change the name of the current patch", file, ctrl, 'r', false, ready,
+      nullptr, run<&Editor::renameCurrentPatch>, true },
+    { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
+      ready, nullptr, run<&Editor::save>, true },
+    { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
+      'i', true, ready, nullptr, run<&Editor::importBank>, true },
+    { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,
+      ready, nullptr, run<&Editor::exportBank>, true },
+    { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, ready,
+      nullptr, run<&Editor::resetBank>, true },
+    { MVECommandID::importPatch, "Import Patch...",
+      "Import a patch from a file and load it into the Morvane, replacing the current patch", file, ctrl, 'o', false,
+      ready, nullptr, run<&Editor::importToCurrentPatch>, true },
+    { MVECommandID::exportPatch, "Export Patch...", "Export the currently edited patch to a file", file, ctrl, 's',
+      true, ready, nullptr, run<&Editor::exportCurrentPatch>, true },
+    { MVECommandID::softwareRendering, "Software rendering", "Use software rendering (slower, but always supported)",
+      view, none, 0, false, always, [](Editor& e) { return e.usesSoftwareRenderer(); },
+      [](Editor& e) {
+          e.setUsesSoftwareRenderer(!e.usesSoftwareRenderer());
+          return true;
+      },
+      true },
+    { MVECommandID::freezeFeedbackWhenInactive, "Freeze feedback when inactive",
+      "Lightens the load when the editor is not in use", view, none, 0, false, always,
+      [](Editor& e) { return e.feedbackFreezesWhenInactive(); },
+      [](Editor& e) {
+          e.setFeedbackFreezesWhenInactive(!e.feedbackFreezesWhenInactive());
+          return true;
+      },
+      true },
+    { MVECommandID::showFeedback, "Show real-time feedback", "Show real-time feedback from the Morvane", view, none, 0,
+      false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedNormal; },
+      [](Editor& e) {
+          e.setFeedbackSpeed(MVEFeedbackSpeedNormal);
+          return true;
+      },
+      true },
+    { MVECommandID::slowDownFeedback, "Slow down feedback", "Slow down real-time feedback from the Morvane", view, none,
+      0, false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedSlow; },
+      [](Editor& e) {
+          e.setFeedbackSpeed(MVEFeedbackSpeedSlow);
+          return true;
+      },
+      true },
+    { MVECommandID::disableFeedback, "Disable feedback", "Disable real-time feedback from the Morvane", view, none, 0,
+      false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedDisabled; },
+      [](Editor& e) {
+          e.setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+          return true;
+      },
+      true },
+    // Listed only where the system has a colour scheme to follow (see listed()).
+    { MVECommandID::appearanceAutomatic, "Automatic", "Change the appearance depending on operating system settings",
+      appearance, none, 0, false, always, [](Editor& e) { return e.appearance() == MVEAppearanceAutomatic; },
+      [](Editor& e) {
+          e.setAppearance(MVEAppearanceAutomatic);
+          return true;
+      },
+      true },
+    { MVECommandID::appearanceLight, "Light", "Use a dark-on-white appearance", appearance, none, 0, false, always,
+      [](Editor& e) {
+          // Automatic looks light where the system has no colour scheme.
+          return e.appearance() == MVEAppearanceLight
+              || (e.appearance() == MVEAppearanceAutomatic && !MVESupportsSystemColourSchemeMode());
+      },
+      [](Editor& e) {
+          e.setAppearance(MVEAppearanceLight);
+          return true;
+      },
+      true },
+    { MVECommandID::appearanceDark, "Dark", "Use a white-on-dark appearance", appearance, none, 0, false, always,
+      [](Editor& e) { return e.appearance() == MVEAppearanceDark; },
+      [](Editor& e) {
+          e.setAppearance(MVEAppearanceDark);
+          return true;
+      },
+      true },
+    { MVECommandID::nextPatch, "Next patch", "Select the next patch in the bank", view, Key::down, 0, false,
+      [](Editor& e) { return e.isReady() && e.bankCurrentPatchNumber() + 1 < Editor::bankSize; }, nullptr,
+      [](Editor& e) {
+          e.bankSelectPatch(e.bankCurrentPatchNumber() + 1);
+          return true;
+      },
+      true },
+    { MVECommandID::previousPatch, "Previous patch", "Select the previous patch in the bank", view, Key::up, 0, false,
+      [](Editor& e) { return e.isReady() && e.bankCurrentPatchNumber() > 0; }, nullptr,
+      [](Editor& e) {
+          e.bankSelectPatch(e.bankCurrentPatchNumber() - 1);
+          return true;
+      },
+      true },
+    { MVECommandID::undo, "Undo", "Undo the last change", edit, ctrl, 'z', false,
+      [](Editor& e) { return e.isReady() && e.canUndo(); }, nullptr, run<&Editor::undo>, true },
+    { MVECommandID::redo, "Redo", "Redo the last undo", edit, ctrl, 'z', true,
+      [](Editor& e) { return e.isReady() && e.canRedo(); }, nullptr, run<&Editor::redo>, true },
+    { MVECommandID::resetPatch, "Reset Patch", "Reset the patch to its initial state", edit, ctrl, 'r', true, ready,
+      nullptr, run<&Editor::resetCurrentPatch>, true },
+    { MVECommandID::randomizePatch, "Randomize Patch", "Reset the patch to a random state", edit, ctrl, 'n', true, ready,
+      nullptr, run<&Editor::randomizeCurrentPatch>, true },
+    { MVECommandID::compactifyPatch, "Compactify Patch", "Remove all holes in the effects, modulators, and mappings",
+      edit, ctrl, 'y', true, ready, nullptr, run<&Editor::compactCurrentPatch>, true },
+    { MVECommandID::autofillMatrix, "Autofill Matrix", "Try to add missing matrix mappings", edit, ctrl, 'l', true,
+      ready, nullptr, run<&Editor::autofillMatrix>, true },
+    { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
+      run<&Editor::unmapMatrix>, true },
+    { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
+      [](Editor& e) { return e.showsPresenter(); },
+      [](Editor& e) {
+          e.setShowsPresenter(!e.showsPresenter());
+          return true;
+      },
+      true },
+    // Not registered: its key would be Unmap Matrix's.
+    { MVECommandID::remoteFollowsFocus, "Morvane follows focus",
+      "Whether the Morvane follows the focused module (when it is viewing modules)", view, ctrl, 'u', true, ready,
+      [](Editor& e) { return e.remoteFollowsFocus(); },
+      [](Editor& e) {
+          e.setRemoteFollowsFocus(!e.remoteFollowsFocus());
+          return true;
+      },
+      false },
+};
+
+const Command* findCommand(juce::CommandID id)
+{
+    for (const auto& command : commandTable)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
+bool listed(const Command& command)
+{
+    if (command.id == MVECommandID::appearanceAutomatic)
+        return MVESupportsSystemColourSchemeMode();
+    return command.listed;
+}
+
+juce::KeyPress defaultKey(const Command& command)
+{
+    const auto modifiers = juce::ModifierKeys::commandModifier | (command.shift ? juce::ModifierKeys::shiftModifier : 0);
+    switch (command.key) {
+    case Key::character:
+        return juce::KeyPress(command.character, modifiers, 0);
+    case Key::up:
+        return juce::KeyPress(juce::KeyPress::upKey, modifiers, 0);
+    case Key::down:
+        return juce::KeyPress(juce::KeyPress::downKey, modifiers, 0);
+    case Key::none:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+juce::ApplicationCommandTarget* MVEEditorComponent::getNextCommandTarget()
+{
+    return nullptr;
+}
+
+void MVEEditorComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+{
+    for (const auto& command : commandTable)
+        if (listed(command))
+            commands.add(command.id);
+}
+
+void MVEEditorComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+{
+    const auto* command = findCommand(commandID);
+    if (command == nullptr)
+        return;
+    result.setInfo(command->shortName, command->description, command->category, 0);
+    if (command->key != Key::none)
+        result.addDefaultKeypress(defaultKey(*command).getKeyCode(), defaultKey(*command).getModifiers());
+    result.setActive(command->enabled(*this));
+    result.setTicked(command->ticked != nullptr && command->ticked(*this));
+}
+
+bool MVEEditorComponent::perform(const InvocationInfo& info)
+{
+    // A key or menu item may arrive after the state changed: the enabled rule is checked again.
+    const auto* command = findCommand(info.commandID);
+    if (command == nullptr || !command->enabled(*this))
+        return false;
+    return command->perform(*this);
+}
