@@ -195,7 +195,6 @@ private:
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
     bool beginLocalChange();
     // What follows a setting's change where its subject lives.
-    void updateRenderer();
     void updateFeedbackSpeed();
     void updateShowsPresenter();
     void commandStatusChanged();

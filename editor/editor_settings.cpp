@@ -75,9 +75,7 @@ void MVEEditorComponent::setShowsPresenter(bool shows)
     updateShowsPresenter();
 }
 
-// Hooks that the renderer and the feedback replace with their own bodies.
-
-void MVEEditorComponent::updateRenderer() {}
+// Hooks that the feedback replaces with its own bodies.
 
 void MVEEditorComponent::updateFeedbackSpeed() {}
 
