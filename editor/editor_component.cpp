@@ -1,5 +1,7 @@
 // The editor component itself: construction, its ports and its painting.
 #include "editor/editor_component.h"
+#include "editor/editor_view_container.h"
+#include "views/advanced_view.h"
 
 #include "app/settings.h"
 #include "app/shared.h"
@@ -17,6 +19,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     chopTimer.setCallback([this] { chopTimerDidTick(); });
     saveAfterImportTimer.setCallback([this] { saveNow(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
+    initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);

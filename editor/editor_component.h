@@ -20,6 +20,7 @@
 #include <memory>
 
 class MVEShared;
+class MVEAdvancedViewComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -133,6 +134,19 @@ public:
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
 
+    // View hosting (editor_views.cpp) ---------------------------------------------------------
+    class EditorViewContainer;
+    // The children's rectangles in the editor's bounds.
+    struct Layout {
+        juce::Rectangle<int> bankList, presenter, statusBar, viewContainer, progress;
+    };
+    static Layout layoutFor(juce::Rectangle<int> bounds, bool presenterShown);
+    // Restarts the layout timer, so that a burst of resizes lays the children out once.
+    void resized() override;
+    void performResized();
+    MVEAdvancedViewComponent& getAdvancedView() { return *advancedView; }
+    EditorViewContainer& getViewContainer() { return *viewContainer; }
+
     // The façade for the views --------------------------------------------------------------
     void showHelp(const juce::String& title, const juce::String& text) override;
     void hideHelp() override;
@@ -202,6 +216,12 @@ private:
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
+    // View hosting
+    void initViews();
+    void startViews();
+    void stopViews();
+    bool presenterShown() const;
+
     // Ports ---------------------------------------------------------------------------------
     bool openPorts();
     void closePorts();
@@ -258,6 +278,11 @@ private:
     MVETimer transactionTimer, chopTimer, saveAfterImportTimer, saveAfterNamingTimer;
 
     juce::OpenGLContext openGLContext;
+
+    // Views
+    std::unique_ptr<EditorViewContainer> viewContainer;
+    std::unique_ptr<MVEAdvancedViewComponent> advancedView;
+    MVETimer layoutTimer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };

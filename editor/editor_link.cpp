@@ -20,6 +20,7 @@ constexpr uint32_t ticksPerPortCheck = 10;
 
 void MVEEditorComponent::start()
 {
+    startViews();
     // The tick restarts before the first request stores it, so no second request follows.
     tick = 0;
     if (!connect()) {
@@ -45,6 +46,7 @@ void MVEEditorComponent::stop()
     transactionTimer.stopTimer();
     stopSaveTimers();
     stopChunkTransfer();
+    stopViews();
 }
 
 bool MVEEditorComponent::connect()

@@ -1,0 +1,139 @@
+// The module component's context menu: Copy, Paste, Reset and the mapping submenus, shown
+// asynchronously and acted on only while the patch is the one the menu was built for.
+#include "views/module_component.h"
+
+#include "patch/operation.h"
+#include "patch/slots.h"
+#include "schema/metapatch.h"
+
+#include <cstring>
+
+MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled) const
+{
+    MenuContext context;
+    context.enabled = enabled;
+    context.canCopy = editor.canCopyModule(coords);
+    context.canPaste = context.canCopy && editor.canPasteToModule(coords);
+    // A modulator with a type, and the velocity envelope, are value sources mappings can use.
+    if (coords.section == synth_metapatch_section_id_t::mod && !empty && !firstBuildPending)
+        context.source = synth_metapatch_value_source_of_mod_slot(coords.module);
+    else if (coords.section == synth_metapatch_section_id_t::general && coords.module == 1)
+        context.source = synth_patch_source_expression;
+    const auto& patch = editor.currentPatch();
+    const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(patch.modules);
+    context.freeMappingSlot = free < synth_patch_mapping_count ? free : 255;
+    context.patchNumber = editor.currentPatchNumber();
+    std::memcpy(context.bytes.data(), patch.modules, context.bytes.size());
+    return context;
+}
+
+juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) const
+{
+    juce::PopupMenu menu;
+    if (context.canCopy) {
+        menu.addItem(copyItem, "Copy", context.enabled);
+        menu.addItem(pasteItem, "Paste", context.canPaste);
+    }
+    if (context.enabled)
+        menu.addItem(resetItem, "Reset");
+    // "Add mapping to..." (with a free mapping slot) and "Go to..." (with mappings of this
+    // source) join here once their value menus are written; their results are handled below.
+    return menu;
+}
+
+void MVEModuleComponent::showModulePopupMenu(const juce::MouseEvent&, bool enabled)
+{
+    auto context = std::make_shared<const MenuContext>(makeMenuContext(enabled));
+    auto menu = buildModuleMenu(*context);
+    if (menu.getNumItems() == 0)
+        return;
+    juce::Component::SafePointer<MVEModuleComponent> safe(this);
+    const auto options = juce::PopupMenu::Options()
+                             .withTargetComponent(&titlebar)
+                             .withMousePosition();
+    menu.showMenuAsync(options, [safe, context](int result) {
+        if (safe != nullptr)
+            safe->handleMenuResult(result, *context);
+    });
+}
+
+void MVEModuleComponent::pushCoalesced(const std::vector<synth_patch_transaction_t>& transactions)
+{
+    for (size_t i = 0; i < transactions.size(); ++i) {
+        editor.pushTransaction(transactions[i]);
+        if (i == 0)
+            editor.setTransactionCoalescence(true);
+    }
+    if (!transactions.empty())
+        editor.setTransactionCoalescence(false);
+}
+
+void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context)
+{
+    if (result == 0)
+        return;
+    const auto& patch = editor.currentPatch();
+    if (editor.currentPatchNumber() != context.patchNumber
+        || std::memcmp(patch.modules, context.bytes.data(), context.bytes.size()) != 0)
+        return;
+
+    if (result == copyItem) {
+        if (context.canCopy && context.enabled)
+            editor.copyModule(coords);
+        return;
+    }
+    if (result == pasteItem) {
+        if (context.canPaste)
+            editor.pasteToModule(coords);
+        return;
+    }
+    if (result == resetItem) {
+        const auto* shown = shownModule();
+        if (!context.enabled || shown == nullptr || shown->param_count == 0)
+            return;
+        auto param = [this](int index) {
+            return synth_metapatch_param_coords_t { coords.section, coords.module, static_cast<uint8_t>(index) };
+        };
+        // In a typed slot the type's default resets the whole module.
+        if (typed) {
+            editor.pushTransaction(synth_patch_transaction_set_param(param(0), shown->param[0].default_value));
+            return;
+        }
+        std::vector<synth_patch_transaction_t> transactions;
+        for (size_t i = 0; i < shown->param_count; ++i)
+            transactions.push_back(synth_patch_transaction_set_param(param(static_cast<int>(i)),
+                                                                     shown->param[i].default_value));
+        pushCoalesced(transactions);
+        return;
+    }
+    if (context.source == 0)
+        return;
+    if ((result & goToMappingFlag) != 0) {
+        const int slot = result & 0xFF;
+        if (slot < synth_patch_mapping_count)
+            editor.focusOnModule({ synth_metapatch_section_id_t::mappings, static_cast<uint8_t>(slot) });
+        return;
+    }
+    if ((result & addMappingFlag) != 0) {
+        const int destinationModule = (result >> 8) & 0xFF;
+        const int destinationParam = result & 0xFF;
+        if (destinationParam > 0x80 || context.freeMappingSlot >= synth_patch_mapping_count)
+            return;
+        const auto& mapping = synth_patch_section(synth_metapatch_section_id_t::mappings).modules[0];
+        std::vector<synth_patch_transaction_t> transactions;
+        for (size_t i = 0; i < mapping.param_count; ++i) {
+            uint8_t value = mapping.param[i].default_value;
+            if (i == synth_patch_mapping_source)
+                value = context.source;
+            else if (i == synth_patch_mapping_destination_module)
+                value = static_cast<uint8_t>(destinationModule);
+            else if (i == synth_patch_mapping_destination_param)
+                value = static_cast<uint8_t>(destinationParam);
+            else if (i == synth_patch_mapping_amount)
+                value = 127;
+            transactions.push_back(synth_patch_transaction_set_param(
+                { synth_metapatch_section_id_t::mappings, context.freeMappingSlot, static_cast<uint8_t>(i) }, value));
+        }
+        pushCoalesced(transactions);
+    }
+}
