@@ -62,10 +62,13 @@ MVEAdvancedViewComponent::MVEAdvancedViewComponent(MVEEditor& e)
       effects(e, "EFFECTS", false, true),
       modulators(e, "MODULATORS", false, true),
       mappings(e, {}, true, false),
+      focusScope(e), sourceScope(e), signal(e),
       columnOfSection { &general, &oscillators, &effects, &modulators, &mappings },
       columns { &general, &oscillators, &effects, &modulators }
 {
     setOpaque(true);
+    focusScope.followFocus();
+    sourceScope.setValueSource(synth_patch_source_expression);
     viewport.setViewedComponent(&contents, false);
     viewport.getHorizontalScrollBar().addComponentListener(this);
     initColumns();
@@ -88,6 +91,9 @@ void MVEAdvancedViewComponent::initColumns()
     addAndMakeVisible(mappings);
     resizeViewportContents();
     addAndMakeVisible(viewport);
+    addAndMakeVisible(focusScope);
+    addAndMakeVisible(sourceScope);
+    addAndMakeVisible(signal);
 }
 
 MVEModuleComponent& MVEAdvancedViewComponent::getModule(synth_metapatch_module_coords_t coords)
@@ -106,9 +112,9 @@ void MVEAdvancedViewComponent::resized()
     mappings.setBounds(area.removeFromBottom(MVELayout::mappingRowHeight));
     auto strip = area.removeFromTop(MVELayout::topStripHeight);
     auto scopes = strip.removeFromRight(MVELayout::scopeAreaWidth);
-    upperScopeArea = scopes.removeFromTop(MVELayout::upperScopeHeight);
-    lowerScopeArea = scopes;
-    signalArea = strip;
+    focusScope.setBounds(scopes.removeFromTop(MVELayout::upperScopeHeight));
+    sourceScope.setBounds(scopes);
+    signal.setBounds(strip);
     viewport.setBounds(area);
     resizeViewportContents();
 }
@@ -179,22 +185,34 @@ void MVEAdvancedViewComponent::patchDidUpdate(const synth_patch_update_t& update
 {
     for (auto* column : columnOfSection)
         column->patchDidUpdate(update);
+    focusScope.patchDidUpdate(update);
+    sourceScope.patchDidUpdate(update);
+    signal.patchDidUpdate(update);
 }
 
 void MVEAdvancedViewComponent::moduleDidFocus(synth_metapatch_module_coords_t coords)
 {
     for (auto* column : columnOfSection)
         column->moduleDidFocus(coords);
+    focusScope.moduleDidFocus(coords);
+    sourceScope.moduleDidFocus(coords);
+    signal.moduleDidFocus(coords);
 }
 
 void MVEAdvancedViewComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot)
 {
     for (auto* column : columnOfSection)
         column->updateFeedbackWithSnapshot(snapshot);
+    focusScope.updateFeedbackWithSnapshot(snapshot);
+    sourceScope.updateFeedbackWithSnapshot(snapshot);
+    signal.updateFeedbackWithSnapshot(snapshot);
 }
 
 void MVEAdvancedViewComponent::clearFeedback()
 {
     for (auto* column : columnOfSection)
         column->clearFeedback();
+    focusScope.clearFeedback();
+    sourceScope.clearFeedback();
+    signal.clearFeedback();
 }

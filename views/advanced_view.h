@@ -1,6 +1,8 @@
 #pragma once
 #include "editor/editor.h"
 #include "views/module_column.h"
+#include "views/scope.h"
+#include "views/signal.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -56,10 +58,8 @@ public:
     MVEModuleColumnComponent& getColumn(uint8_t section) { return *columnOfSection[section]; }
     // The module component of a slot.
     MVEModuleComponent& getModule(synth_metapatch_module_coords_t coords);
-    // Where the signal overview and the two scopes go.
-    juce::Rectangle<int> getSignalArea() const { return signalArea; }
-    juce::Rectangle<int> getUpperScopeArea() const { return upperScopeArea; }
-    juce::Rectangle<int> getLowerScopeArea() const { return lowerScopeArea; }
+    MVEScopeComponent& getScope(int index) { return index == 0 ? focusScope : sourceScope; }
+    MVESignalComponent& getSignal() { return signal; }
 
     void paint(juce::Graphics& g) override;
     void resized() override;
@@ -75,10 +75,12 @@ private:
     AdvancedViewViewport viewport;
     AdvancedViewViewportContents contents;
     MVEModuleColumnComponent general, oscillators, effects, modulators, mappings;
+    // The first scope follows the focused module, the second shows the velocity envelope.
+    MVEScopeComponent focusScope, sourceScope;
+    MVESignalComponent signal;
     // The columns by section number, and the vertical ones in their order.
     std::array<MVEModuleColumnComponent*, synth_metapatch_section_count> columnOfSection;
     std::array<MVEModuleColumnComponent*, 4> columns;
-    juce::Rectangle<int> signalArea, upperScopeArea, lowerScopeArea;
     int lastDragDistance = 0;
     bool layingOut = false;
 

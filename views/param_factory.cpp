@@ -1,6 +1,9 @@
 #include "views/param_factory.h"
 
+#include "views/param_checkbox.h"
 #include "views/param_knob.h"
+#include "views/param_spinner.h"
+#include "views/param_switchbox.h"
 
 #include <array>
 
@@ -24,10 +27,10 @@ struct Row {
 // The control class of each kind. A kind whose control is not written yet gets the bare base.
 constexpr std::array<Row, 7> rows { {
     { MVEParamControlKind::plain, make<MVEParamComponent> },
-    { MVEParamControlKind::spinner, make<MVEParamComponent> },
+    { MVEParamControlKind::spinner, make<MVEParamSpinner> },
     { MVEParamControlKind::selector, make<MVEParamComponent> },
-    { MVEParamControlKind::checkbox, make<MVEParamComponent> },
-    { MVEParamControlKind::switchbox, make<MVEParamComponent> },
+    { MVEParamControlKind::checkbox, make<MVEParamCheckbox> },
+    { MVEParamControlKind::switchbox, make<MVEParamSwitchbox> },
     { MVEParamControlKind::knob, make<MVEParamKnob> },
     { MVEParamControlKind::destination, make<MVEParamComponent> },
 } };
