@@ -1,0 +1,430 @@
+// The advanced view, its columns and module components on a recording editor: layout, change
+// handling, focus, scrolling, dropping and the module menu.
+#include "editor/editor_component.h"
+#include "patch/operation.h"
+#include "patch/slots.h"
+#include "schema/metapatch.h"
+#include "tests/gui/control_harness.h"
+#include "tests/gui/fake_editor.h"
+#include "views/advanced_view.h"
+#include "views/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr synth_metapatch_module_coords_t osc1 { osc, 0 }, osc2 { osc, 1 }, mod1 { mod, 0 }, patchModule { general, 0 };
+
+// A recording editor that, like the editor, tells its view about pushed edits (when flushed) and
+// focus changes, and allows copy and paste by section.
+class ViewEditor : public RecordingEditor {
+public:
+    void pushTransaction(synth_patch_transaction_t t) override
+    {
+        synth_patch_t scratch = patch;
+        synth_patch_transaction_process(scratch.modules, &t, 1, pending);
+        RecordingEditor::pushTransaction(t);
+    }
+    void focusOnModule(synth_metapatch_module_coords_t c) override
+    {
+        RecordingEditor::focusOnModule(c);
+        if (view != nullptr)
+            view->moduleDidFocus(c);
+    }
+    bool canCopyModule(synth_metapatch_module_coords_t c) override { return synth_patch_section(c.section).movable; }
+    bool canPasteToModule(synth_metapatch_module_coords_t c) override { return canCopyModule(c) && clipboard; }
+
+    // Delivers the edits pushed since the last flush.
+    void flush()
+    {
+        if (view != nullptr)
+            view->patchDidUpdate(pending);
+        pending = {};
+    }
+    // Writes the first byte of a slot and tells the view as the given entry.
+    void setFirstByte(synth_metapatch_module_coords_t c, uint8_t value, synth_patch_update_module_t entry)
+    {
+        synth_metapatch_slot_bytes(patch.modules, c)[0] = value;
+        synth_patch_update_t u;
+        u[synth_metapatch_module_index(c)] = entry;
+        view->patchDidUpdate(u);
+    }
+    void wholePatch()
+    {
+        synth_patch_update_t u;
+        u.update_all();
+        view->patchDidUpdate(u);
+    }
+
+    MVEEditorView* view = nullptr;
+    synth_patch_update_t pending;
+    bool clipboard = false;
+};
+
+synth_patch_update_module_t whole()
+{
+    synth_patch_update_module_t e;
+    e.module_updated();
+    return e;
+}
+
+synth_patch_update_module_t param(uint8_t index)
+{
+    synth_patch_update_module_t e;
+    e.param_updated(index);
+    return e;
+}
+
+struct ViewFixture : ::testing::Test {
+    ViewFixture()
+    {
+        editor.view = &view;
+        harness.window.setBounds(0, 0, 1100, 700);
+        harness.add(view, { 0, 0, 1056, 666 });
+    }
+    MVEModuleComponent& module(synth_metapatch_module_coords_t c) { return view.getModule(c); }
+    juce::Rectangle<int> inWindow(juce::Component& c) { return harness.window.getLocalArea(&c, c.getLocalBounds()); }
+
+    ViewEditor editor;
+    ControlHarness harness;
+    MVEAdvancedViewComponent view { editor };
+};
+
+} // namespace
+
+TEST(EditorLayout, ChildrenTakeTheirRectanglesOfTheWindow)
+{
+    const auto plain = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, false);
+    EXPECT_EQ(plain.viewContainer, juce::Rectangle<int>(194, 0, 1056, 666));
+    EXPECT_EQ(plain.statusBar, juce::Rectangle<int>(0, 666, 1250, 24));
+    EXPECT_EQ(plain.bankList, juce::Rectangle<int>(0, 0, 194, 666));
+    EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 283, 350, 100));
+    const auto withDisplay = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, true);
+    EXPECT_EQ(withDisplay.presenter, juce::Rectangle<int>(0, 566, 194, 100));
+    EXPECT_EQ(withDisplay.bankList, juce::Rectangle<int>(0, 0, 194, 566));
+    EXPECT_EQ(withDisplay.viewContainer, plain.viewContainer);
+}
+
+TEST_F(ViewFixture, ViewPlacesMappingRowTopStripAndColumns)
+{
+    EXPECT_EQ(view.getColumn(mappings).getBounds(), juce::Rectangle<int>(0, 520, 1056, 146));
+    EXPECT_EQ(view.getViewport().getBounds(), juce::Rectangle<int>(0, 80, 1056, 440));
+    EXPECT_EQ(view.getScope(0).getBounds(), juce::Rectangle<int>(856, 0, 200, 40));
+    EXPECT_EQ(view.getScope(1).getBounds(), juce::Rectangle<int>(856, 40, 200, 40));
+    EXPECT_EQ(view.getSignal().getBounds(), juce::Rectangle<int>(0, 0, 856, 80));
+    for (uint8_t s = general; s <= mod; ++s)
+        EXPECT_EQ(view.getColumn(s).getBounds(), juce::Rectangle<int>(264 * s, 0, 264, 440));
+}
+
+TEST_F(ViewFixture, ShortcutStripsAreSlicedWithRoundedEdges)
+{
+    // 3, 5, 8, 16 buttons across 263 px; 32 across the row's 1056 px.
+    for (uint8_t s = general; s <= mappings; ++s) {
+        const auto& buttons = view.getColumn(s).getButtons();
+        const int width = s == mappings ? 1056 : 263;
+        const int y = s == mappings ? 0 : MVELayout::columnTitleHeight;
+        const float slice = static_cast<float>(width) / static_cast<float>(buttons.size());
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "section " << int(s) << " button " << i);
+            EXPECT_EQ(buttons[i]->getX(), juce::roundToInt(slice * static_cast<float>(i)));
+            EXPECT_EQ(buttons[i]->getRight(), juce::roundToInt(slice * static_cast<float>(i + 1)));
+            EXPECT_EQ(buttons[i]->getY(), y);
+            EXPECT_EQ(buttons[i]->getHeight(), 20);
+        }
+    }
+    EXPECT_EQ(view.getColumn(general).getButtons()[7]->getText(), "MTXalt");
+    EXPECT_EQ(view.getColumn(mod).getButtons()[15]->getText(), "16");
+}
+
+TEST(ModuleLayout, GenericCellsEmptySlotsAndMappings)
+{
+    ViewEditor editor;
+    auto build = [&](synth_metapatch_module_coords_t c, int width) {
+        auto m = std::make_unique<MVEModuleComponent>(editor, c);
+        m->setSize(width, 20);
+        m->moduleDidUpdate(whole(), nullptr);
+        return m;
+    };
+    synth_metapatch_slot_bytes(editor.patch.modules, osc1)[0] = synth_metapatch_module_osc_bow;
+    auto bow = build(osc1, 263);
+    EXPECT_EQ(bow->getHeight(), 70);
+    EXPECT_EQ(bow->getTitlebar().getTitleText(), "Bow");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bow->getControls()[static_cast<size_t>(i)]->getBounds(), juce::Rectangle<int>(63 * i, 20, 63, 34));
+
+    synth_metapatch_slot_bytes(editor.patch.modules, osc2)[0] = 0;
+    auto empty = build(osc2, 263);
+    EXPECT_TRUE(empty->isEmpty());
+    EXPECT_TRUE(empty->isDimmed());
+    EXPECT_FALSE(empty->getTitlebar().isEnabled());
+    EXPECT_EQ(empty->getControls().size(), 1u);
+    EXPECT_EQ(empty->getTitlebar().getTitleText(), "");
+    EXPECT_EQ(empty->getTitlebar().getSubtitle(), "OSC2");
+    EXPECT_EQ(empty->getHeight(), 70);
+
+    constexpr synth_metapatch_module_coords_t mapping { mappings, 20 };
+    synth_metapatch_slot_bytes(editor.patch.modules, mapping)[0] = 0;
+    auto unassigned = build(mapping, 10);
+    EXPECT_EQ(unassigned->getWidth(), 230);
+    EXPECT_EQ(unassigned->getControls().size(), 1u);
+    EXPECT_TRUE(unassigned->isDimmed());
+
+    synth_metapatch_slot_bytes(editor.patch.modules, mapping)[0] = synth_patch_source_expression;
+    auto assigned = build(mapping, 10);
+    EXPECT_FALSE(assigned->isDimmed());
+    EXPECT_EQ(assigned->getControls().size(), 10u);
+    EXPECT_EQ(assigned->controlForParam(1), assigned->controlForParam(2));
+    EXPECT_EQ(assigned->controlForParam(synth_patch_mapping_sidechain)->getBounds(),
+              juce::Rectangle<int>(8 + 24 + 36 + 32, 92, 98, 24));
+    EXPECT_EQ(assigned->controlForParam(10)->getBottom(), 116);
+}
+
+TEST_F(ViewFixture, TypeChangesRebuildAndValueChangesOnlyRefresh)
+{
+    synth_metapatch_slot_bytes(editor.patch.modules, osc1)[0] = synth_metapatch_module_osc_bow;
+    editor.wholePatch();
+    auto& m = module(osc1);
+    auto* firstControl = m.controlForParam(1);
+    const int below = module(osc2).getY();
+    EXPECT_EQ(below, m.getBottom());
+
+    // A value edit keeps every control.
+    *synth_patch_param(editor.patch.modules, { osc, 0, 1 }) = 99;
+    synth_patch_update_t u;
+    u[synth_metapatch_module_index(osc1)] = param(1);
+    view.patchDidUpdate(u);
+    EXPECT_EQ(m.controlForParam(1), firstControl);
+
+    // A one-value edit of the type byte rebuilds, and the module below moves with the new height.
+    const auto* before = m.module();
+    editor.setFirstByte(osc1, synth_metapatch_module_osc_bow == 1 ? 2 : 1, param(0));
+    EXPECT_NE(m.module(), before);
+    EXPECT_EQ(m.getTitlebar().getTitleText(), MVESchemaText(m.module()->name));
+    EXPECT_EQ(static_cast<int>(m.getPassiveComponents().size()), static_cast<int>(m.module()->param_count));
+    EXPECT_EQ(module(osc2).getY(), m.getBottom());
+
+    // A type byte naming no type shows an empty slot; a known one brings controls back.
+    editor.setFirstByte(osc1, 250, whole());
+    EXPECT_TRUE(m.isEmpty());
+    EXPECT_EQ(m.getControls().size(), 1u);
+    EXPECT_TRUE(view.getColumn(osc).getButtons()[0]->isUnlit());
+    editor.setFirstByte(osc1, synth_metapatch_module_osc_bow, whole());
+    EXPECT_FALSE(m.isEmpty());
+    EXPECT_GT(m.getControls().size(), 1u);
+}
+
+TEST_F(ViewFixture, RebuildUnderAHeldControlEndsItsUndoStep)
+{
+    editor.wholePatch();
+    auto* knob = module(osc1).controlForParam(2);
+    ASSERT_NE(knob, nullptr);
+    const auto centre = inWindow(*knob).getCentre().toFloat();
+    harness.move(centre, 0);
+    harness.press(centre, 10);
+    harness.drag(centre.translated(0, -10), 20);
+    harness.drag(centre.translated(0, -20), 30);
+    ASSERT_GE(editor.count(RecordingEditor::Call::coalesce), 1);
+    editor.setFirstByte(osc1, synth_metapatch_module_osc_bow, whole());
+    harness.release(centre.translated(0, -20), 40);
+    bool last = true;
+    for (const auto& c : editor.calls)
+        if (c.kind == RecordingEditor::Call::coalesce)
+            last = c.flag;
+    EXPECT_FALSE(last);
+}
+
+TEST_F(ViewFixture, FocusScrollsTheColumnByTheLeastShiftOnlyWhenNeeded)
+{
+    editor.wholePatch();
+    auto& column = view.getColumn(general);
+    auto& viewport = column.getViewport();
+    // The first module below the view that fits in it.
+    uint8_t below = 0;
+    while (module({ general, below }).getBottom() <= viewport.getViewHeight()
+           || module({ general, below }).getHeight() > viewport.getViewHeight())
+        ++below;
+    const synth_metapatch_module_coords_t target { general, below };
+    editor.focusOnModule(target);
+    EXPECT_EQ(viewport.getViewArea().getBottom(), module(target).getBottom());
+    EXPECT_TRUE(column.getButtons()[below]->isActive());
+    EXPECT_TRUE(module(target).isFocused());
+
+    // One already in view: no scrolling.
+    const int position = viewport.getViewPositionY();
+    const synth_metapatch_module_coords_t above { general, static_cast<uint8_t>(below - 1) };
+    ASSERT_TRUE(viewport.getViewArea().contains(module(above).getBounds()));
+    editor.focusOnModule(above);
+    EXPECT_EQ(viewport.getViewPositionY(), position);
+    EXPECT_FALSE(column.getButtons()[below]->isActive());
+    editor.focusOnModule(patchModule);
+    EXPECT_EQ(viewport.getViewPositionY(), 0);
+}
+
+TEST_F(ViewFixture, MostlyHorizontalWheelOverAColumnScrollsTheView)
+{
+    editor.wholePatch();
+    view.setSize(600, 666);  // narrower than the four columns
+    auto& columnViewport = view.getColumn(mod).getViewport();
+    auto wheel = [&](float dx, float dy) {
+        juce::MouseWheelDetails w { dx, dy, false, false, false };
+        const auto p = harness.window.getLocalPoint(&columnViewport, juce::Point<int>(50, 100)).toFloat();
+        harness.window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, p,
+                                                   juce::Time::currentTimeMillis(), w);
+    };
+    view.getViewport().setViewPosition(300, 0);
+    harness.move(harness.window.getLocalPoint(&columnViewport, juce::Point<int>(50, 100)).toFloat(), 0);
+    wheel(0.0f, -0.5f);
+    EXPECT_EQ(view.getViewport().getViewPositionX(), 300);
+    EXPECT_GT(columnViewport.getViewPositionY(), 0);
+    wheel(-0.5f, 0.1f);
+    EXPECT_GT(view.getViewport().getViewPositionX(), 300);
+}
+
+TEST_F(ViewFixture, DisabledViewIgnoresClicksAndDrags)
+{
+    editor.wholePatch();
+    view.setSize(600, 666);
+    auto& title = module(osc2).getTitlebar();
+    const auto p = inWindow(title).getCentre().toFloat();
+    view.setEnabled(false);
+    harness.move(p, 0);
+    harness.press(p, 10);
+    harness.drag(p.translated(-200, 0), 20);
+    harness.release(p.translated(-200, 0), 30);
+    EXPECT_EQ(view.getViewport().getViewPositionX(), 0);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::focus), 0);
+
+    // Enabled, a still click focuses and a background drag scrolls the view sideways.
+    view.setEnabled(true);
+    harness.press(p, 100);
+    harness.release(p, 110);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::focus), 1);
+    const auto background = inWindow(view.getColumn(osc)).getCentre().toFloat().withY(500);
+    harness.move(background, 200);
+    harness.press(background, 210);
+    harness.drag(background.translated(-20, 0), 220);
+    harness.drag(background.translated(-100, 0), 230);
+    harness.release(background.translated(-100, 0), 240);
+    EXPECT_GT(view.getViewport().getViewPositionX(), 0);
+}
+
+TEST(ModuleDrop, DestinationOfADrop)
+{
+    struct Case {
+        int from, target;
+        bool before;
+        int to;
+    } cases[] = {
+        { 2, 6, true, 5 }, { 2, 6, false, 6 }, { 6, 2, true, 2 }, { 6, 2, false, 3 },
+        { 3, 2, false, 3 },  // onto the lower half of the module above: no move
+        { 3, 4, true, 3 },   // onto the upper half of the module below: no move
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MVEModuleComponent::dropDestination(c.from, c.target, c.before), c.to)
+            << c.from << " onto " << c.target << (c.before ? " upper" : " lower");
+}
+
+TEST_F(ViewFixture, DropPushesOneMoveWithinTheSectionOnly)
+{
+    editor.wholePatch();
+    auto& source = module({ mod, 2 });
+    auto& target = module({ mod, 6 });
+    juce::DragAndDropTarget::SourceDetails upper("(unused)", &source, { 10, 2 });
+    EXPECT_TRUE(target.isInterestedInDragSource(upper));
+    target.itemDragEnter(upper);
+    EXPECT_TRUE(target.isDropIndicatorShown());
+    EXPECT_TRUE(target.isDropBefore());
+    target.itemDropped(upper);
+    EXPECT_FALSE(target.isDropIndicatorShown());
+    ASSERT_EQ(editor.count(RecordingEditor::Call::push), 1);
+    const auto& move = editor.calls.back().transaction;
+    EXPECT_EQ(move.type, synth_patch_transaction_type_t::move_module);
+
+    juce::DragAndDropTarget::SourceDetails other("(unused)", &module(osc1), { 10, 2 });
+    EXPECT_FALSE(target.isInterestedInDragSource(other));
+    target.itemDropped(other);
+    juce::DragAndDropTarget::SourceDetails itself("(unused)", &target, { 10, 2 });
+    EXPECT_FALSE(target.isInterestedInDragSource(itself));
+    EXPECT_EQ(editor.count(RecordingEditor::Call::push), 1);
+}
+
+TEST_F(ViewFixture, ModuleMenuResults)
+{
+    editor.wholePatch();
+    auto& patchM = module(patchModule);
+    const auto* patchType = patchM.module();
+
+    // Reset of the general section's first module: every default, one undo step.
+    auto context = patchM.makeMenuContext(true);
+    patchM.handleMenuResult(MVEModuleComponent::resetItem, context);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::push), static_cast<int>(patchType->param_count));
+    EXPECT_EQ(editor.edits().fromFirstOccurrenceOf(", ", false, false).upToFirstOccurrenceOf(",", false, false), "on");
+    EXPECT_TRUE(editor.edits().endsWith(", off"));
+
+    // A new mapping from the first modulator: written into the first free slot, amount 127.
+    editor.calls.clear();
+    auto& modulator = module(mod1);
+    ASSERT_FALSE(modulator.isEmpty());
+    const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(editor.patch.modules);
+    context = modulator.makeMenuContext(true);
+    EXPECT_EQ(context.freeMappingSlot, free);
+    modulator.handleMenuResult(MVEModuleComponent::addMappingFlag | (3 << 8) | 2, context);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::push), synth_patch_mapping_param_count);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::coalesce), 2);
+    const auto* slot = synth_metapatch_slot_bytes(editor.patch.modules, { mappings, free });
+    EXPECT_EQ(slot[synth_patch_mapping_source], synth_metapatch_value_source_of_mod_slot(0));
+    EXPECT_EQ(slot[synth_patch_mapping_destination_module], 3);
+    EXPECT_EQ(slot[synth_patch_mapping_destination_param], 2);
+    EXPECT_EQ(slot[synth_patch_mapping_amount], 127);
+
+    // The menu was built before that edit: a later choice from it does nothing.
+    editor.calls.clear();
+    modulator.handleMenuResult(MVEModuleComponent::resetItem, context);
+    EXPECT_TRUE(editor.calls.empty());
+
+    // Go to a mapping; slots beyond the last do nothing, nor does a destination parameter beyond 0x80.
+    context = modulator.makeMenuContext(true);
+    modulator.handleMenuResult(MVEModuleComponent::goToMappingFlag | free, context);
+    ASSERT_EQ(editor.count(RecordingEditor::Call::focus), 1);
+    EXPECT_EQ(editor.calls.back().module, (synth_metapatch_module_coords_t { mappings, free }));
+    modulator.handleMenuResult(MVEModuleComponent::goToMappingFlag | 40, context);
+    modulator.handleMenuResult(MVEModuleComponent::addMappingFlag | 0x81, context);
+    EXPECT_EQ(editor.calls.size(), 1u);
+
+    // Another patch edited since the menu opened.
+    editor.patchNumber = 5;
+    modulator.handleMenuResult(MVEModuleComponent::resetItem, context);
+    EXPECT_EQ(editor.calls.size(), 1u);
+    editor.patchNumber = 0;
+
+    // Reset of a typed slot: one push setting the type to its default.
+    modulator.handleMenuResult(MVEModuleComponent::resetItem, context);
+    EXPECT_EQ(editor.count(RecordingEditor::Call::push), 1);
+    EXPECT_EQ(editor.calls.back().transaction.payload.param.value, modulator.module()->param[0].default_value);
+}
+
+TEST_F(ViewFixture, ModuleMenuItemsFollowTheSlot)
+{
+    editor.wholePatch();
+    auto items = [](const juce::PopupMenu& menu) {
+        juce::StringArray texts;
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+            texts.add(it.getItem().text + (it.getItem().isEnabled ? "" : " (off)"));
+        return texts.joinIntoString(", ");
+    };
+    auto& empty = module(osc2);
+    ASSERT_TRUE(empty.isEmpty());
+    EXPECT_EQ(items(empty.buildModuleMenu(empty.makeMenuContext(empty.getTitlebar().isEnabled()))),
+              "Copy (off), Paste (off)");
+    editor.clipboard = true;
+    EXPECT_EQ(items(module(osc1).buildModuleMenu(module(osc1).makeMenuContext(true))), "Copy, Paste, Reset");
+    EXPECT_EQ(items(module(patchModule).buildModuleMenu(module(patchModule).makeMenuContext(true))), "Reset");
+
+    // With every mapping slot in use there is no slot for a new mapping.
+    for (uint8_t s = 0; s < synth_patch_mapping_count; ++s)
+        synth_metapatch_slot_bytes(editor.patch.modules, { mappings, s })[0] = synth_patch_source_expression;
+    EXPECT_EQ(module(mod1).makeMenuContext(true).freeMappingSlot, 255);
+}
