@@ -66,7 +66,7 @@ void MVEParamSpinner::paint(juce::Graphics& g)
     const float centreY = valueBox.getCentreY();
     const auto idle = findColour(pressed ? patchLightColourId : patchControlHighlightColourId);
     const auto lit = findColour(patchDarkTextColourId);
-    juce::Path arrow;
+    arrow.clear();
     arrow.addTriangle(right - 9.0f, centreY - 2.0f, right - 3.0f, centreY - 2.0f, right - 6.0f, top + 2.0f);
     g.setColour(direction >= 1 ? lit : idle);
     g.fillPath(arrow);

@@ -37,6 +37,7 @@ private:
     juce::String text;
     juce::Rectangle<float> valueBox;
     juce::Font font;
+    juce::Path arrow;
     int minimum = 0, maximum = 10;
     int value = 0;
     int direction = 0;  // +1 up, -1 down, 0 none
