@@ -22,6 +22,9 @@ run editor.png connected MORVANE_SIMULATOR=1
 grep -q 'name="MIDIInputPort" val="morvane-simulator-in"' "$settings" || fail "input port not remembered"
 grep -q 'name="MIDIOutputPortName" val="Morvane"' "$settings" || fail "output port not remembered"
 
+# Connected, the view shows the received patch: columns, module slots and the mapping row.
+run advanced-view.png connected MORVANE_SIMULATOR=1
+
 # A corrupt settings file gives the defaults: the program starts, connects and rewrites it.
 printf '<PROPERTIES><VALUE name=' > "$settings"
 run corrupt-settings.png connected MORVANE_SIMULATOR=1
