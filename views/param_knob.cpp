@@ -86,11 +86,12 @@ void MVEParamKnob::update(unsigned char v, int)
     if (dragging)
         return;
     const unsigned char shown = clampToValue(v);
-    if (shown == value)
-        return;
+    // The bubble's text may also depend on other bytes of the patch: refreshed on every update.
+    const bool changed = shown != value;
     value = shown;
     updateBubbleText();
-    repaint();
+    if (changed)
+        repaint();
 }
 
 void MVEParamKnob::clearFeedback()
