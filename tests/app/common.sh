@@ -18,16 +18,18 @@ has_window() { [ -n "$(window_id)" ]; }
 # True once the screen shows more than the black root window.
 painted() { import -window root "$1" && [ "$(convert "$1" -format '%[fx:mean>0.2]' info:)" = 1 ]; }
 
-# Starts the program, waits for its window, saves a screenshot, presses Ctrl+W and checks it quits.
-#   run <screenshot name> <condition to wait for before the screenshot> [environment...]
-run() {
-    local shot="$artefacts/$1" ready=$2; shift 2
+# Starts the program in the background ($pid) and waits until its window is drawn.
+#   launch <screenshot file> [environment...]
+launch() {
+    local shot=$1; shift
     env "$@" "$program" 2>/dev/null &
-    local pid=$!
+    pid=$!
     wait_for 30 has_window || { kill $pid; fail "no window"; }
     wait_for 30 painted "$shot" || { kill $pid; fail "window not drawn"; }
-    wait_for 30 $ready || { kill $pid; fail "$ready"; }
-    import -window root "$shot"
+}
+
+# Presses Ctrl+W and checks that the program ($pid) quits with status 0.
+quit_by_ctrl_w() {
     kill -0 $pid || fail "the program ended by itself"
     # Without a window manager the focus is set by hand; a key pressed before the window has taken
     # it is lost, so the key is pressed again until the program is gone.
@@ -39,6 +41,16 @@ run() {
     done
     kill -0 $pid 2>/dev/null && { kill $pid; fail "Ctrl+W did not quit"; }
     wait $pid || fail "exit status $?"
+}
+
+# Starts the program, waits for its window, saves a screenshot, presses Ctrl+W and checks it quits.
+#   run <screenshot name> <condition to wait for before the screenshot> [environment...]
+run() {
+    local shot="$artefacts/$1" ready=$2; shift 2
+    launch "$shot" "$@"
+    wait_for 30 $ready || { kill $pid; fail "$ready"; }
+    import -window root "$shot"
+    quit_by_ctrl_w
     echo "ok: $shot"
 }
 
