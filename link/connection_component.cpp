@@ -67,6 +67,8 @@ MVEConnectionComponent::~MVEConnectionComponent()
 
 void MVEConnectionComponent::start(bool firstTime)
 {
+    if (firstTime)
+        preferPluggedInSynth();
     lookupDevices();
     if (!firstTime || !connect())
         cancel();
@@ -79,6 +81,29 @@ void MVEConnectionComponent::stop()
 {
     cancel();
     stopTimer();
+}
+
+// At launch a pair of ports named "Morvane" wins over the offline pair remembered from the last
+// run: the offline synthesizer never hides a synthesizer that is plugged in.
+void MVEConnectionComponent::preferPluggedInSynth()
+{
+    auto* settings = shared.settings();
+    if (!MVEMidiPorts::isOffline(settings->getValue(inputDirection.identifierKey))
+        && !MVEMidiPorts::isOffline(settings->getValue(outputDirection.identifierKey)))
+        return;
+    const auto find = [](const Direction& direction) {
+        for (const auto& device : direction.devices())
+            if (device.name == defaultPortName)
+                return device;
+        return juce::MidiDeviceInfo();
+    };
+    const auto in = find(inputDirection), out = find(outputDirection);
+    if (in.identifier.isEmpty() || out.identifier.isEmpty())
+        return;
+    settings->setValue(inputDirection.identifierKey, in.identifier);
+    settings->setValue(inputDirection.nameKey, in.name);
+    settings->setValue(outputDirection.identifierKey, out.identifier);
+    settings->setValue(outputDirection.nameKey, out.name);
 }
 
 std::unique_ptr<MVEMidiInput> MVEConnectionComponent::openInput()

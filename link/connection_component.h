@@ -58,6 +58,7 @@ private:
     static const Direction inputDirection, outputDirection;
 
     void closePorts();
+    void preferPluggedInSynth();
     std::unique_ptr<MVEMidiInput> openInput();
     std::unique_ptr<MVEMidiOutput> openOutput();
     void updatePorts(juce::ComboBox& list, const Direction& direction);

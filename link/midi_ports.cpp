@@ -1,5 +1,6 @@
 #include "link/midi_ports.h"
 
+#include "sim/offline_bank.h"
 #include "sim/simulated_synth.h"
 
 #include <cstdlib>
@@ -28,28 +29,40 @@ private:
     std::unique_ptr<juce::MidiOutput> port_;
 };
 
-// The simulated synthesizer's ports.
+// The ports of a simulated synthesizer.
 class SimulatedInput final : public MVEMidiInput {
 public:
-    explicit SimulatedInput(juce::MidiInputCallback& callback) : callback_(callback) {}
+    SimulatedInput(MVESimulatedSynth& synth, juce::MidiInputCallback& callback) : synth_(synth), callback_(callback) {}
     ~SimulatedInput() override { stop(); }
-    void start() override { MVESimulatedSynth::instance().connectInput(&callback_); }
-    void stop() override { MVESimulatedSynth::instance().disconnectInput(&callback_); }
+    void start() override { synth_.connectInput(&callback_); }
+    void stop() override { synth_.disconnectInput(&callback_); }
 
 private:
+    MVESimulatedSynth& synth_;
     juce::MidiInputCallback& callback_;
 };
 
 class SimulatedOutput final : public MVEMidiOutput {
 public:
-    void sendMessageNow(const juce::MidiMessage& message) override
-    {
-        MVESimulatedSynth::instance().receive(message);
-    }
+    explicit SimulatedOutput(MVESimulatedSynth& synth) : synth_(synth) {}
+    void sendMessageNow(const juce::MidiMessage& message) override { synth_.receive(message); }
+
+private:
+    MVESimulatedSynth& synth_;
 };
 
 const juce::MidiDeviceInfo simulatedInputInfo { "Morvane", "morvane-simulator-in" };
 const juce::MidiDeviceInfo simulatedOutputInfo { "Morvane", "morvane-simulator-out" };
+const juce::MidiDeviceInfo offlineInputInfo { "Morvane (offline)", "morvane-offline-in" };
+const juce::MidiDeviceInfo offlineOutputInfo { "Morvane (offline)", "morvane-offline-out" };
+
+// The offline synthesizer, its bank read from its file when its ports are first opened.
+MVESimulatedSynth& offlineSynth()
+{
+    static const bool attached = (MVEOfflineBank::attach(MVESimulatedSynth::offline()), true);
+    (void)attached;
+    return MVESimulatedSynth::offline();
+}
 
 } // namespace
 
@@ -59,6 +72,11 @@ bool simulatorEnabled()
 {
     const char* value = std::getenv("MORVANE_SIMULATOR");
     return value != nullptr && std::strcmp(value, "1") == 0;
+}
+
+bool isOffline(const juce::String& identifier)
+{
+    return identifier == offlineInputInfo.identifier || identifier == offlineOutputInfo.identifier;
 }
 
 // The simulated ports are listed and can be opened while the simulator says they are present.
@@ -72,6 +90,7 @@ juce::Array<juce::MidiDeviceInfo> inputDevices()
     auto devices = juce::MidiInput::getAvailableDevices();
     if (simulatedPortsPresent())
         devices.add(simulatedInputInfo);
+    devices.add(offlineInputInfo);
     return devices;
 }
 
@@ -80,6 +99,7 @@ juce::Array<juce::MidiDeviceInfo> outputDevices()
     auto devices = juce::MidiOutput::getAvailableDevices();
     if (simulatedPortsPresent())
         devices.add(simulatedOutputInfo);
+    devices.add(offlineOutputInfo);
     return devices;
 }
 
@@ -88,7 +108,9 @@ std::unique_ptr<MVEMidiInput> openInput(const juce::String& identifier, juce::Mi
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedInputInfo.identifier)
-        return simulatedPortsPresent() ? std::make_unique<SimulatedInput>(callback) : nullptr;
+        return simulatedPortsPresent() ? std::make_unique<SimulatedInput>(MVESimulatedSynth::instance(), callback) : nullptr;
+    if (identifier == offlineInputInfo.identifier)
+        return std::make_unique<SimulatedInput>(offlineSynth(), callback);
     if (auto port = juce::MidiInput::openDevice(identifier, &callback))
         return std::make_unique<SystemInput>(std::move(port));
     return nullptr;
@@ -99,7 +121,9 @@ std::unique_ptr<MVEMidiOutput> openOutput(const juce::String& identifier)
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedOutputInfo.identifier)
-        return simulatedPortsPresent() ? std::make_unique<SimulatedOutput>() : nullptr;
+        return simulatedPortsPresent() ? std::make_unique<SimulatedOutput>(MVESimulatedSynth::instance()) : nullptr;
+    if (identifier == offlineOutputInfo.identifier)
+        return std::make_unique<SimulatedOutput>(offlineSynth());
     if (auto port = juce::MidiOutput::openDevice(identifier))
         return std::make_unique<SystemOutput>(std::move(port));
     return nullptr;

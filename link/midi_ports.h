@@ -5,7 +5,9 @@
 
 // The only code that touches the framework's MIDI ports. With MORVANE_SIMULATOR=1 in the
 // environment the lists also hold an input and an output named "Morvane" that lead to the
-// in-process simulated synthesizer.
+// in-process simulated synthesizer. The lists always end with an input and an output named
+// "Morvane (offline)", a simulated synthesizer whose bank lasts between runs, for editing
+// without the hardware.
 
 // An open input port. Its callback runs on a thread of the port's own (never the message
 // thread), between start() and stop(); closing the port stops it.
@@ -28,6 +30,9 @@ namespace MVEMidiPorts {
 
 // True when MORVANE_SIMULATOR=1 is set: the simulated ports are listed.
 bool simulatorEnabled();
+
+// True for the identifier of an offline port.
+bool isOffline(const juce::String& identifier);
 
 // Current devices, with their names and identifiers.
 juce::Array<juce::MidiDeviceInfo> inputDevices();

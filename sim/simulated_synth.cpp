@@ -5,14 +5,20 @@
 
 MVESimulatedSynth& MVESimulatedSynth::instance()
 {
-    static MVESimulatedSynth synth;
+    static MVESimulatedSynth synth(true);
     return synth;
 }
 
-MVESimulatedSynth::MVESimulatedSynth()
+MVESimulatedSynth& MVESimulatedSynth::offline()
+{
+    static MVESimulatedSynth synth(false);
+    return synth;
+}
+
+MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
     : peer_(&MVESimulatedSynth::queueAnswer, this)
 {
-    if (const char* path = std::getenv("MORVANE_SIMULATOR_LOG"); path != nullptr && *path != '\0') {
+    if (const char* path = std::getenv("MORVANE_SIMULATOR_LOG"); keepsLog && path != nullptr && *path != '\0') {
         logFile_ = std::fopen(path, "w");
         if (logFile_ != nullptr)
             peer_.log().set_listener(&MVESimulatedSynth::writeLogLine, this);
@@ -125,8 +131,22 @@ void MVESimulatedSynth::receive(const juce::MidiMessage& message)
         std::lock_guard lock(mutex_);
         peer_.advance(nowMs());
         peer_.receive(message.getRawData(), static_cast<size_t>(message.getRawDataSize()));
+        bankMayHaveChanged();
     }
     wake_.notify_all();
+}
+
+void MVESimulatedSynth::setBankListener(BankListener listener)
+{
+    std::lock_guard lock(mutex_);
+    bankListener_ = std::move(listener);
+}
+
+// With mutex_ held.
+void MVESimulatedSynth::bankMayHaveChanged()
+{
+    if (bankListener_)
+        bankListener_(peer_.remote().bank());
 }
 
 // Called by the peer, with mutex_ held.
@@ -152,6 +172,7 @@ void MVESimulatedSynth::run()
         if (quit_)
             return;
         peer_.advance(nowMs()); // messages the core held back go to the outbox when due
+        bankMayHaveChanged();
         const Clock::time_point now = Clock::now();
         if (!outbox_.empty() && outbox_.front().due <= now) {
             Pending next = std::move(outbox_.front());

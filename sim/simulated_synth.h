@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,6 +36,14 @@
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
+    // The simulated synthesizer behind the "Morvane (offline)" ports, for editing without the
+    // hardware: it keeps no message log and its bank lasts between runs (sim/offline_bank.h).
+    static MVESimulatedSynth& offline();
+
+    // Called with the simulator's lock held whenever the peer may have changed its bank: after
+    // each message from the editor and after each step of the simulator's own clock.
+    using BankListener = std::function<void(const sim_bank_t&)>;
+    void setBankListener(BankListener listener);
 
     // Test switches. reset() restores the defaults: prompt answers with the editor's version,
     // the factory bank, no faults, the ports present. The log is kept (clearLog() empties it).
@@ -84,8 +93,9 @@ private:
         std::vector<uint8_t> message;
     };
 
-    MVESimulatedSynth();
+    explicit MVESimulatedSynth(bool keepsLog);
     ~MVESimulatedSynth();
+    void bankMayHaveChanged();
     uint32_t nowMs() const;
     static void queueAnswer(void* context, const uint8_t* message, size_t size);
     static void writeLogLine(void* context, const sim_log_entry_t& entry);
@@ -100,6 +110,7 @@ private:
     bool quit_ = false;
     std::atomic<bool> portsPresent_ { true };
     std::FILE* logFile_ = nullptr;
+    BankListener bankListener_;
 
     std::mutex deliveryMutex_; // held while the connected callback runs
     juce::MidiInputCallback* receiver_ = nullptr;
