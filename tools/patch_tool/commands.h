@@ -12,6 +12,8 @@ namespace morvane_patch {
 
 // One line on `err`: "morvane-patch: <file>: <what is wrong>".
 void report(std::string& err, const std::string& file, const std::string& error);
+// load() that reports a refusal on `err`.
+bool load_or_report(const std::string& path, loaded_t& out, std::string& err);
 
 int info(const std::vector<std::string>& files, bool json, std::string& out, std::string& err);
 int diff(const std::string& a, const std::string& b, std::string& out, std::string& err);

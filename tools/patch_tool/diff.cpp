@@ -78,15 +78,10 @@ std::string diff_patches(const synth_patch_t& a, const synth_patch_t& b, const s
 int diff(const std::string& a, const std::string& b, std::string& out, std::string& err)
 {
     loaded_t la, lb;
-    std::string error;
-    if (!load(a, la, error)) {
-        report(err, a, error);
+    if (!load_or_report(a, la, err))
         return failed;
-    }
-    if (!load(b, lb, error)) {
-        report(err, b, error);
+    if (!load_or_report(b, lb, err))
         return failed;
-    }
     if (la.is_bank() != lb.is_bank()) {
         report(err, b, std::string("cannot compare a ") + (lb.is_bank() ? "bank" : "patch") + " with a "
                            + (la.is_bank() ? "bank" : "patch"));

@@ -125,9 +125,7 @@ int info(const std::vector<std::string>& files, bool json, std::string& out, std
     const char* separator = "";
     for (const std::string& file : files) {
         loaded_t loaded;
-        std::string error;
-        if (!load(file, loaded, error)) {
-            report(err, file, error);
+        if (!load_or_report(file, loaded, err)) {
             status = failed;
             continue;
         }

@@ -132,6 +132,15 @@ void report(std::string& err, const std::string& file, const std::string& error)
     err += "morvane-patch: " + file + ": " + error + "\n";
 }
 
+bool load_or_report(const std::string& path, loaded_t& out, std::string& err)
+{
+    std::string error;
+    if (load(path, out, error))
+        return true;
+    report(err, path, error);
+    return false;
+}
+
 int run(const std::vector<std::string>& args, std::string& out, std::string& err)
 {
     options_t options;

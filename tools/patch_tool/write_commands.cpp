@@ -67,11 +67,8 @@ bool parse_place(const std::string& argument, unsigned& place, std::string& file
 int convert(const std::string& in, const std::string& target, std::string& out, std::string& err)
 {
     loaded_t loaded;
-    std::string error;
-    if (!load(in, loaded, error)) {
-        report(err, in, error);
+    if (!load_or_report(in, loaded, err))
         return failed;
-    }
     if (loaded.is_bank()) {
         if (output_kind_of(target) != output_kind::bank) {
             report(err, target, "a bank is written only as a .morvane-bank file (use split)");
@@ -86,11 +83,8 @@ int convert(const std::string& in, const std::string& target, std::string& out, 
 int split(const std::string& bank_file, const std::string& folder, bool all, std::string& out, std::string& err)
 {
     loaded_t loaded;
-    std::string error;
-    if (!load(bank_file, loaded, error)) {
-        report(err, bank_file, error);
+    if (!load_or_report(bank_file, loaded, err))
         return failed;
-    }
     if (!loaded.is_bank()) {
         report(err, bank_file, "not a bank file (split takes a .morvane-bank file)");
         return failed;
@@ -149,11 +143,8 @@ int merge(const std::string& target, const std::vector<std::string>& files, std:
             return failed;
         }
         loaded_t loaded;
-        std::string error;
-        if (!load(file, loaded, error)) {
-            report(err, file, error);
+        if (!load_or_report(file, loaded, err))
             return failed;
-        }
         if (loaded.is_bank()) {
             report(err, file, "a bank cannot be a place of a bank");
             return failed;
