@@ -2,6 +2,7 @@
 
 #include "views/param_checkbox.h"
 #include "views/param_knob.h"
+#include "views/param_selector.h"
 #include "views/param_spinner.h"
 #include "views/param_switchbox.h"
 
@@ -28,7 +29,7 @@ struct Row {
 constexpr std::array<Row, 7> rows { {
     { MVEParamControlKind::plain, make<MVEParamComponent> },
     { MVEParamControlKind::spinner, make<MVEParamSpinner> },
-    { MVEParamControlKind::selector, make<MVEParamComponent> },
+    { MVEParamControlKind::selector, make<MVEParamSelector> },
     { MVEParamControlKind::checkbox, make<MVEParamCheckbox> },
     { MVEParamControlKind::switchbox, make<MVEParamSwitchbox> },
     { MVEParamControlKind::knob, make<MVEParamKnob> },

@@ -3,6 +3,7 @@
 #include "look/colour_ids.h"
 #include "schema/metapatch.h"
 #include "schema/types.h"
+#include "views/shared.h"
 
 namespace {
 
@@ -188,5 +189,12 @@ void MVEScopeComponent::handleMenuResult(int result)
 
 void MVEScopeComponent::showMenu()
 {
-    // The value-source menu comes with the value menus; until then a click changes nothing.
+    const uint8_t current = following || source > lastSource ? 0 : source;
+    auto menu = MVEPopupMenuFromOrdinalType(synth_metapatch_type_value_source, current, editor.currentPatch(), menuBase,
+                                            "Last focused modulator");
+    auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
+    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEScopeComponent>(this)](int result) {
+        if (safe != nullptr && safe->isEnabled())
+            safe->handleMenuResult(result);
+    });
 }

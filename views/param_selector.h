@@ -1,0 +1,87 @@
+#pragma once
+#include "views/param_component.h"
+
+#include <optional>
+
+struct synth_patch_snapshot_t;
+
+// Picks one of a type's named values from a grouped popup menu. It doubles as the module-type tab
+// under a typed module's title bar, and a source selector lights up with its source's activity.
+class MVEParamSelector : public MVEParamComponent, private juce::Timer {
+public:
+    MVEParamSelector(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
+    ~MVEParamSelector() override;
+
+    void update(unsigned char value, int paramIndex) override;
+    void moduleFocusDidChange(bool focused) override;
+    void clearFeedback() override;
+    void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) override;
+
+    // The context menu: "Reset", and "Go to" the modulator or matrix a source value comes from.
+    static constexpr int goToItemId = 2;
+    juce::PopupMenu buildMenu() override;
+    // Context items, and the value menu's choices (0x100 | order).
+    void handleMenuResult(int result) override;
+    // The value menu, as a press opens it; its result arrives later, if the control still exists.
+    juce::PopupMenu buildValueMenu();
+    void showValueMenu();
+
+    // Which activity a selector shows, fixed by its value type's role.
+    enum Source : uint8_t { noSource = 0, valueSource = 1, gateSource = 2, triggerSource = 4 };
+    // The lit amount for `value` from a snapshot taken when the millisecond counter read `now`;
+    // `previous` when the snapshot says nothing about this value.
+    static float activity(uint8_t sources, int value, const synth_patch_snapshot_t& snapshot, uint32_t now,
+                          float previous);
+
+    const juce::String& getText() const { return text; }
+    bool isValueValid() const { return valid; }
+    bool isLit() const { return lit; }
+    float getFeedbackAmount() const { return amount; }
+    bool isModuleType() const { return moduleType; }
+    bool showsLongNames() const { return longNames; }
+    bool isPressed() const { return pressed; }
+
+    void paint(juce::Graphics& g) override;
+    void paintModuleType(juce::Graphics& g);
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+
+    void updateHoverOnControl(juce::Point<int> p, bool force);
+    // Repaints within 30 ms, once however often it is asked meanwhile.
+    void scheduleRepaint();
+
+protected:
+    void cancelGesture() override;
+
+private:
+    void timerCallback() override;
+    void updateValueText();
+    // The strip that takes hover help, and the one a press's menu attaches to.
+    juce::Rectangle<int> helpStrip() const;
+    juce::Rectangle<int> menuStrip() const;
+    // The module a source value comes from, for "Go to".
+    std::optional<synth_metapatch_module_coords_t> sourceModule() const;
+    void drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour);
+
+    juce::String text;
+    float amount = 0.0f;
+    int value = 0;
+    const bool moduleType;
+    const uint8_t sources;
+    const bool longNames;
+    bool lit = false;
+    bool pressed = false;
+    bool overStrip = false;
+    bool valid = false;
+    bool focused = false;
+    bool menuOpen = false;
+    int openedPatchNumber = -1;
+    std::optional<synth_metapatch_module_coords_t> goToTarget;
+    juce::Path arrow;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamSelector)
+};

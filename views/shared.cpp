@@ -1,0 +1,193 @@
+#include "views/shared.h"
+
+#include "look/colour_ids.h"
+
+#include <cstring>
+
+namespace {
+
+juce::Font nameFont(bool ticked)
+{
+    return juce::Font(14.0f, ticked ? juce::Font::bold | juce::Font::underlined : juce::Font::bold).withExtraKerningFactor(-0.03f);
+}
+
+juce::Font shortNameFont()
+{
+    return juce::Font(12.0f, juce::Font::bold).withExtraKerningFactor(-0.03f);
+}
+
+juce::Font detailFont()
+{
+    return juce::Font(11.0f, juce::Font::plain).withExtraKerningFactor(-0.02f);
+}
+
+juce::String text(const char* s)
+{
+    return s != nullptr ? juce::String::fromUTF8(s) : juce::String();
+}
+
+} // namespace
+
+MVEPopupMenuItem::MVEPopupMenuItem(juce::String n, juce::String s, juce::String d, bool, uint32_t c)
+    : juce::PopupMenu::CustomComponent(true), name(std::move(n)), shortName(std::move(s)), detail(std::move(d)),
+      colour(c <= 8 ? c : noColour)
+{
+}
+
+bool MVEPopupMenuItem::opensSubMenu()
+{
+    const auto* item = getItem();
+    return item != nullptr && item->subMenu != nullptr;
+}
+
+bool MVEPopupMenuItem::isTicked()
+{
+    const auto* item = getItem();
+    return item != nullptr && item->isTicked;
+}
+
+void MVEPopupMenuItem::getIdealSize(int& width, int& height)
+{
+    height = detail.isEmpty() ? 20 : 34;
+    int w = width;
+    if (detail.isNotEmpty())
+        w = std::max(w, juce::roundToInt(std::ceil(detailFont().getStringWidthFloat(detail))) + 4);
+    int top = juce::roundToInt(std::ceil(nameFont(false).getStringWidthFloat(name))) + 4;
+    top += juce::roundToInt(std::ceil(shortNameFont().getStringWidthFloat(shortName))) + 4;
+    w = std::max(w, top);
+    if (opensSubMenu())
+        w += 16;
+    width = w;
+}
+
+void MVEPopupMenuItem::paint(juce::Graphics& g)
+{
+    const bool highlighted = isItemHighlighted();
+    if (highlighted)
+        g.fillAll(findColour(patchLightColourId));
+    const auto textColour = findColour(highlighted ? patchLightTextColourId : textColourId);
+
+    auto area = getLocalBounds().toFloat().reduced(3.0f);
+    if (colour < noColour) {
+        const auto swatch = area.removeFromLeft(8.0f).withSizeKeepingCentre(8.0f, 8.0f);
+        g.setColour(MVELookAndFeelGetColorLight(colour));
+        g.fillRoundedRectangle(swatch, 2.0f);
+        g.setColour(MVELookAndFeelGetColorDark(colour));
+        g.drawRoundedRectangle(swatch, 2.0f, 1.0f);
+        area.removeFromLeft(5.0f);
+    }
+
+    const auto nameRow = area.removeFromTop(12.0f);
+    g.setColour(textColour);
+    g.setFont(nameFont(isTicked()));
+    g.drawText(name, nameRow, juce::Justification::centredLeft, true);
+
+    auto rest = area;
+    if (opensSubMenu()) {
+        const float right = rest.getRight();
+        const float y = rest.getCentreY() - 6.0f;
+        juce::Path arrow;
+        arrow.addTriangle(right - 6.0f, y, right - 10.0f, y - 4.0f, right - 10.0f, y + 4.0f);
+        g.setColour(textColour.withMultipliedAlpha(0.5f));
+        g.fillPath(arrow);
+        area.removeFromRight(16.0f);
+    }
+
+    if (shortName != name && shortName.isNotEmpty()) {
+        g.setColour(textColour.withMultipliedAlpha(0.5f));
+        g.setFont(shortNameFont());
+        g.drawText(shortName, nameRow.withRight(area.getRight()).reduced(0.0f, 2.0f), juce::Justification::centredRight, true);
+    }
+
+    if (detail.isNotEmpty()) {
+        const auto detailRow = area.removeFromTop(14.0f).translated(0.0f, 4.0f);
+        g.setColour(textColour.withMultipliedAlpha(0.75f));
+        g.setFont(detailFont());
+        g.drawFittedText(detail, detailRow.toNearestInt(), juce::Justification::centredLeft, 1);
+    }
+}
+
+juce::PopupMenu::Item MVEPopupMenuMakeItem(int itemId, const juce::String& name, const juce::String& shortName,
+                                           const juce::String& detail, uint32_t colour, bool ticked)
+{
+    juce::PopupMenu::Item item(name);
+    item.itemID = itemId;
+    item.isTicked = ticked;
+    item.customComponent = new MVEPopupMenuItem(name, shortName, detail, false, colour);
+    return item;
+}
+
+bool MVEPopupMenuAddItemFromOrdinalValueIfAvailable(juce::PopupMenu& menu, const synth_metapatch_type_ordinal_value_t& value,
+                                                    const synth_metapatch_type_t& type, unsigned char current,
+                                                    synth_patch_t& patch, unsigned int base, const char* title)
+{
+    synth_metapatch_type_ordinal_value_format_data_t format {};
+    format.use_defaults = true;
+    format.available = true;
+    if (type.ordinal_value_format != nullptr)
+        type.ordinal_value_format(format, value.order, &type, patch.modules);
+    if (!format.available)
+        return false;
+
+    // The text function's buffers may be full: read them only up to their size.
+    const auto formatText = [](const char (&s)[64]) { return juce::String::fromUTF8(s, int(strnlen(s, sizeof s))); };
+    juce::String name = text(value.name);
+    juce::String detail = text(value.description);
+    if (!format.use_defaults) {
+        if (const auto t = formatText(format.text); t.isNotEmpty())
+            name = t;
+        if (const auto d = formatText(format.detail); d.isNotEmpty())
+            detail = d;
+    }
+    const uint32_t colour = type.role == synth_metapatch_role_color && value.order < 9
+                                ? uint32_t(MVEColourSchemeColorForPatchColor[value.order])
+                                : MVEPopupMenuItem::noColour;
+    const int id = int(base | value.order);
+    const bool ticked = value.order == current;
+    if (title != nullptr)
+        menu.addItem(MVEPopupMenuMakeItem(id, text(title), {}, {}, colour, ticked));
+    else
+        menu.addItem(MVEPopupMenuMakeItem(id, name, text(value.short_name), detail, colour, ticked));
+    return true;
+}
+
+juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, unsigned char current,
+                                            synth_patch_t& patch, unsigned int base, const char* title)
+{
+    juce::PopupMenu menu;
+    if (type.ordinal_values == nullptr || type.ordinal_value_count == 0)
+        return menu;
+
+    for (size_t order = 0; order < type.ordinal_value_count; ++order) {
+        const auto& value = type.ordinal_values[order];
+        if (value.group < type.ordinal_value_group_count)
+            continue;
+        if (value.separator)
+            menu.addSeparator();
+        MVEPopupMenuAddItemFromOrdinalValueIfAvailable(menu, value, type, current, patch, base,
+                                                       order == 0 ? title : nullptr);
+    }
+
+    const auto* currentValue = current < type.ordinal_value_count ? &type.ordinal_values[current] : nullptr;
+    for (size_t g = 0; g < type.ordinal_value_group_count; ++g) {
+        const auto& group = type.ordinal_value_groups[g];
+        juce::PopupMenu sub;
+        bool any = false;
+        for (size_t m = 0; m < group.member_count; ++m) {
+            const uint8_t order = group.members[m];
+            if (order >= type.ordinal_value_count)
+                continue;
+            const auto& value = type.ordinal_values[order];
+            if (value.separator)
+                sub.addSeparator();
+            any |= MVEPopupMenuAddItemFromOrdinalValueIfAvailable(sub, value, type, current, patch, base, nullptr);
+        }
+        if (!any)
+            continue;
+        auto item = MVEPopupMenuMakeItem(0, text(group.name), {}, text(group.description), MVEPopupMenuItem::noColour,
+                                         currentValue != nullptr && currentValue->group == g);
+        item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sub));
+        menu.addItem(std::move(item));
+    }
+    return menu;
+}

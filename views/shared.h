@@ -1,0 +1,50 @@
+#pragma once
+#include "look/colour_scheme.h"
+#include "patch/patch.h"
+#include "schema/menu_ids.h"
+#include "schema/records.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+// One entry of the value menus: a name with its short name on the right, an optional detail line
+// below and an optional colour swatch. Ticked, submenu and highlight come from the menu item.
+class MVEPopupMenuItem : public juce::PopupMenu::CustomComponent {
+public:
+    static constexpr uint32_t noColour = 9;
+
+    MVEPopupMenuItem(juce::String name, juce::String shortName, juce::String detail, bool unused, uint32_t colour);
+
+    void getIdealSize(int& width, int& height) override;
+    void paint(juce::Graphics& g) override;
+
+    const juce::String& getName() const { return name; }
+    const juce::String& getShortName() const { return shortName; }
+    const juce::String& getDetail() const { return detail; }
+    uint32_t getColour() const { return colour; }
+
+private:
+    bool opensSubMenu();
+    bool isTicked();
+
+    const juce::String name;
+    const juce::String shortName;
+    const juce::String detail;
+    const uint32_t colour;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEPopupMenuItem)
+};
+
+// A menu entry drawn by an MVEPopupMenuItem; `text` carries the name for assistive technology.
+juce::PopupMenu::Item MVEPopupMenuMakeItem(int itemId, const juce::String& name, const juce::String& shortName,
+                                           const juce::String& detail, uint32_t colour, bool ticked);
+
+// Adds the entry of one named value (id base | order, ticked when it is `current`) unless the
+// type's menu text function hides it. `title`, when given, replaces its name, short name and detail.
+bool MVEPopupMenuAddItemFromOrdinalValueIfAvailable(juce::PopupMenu& menu, const synth_metapatch_type_ordinal_value_t& value,
+                                                    const synth_metapatch_type_t& type, unsigned char current,
+                                                    synth_patch_t& patch, unsigned int base, const char* title);
+
+// Every available named value of `type`: the ungrouped ones first, then one ticked-when-current
+// submenu per group with an available member. `title` renames the first value when it is ungrouped.
+juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, unsigned char current,
+                                            synth_patch_t& patch, unsigned int base, const char* title);
