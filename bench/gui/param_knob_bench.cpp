@@ -1,11 +1,8 @@
 // Speed of the parameter knob: one paint into a software image, and a feedback snapshot handed
 // to every control of a patch whose 64 slots all hold modules.
 #include "bench/gui/allocation_counter.h"
-#include "editor/editor.h"
+#include "bench/gui/bench_editor.h"
 #include "link/core/snapshot.h"
-#include "look/lookandfeel.h"
-#include "patch/init.h"
-#include "schema/metapatch.h"
 #include "views/param_knob.h"
 
 #include <benchmark/benchmark.h>
@@ -14,36 +11,6 @@
 #include <vector>
 
 namespace {
-
-// An editor façade over a patch whose every slot holds a module; edits are ignored.
-struct BenchEditor : MVEEditor {
-    BenchEditor()
-    {
-        synth_metapatch_init_sensible(patch.modules);
-        for (uint8_t section : { osc, fx, mod })
-            for (uint8_t slot = 0; slot < synth_metapatch_section[section].slot_count; ++slot)
-                synth_metapatch_init_slot(patch.modules, section, slot, 1);
-    }
-    void showHelp(const juce::String&, const juce::String&) override {}
-    void hideHelp() override {}
-    synth_patch_t& currentPatch() override { return patch; }
-    int currentPatchNumber() const override { return 0; }
-    void focusOnModule(synth_metapatch_module_coords_t) override {}
-    void pushTransaction(synth_patch_transaction_t) override {}
-    void setTransactionCoalescence(bool) override {}
-    void copyModule(synth_metapatch_module_coords_t) override {}
-    bool pasteToModule(synth_metapatch_module_coords_t) override { return false; }
-    bool canCopyModule(synth_metapatch_module_coords_t) override { return false; }
-    bool canPasteToModule(synth_metapatch_module_coords_t) override { return false; }
-
-    synth_patch_t patch {};
-};
-
-struct DefaultLook {
-    DefaultLook() : look(MakeMVELookAndFeel({})) { juce::LookAndFeel::setDefaultLookAndFeel(look.get()); }
-    ~DefaultLook() { juce::LookAndFeel::setDefaultLookAndFeel(nullptr); }
-    std::unique_ptr<MVELookAndFeelBase> look;
-};
 
 // A snapshot reporting `count` parameters at the first module bytes, all at `value`.
 synth_patch_snapshot_t snapshotOf(uint16_t first, size_t count, uint8_t value)
