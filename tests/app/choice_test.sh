@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The choice controls in the real program, connected to the simulated synthesizer: a click on
+# OSC1's type tab opens the grouped list of oscillator types, a choice sends one edit and the
+# module shows the new type. Screenshots of the open menu and of the result.
+#   choice_test.sh <program> <folder for screenshots>
+set -euo pipefail
+program=$1
+artefacts=$2
+mkdir -p "$artefacts"
+export HOME
+HOME=$(mktemp -d)
+log=$HOME/sim.log
+trap 'kill $pid 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+source "$(dirname "$0")/common.sh"
+
+# OSC1's type tab, relative to the window's upper-left corner.
+osc1_type=(488 177)
+
+origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+at() {
+    read -r ox oy < <(origin)
+    xdotool mousemove $((ox + $1)) $((oy + $2))
+}
+# Edits the editor sent (first payload byte below 0x40), not its polls.
+edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
+has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
+no_menu() { ! has_menu; }
+
+rm -f "$log"
+env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
+pid=$!
+wait_for 30 has_window || fail "no window"
+wait_for 30 connected || fail "not connected"
+wait_for 10 eval '[ -s "$log" ]' || fail "no simulator log"
+sleep 2
+xdotool windowfocus --sync "$(window_id)"
+
+at "${osc1_type[@]}"
+sleep 0.3
+xdotool click 1
+wait_for 5 has_menu || fail "the type tab opened no menu"
+sleep 0.5
+import -window root "$artefacts/choice-type-menu.png"
+
+# The first entry is the empty type: choosing it sends one edit and empties the module.
+before=$(edits)
+xdotool key Down Return
+wait_for 5 no_menu || fail "the menu stayed open"
+wait_for 5 eval '[ "$(edits)" -gt "$before" ]' || fail "the choice sent no edit"
+sleep 1
+[ "$(( $(edits) - before ))" -eq 1 ] || fail "the choice sent $(( $(edits) - before )) edits"
+grep -q "editor>synth F0 71 08 20 00 F7" "$log" || fail "no edit setting OSC1's type to none"
+import -window root "$artefacts/choice-type-chosen.png"
+
+# Reopening and leaving with Escape sends nothing.
+before=$(edits)
+at "${osc1_type[@]}"
+xdotool click 1
+wait_for 5 has_menu || fail "the type tab opened no menu a second time"
+xdotool key Escape
+wait_for 5 no_menu || fail "Escape left the menu open"
+sleep 0.5
+[ "$(edits)" -eq "$before" ] || fail "closing the menu sent an edit"
+
+xdotool windowfocus --sync "$(window_id)"
+xdotool key ctrl+w
+wait_for 5 eval "! kill -0 $pid 2>/dev/null" || { kill $pid; fail "Ctrl+W did not quit"; }
+wait $pid || true
+echo "ok"
