@@ -1,6 +1,7 @@
 #include "views/param_factory.h"
 
 #include "views/param_checkbox.h"
+#include "views/param_destination_selector.h"
 #include "views/param_knob.h"
 #include "views/param_selector.h"
 #include "views/param_spinner.h"
@@ -33,7 +34,7 @@ constexpr std::array<Row, 7> rows { {
     { MVEParamControlKind::checkbox, make<MVEParamCheckbox> },
     { MVEParamControlKind::switchbox, make<MVEParamSwitchbox> },
     { MVEParamControlKind::knob, make<MVEParamKnob> },
-    { MVEParamControlKind::destination, make<MVEParamComponent> },
+    { MVEParamControlKind::destination, make<MVEParamDestinationSelector> },
 } };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "views/shared.h"
 
 #include "look/colour_ids.h"
+#include "schema/destinations.h"
 
 #include <cstring>
 
@@ -158,35 +159,102 @@ juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, 
     if (type.ordinal_values == nullptr || type.ordinal_value_count == 0)
         return menu;
 
-    for (size_t order = 0; order < type.ordinal_value_count; ++order) {
-        const auto& value = type.ordinal_values[order];
-        if (value.group < type.ordinal_value_group_count)
-            continue;
-        if (value.separator)
-            menu.addSeparator();
-        MVEPopupMenuAddItemFromOrdinalValueIfAvailable(menu, value, type, current, patch, base,
-                                                       order == 0 ? title : nullptr);
-    }
-
-    const auto* currentValue = current < type.ordinal_value_count ? &type.ordinal_values[current] : nullptr;
-    for (size_t g = 0; g < type.ordinal_value_group_count; ++g) {
-        const auto& group = type.ordinal_value_groups[g];
-        juce::PopupMenu sub;
-        bool any = false;
-        for (size_t m = 0; m < group.member_count; ++m) {
-            const uint8_t order = group.members[m];
-            if (order >= type.ordinal_value_count)
-                continue;
-            const auto& value = type.ordinal_values[order];
-            if (value.separator)
-                sub.addSeparator();
-            any |= MVEPopupMenuAddItemFromOrdinalValueIfAvailable(sub, value, type, current, patch, base, nullptr);
+    // The schema lays the menu out; this adds the entries that are available now.
+    synth_metapatch_menu_t layout;
+    synth_metapatch_type_menu(&type, layout);
+    const uint8_t currentGroup = synth_metapatch_type_menu_group_of(&type, current);
+    juce::PopupMenu sub;
+    juce::PopupMenu* target = &menu;
+    bool anyInGroup = false;
+    for (size_t i = 0; i < layout.count; ++i) {
+        const auto& entry = layout.items[i];
+        switch (entry.kind) {
+        case synth_metapatch_menu_value:
+            if (entry.index < type.ordinal_value_count)
+                anyInGroup |= MVEPopupMenuAddItemFromOrdinalValueIfAvailable(
+                    *target, type.ordinal_values[entry.index], type, current, patch, base,
+                    target == &menu && entry.index == 0 ? title : nullptr);
+            break;
+        case synth_metapatch_menu_separator:
+            target->addSeparator();
+            break;
+        case synth_metapatch_menu_group_begin:
+            sub = juce::PopupMenu();
+            target = &sub;
+            anyInGroup = false;
+            break;
+        case synth_metapatch_menu_group_end: {
+            target = &menu;
+            // A group with no available member is left out.
+            if (!anyInGroup || entry.index >= type.ordinal_value_group_count)
+                break;
+            const auto& group = type.ordinal_value_groups[entry.index];
+            auto item = MVEPopupMenuMakeItem(0, text(group.name), {}, text(group.description), MVEPopupMenuItem::noColour,
+                                             entry.index == currentGroup);
+            item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sub));
+            menu.addItem(std::move(item));
+            break;
         }
-        if (!any)
+        default:
+            break;
+        }
+    }
+    return menu;
+}
+
+juce::PopupMenu MVEPopupMenuForDestinationParam(unsigned char currentModule, unsigned char currentParam,
+                                                synth_patch_t& patch, unsigned int base)
+{
+    juce::PopupMenu menu;
+    const auto* currentCoords = currentModule < synth_metapatch_slot_count
+                                    ? &synth_metapatch_module_list_value_to_coords[currentModule]
+                                    : nullptr;
+    for (uint8_t s = 0; s < synth_metapatch_section_count; ++s) {
+        const auto& section = synth_metapatch_section[s];
+        juce::PopupMenu sectionMenu;
+        for (uint8_t slot = 0; slot < section.slot_count; ++slot) {
+            const synth_metapatch_module_coords_t coords { s, slot };
+            const auto access = synth_metapatch_module_param(patch.modules, coords);
+            const auto* module = access.module;
+            if (module == nullptr || (section.typed && module->param_count == 1))
+                continue;
+            if (s == mappings && access.bytes[0] == 0) // an unassigned mapping
+                continue;
+            const uint8_t v = synth_metapatch_module_list_value(coords);
+            juce::PopupMenu slotMenu;
+            for (size_t k = 0; k < module->mapping_destination_count; ++k) {
+                const uint8_t code = module->mapping_destination[k];
+                const int id = int(base | unsigned(v) << 8 | unsigned(k));
+                const bool ticked = currentModule == v && currentParam == k;
+                if (code >= synth_metapatch_additional_base) {
+                    const size_t a = code - synth_metapatch_additional_base;
+                    if (a >= module->additional_destination_count)
+                        continue;
+                    const auto& d = module->additional_destination[a];
+                    slotMenu.addItem(MVEPopupMenuMakeItem(id, text(d.name), text(d.short_name), text(d.description),
+                                                          MVEPopupMenuItem::noColour, ticked));
+                } else if (code < module->param_count) {
+                    const auto& p = module->param[code];
+                    if (p.type == nullptr || p.type->kind != synth_metapatch_kind_continuous || !p.type->mappable)
+                        continue;
+                    slotMenu.addItem(MVEPopupMenuMakeItem(id, text(p.name), text(p.short_name), text(p.description),
+                                                          MVEPopupMenuItem::noColour, ticked));
+                }
+            }
+            if (slotMenu.getNumItems() == 0)
+                continue;
+            auto name = text(synth_metapatch.module_list_values[v].name);
+            if (s == osc || s == fx || s == mod)
+                name << " (" << text(module->name) << ")";
+            auto item = MVEPopupMenuMakeItem(0, name, {}, {}, MVEPopupMenuItem::noColour, currentModule == v);
+            item.subMenu = std::make_unique<juce::PopupMenu>(std::move(slotMenu));
+            sectionMenu.addItem(std::move(item));
+        }
+        if (sectionMenu.getNumItems() == 0)
             continue;
-        auto item = MVEPopupMenuMakeItem(0, text(group.name), {}, text(group.description), MVEPopupMenuItem::noColour,
-                                         currentValue != nullptr && currentValue->group == g);
-        item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sub));
+        auto item = MVEPopupMenuMakeItem(0, text(section.name), {}, {}, MVEPopupMenuItem::noColour,
+                                         currentCoords != nullptr && currentCoords->section == s);
+        item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sectionMenu));
         menu.addItem(std::move(item));
     }
     return menu;

@@ -48,3 +48,8 @@ bool MVEPopupMenuAddItemFromOrdinalValueIfAvailable(juce::PopupMenu& menu, const
 // submenu per group with an available member. `title` renames the first value when it is ungrouped.
 juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, unsigned char current,
                                             synth_patch_t& patch, unsigned int base, const char* title);
+
+// Every mapping destination of the patch, by section and slot: id base | (module list value << 8)
+// | position in that slot's destination list. 255, 255 ticks nothing.
+juce::PopupMenu MVEPopupMenuForDestinationParam(unsigned char currentModule, unsigned char currentParam,
+                                                synth_patch_t& patch, unsigned int base);
