@@ -3,6 +3,7 @@
 #include "app/menus.h"
 #include "app/platform.h"
 #include "app/settings.h"
+#include "app/zoom.h"
 
 #include "build_constants.h"
 #include "patch/random.h"
@@ -26,6 +27,8 @@ MVEApplication::~MVEApplication()
     // The framework must not hold the look and feel while it is destroyed.
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     lookAndFeel.reset();
+    // The zoom belongs to this application object, not to the process.
+    MVEZoom::apply(100);
 }
 
 const juce::String MVEApplication::getApplicationName()
@@ -57,6 +60,12 @@ void MVEApplication::initialise(const juce::String&)
     commandManager.registerAllCommandsForTarget(this);
     commandManager.setFirstCommandTarget(this);
     setApplicationCommandManagerToWatch(&commandManager);
+
+    // The zoom is set before the window exists: the largest level up to the stored one at which
+    // the smallest window fits the display. The stored value stays as it is.
+    const int zoom = MVEZoom::fromStored(settings()->getIntValue(MVESettingsKey::zoom, 100));
+    MVEZoom::apply(MVEZoom::largestFitting(zoom, MVEZoom::displayArea(nullptr),
+                                           { MVEMainWindow::minimumWidth, MVEMainWindow::minimumHeight }));
 
     mainWindow = std::make_unique<MVEMainWindow>(getApplicationName(), *this);
     MVEOnLoad();

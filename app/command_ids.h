@@ -41,4 +41,9 @@ inline constexpr juce::CommandID randomizePatch = 0x201A;
 inline constexpr juce::CommandID resetPatch = 0x201B;
 inline constexpr juce::CommandID compactifyPatch = 0x201C;
 inline constexpr juce::CommandID unmapMatrix = 0x201D;
+// View › Zoom: 100 %, 125 %, 150 %, 200 %.
+inline constexpr juce::CommandID zoom100 = 0x2100;
+inline constexpr juce::CommandID zoom125 = 0x2101;
+inline constexpr juce::CommandID zoom150 = 0x2102;
+inline constexpr juce::CommandID zoom200 = 0x2103;
 } // namespace MVECommandID

@@ -3,6 +3,7 @@
 #include "app/command_ids.h"
 #include "app/settings.h"
 #include "app/shared.h"
+#include "app/zoom.h"
 
 MVEMainWindow::ContentComponent::ContentComponent(MVEMainWindow& windowToUse) : window(windowToUse)
 {
@@ -30,7 +31,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     content.setSize(100, 100);
     setContentNonOwned(&content, true);
     setResizeLimits(minimumWidth, minimumHeight, maximumSize, maximumSize);
-    centreWithSize(initialWidth, initialContentHeight + getLookAndFeel().getDefaultMenuBarHeight());
+    centreWithinDisplay(juce::Point<int>(initialWidth, initialContentHeight + getLookAndFeel().getDefaultMenuBarHeight()));
     setVisible(true);
 
     connection.onConnect = [this] { setState(State::editor); };
@@ -115,23 +116,73 @@ juce::ApplicationCommandTarget* MVEMainWindow::getNextCommandTarget()
     return &connection;
 }
 
+namespace {
+// The zoom level of a command, or 0 when it is not a zoom command.
+int zoomLevelOfCommand(juce::CommandID commandID)
+{
+    const auto index = commandID - MVECommandID::zoom100;
+    return index >= 0 && index < static_cast<int>(MVEZoom::levels.size()) ? MVEZoom::levels[static_cast<size_t>(index)]
+                                                                          : 0;
+}
+} // namespace
+
 void MVEMainWindow::getAllCommands(juce::Array<juce::CommandID>& commands)
 {
     commands.add(MVECommandID::closeWindow);
+    commands.addArray({ MVECommandID::zoom100, MVECommandID::zoom125, MVECommandID::zoom150, MVECommandID::zoom200 });
 }
 
 void MVEMainWindow::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
-    if (commandID != MVECommandID::closeWindow)
-        return;
-    result.setInfo("Close Window", "Close the editor window", "File", 0);
-    result.addDefaultKeypress('w', juce::ModifierKeys::commandModifier);
+    if (commandID == MVECommandID::closeWindow) {
+        result.setInfo("Close Window", "Close the editor window", "File", 0);
+        result.addDefaultKeypress('w', juce::ModifierKeys::commandModifier);
+    } else if (const int level = zoomLevelOfCommand(commandID); level != 0) {
+        result.setInfo(juce::String(level) + " %", "Show the editor at " + juce::String(level) + " %", "View", 0);
+        result.setTicked(MVEZoom::current() == level);
+        result.setActive(MVEZoom::fits(level, MVEZoom::displayArea(this), { minimumWidth, minimumHeight }));
+    }
 }
 
 bool MVEMainWindow::perform(const InvocationInfo& info)
 {
-    if (info.commandID != MVECommandID::closeWindow)
-        return false;
-    closeButtonPressed();
-    return true;
+    if (info.commandID == MVECommandID::closeWindow) {
+        closeButtonPressed();
+        return true;
+    }
+    if (const int level = zoomLevelOfCommand(info.commandID); level != 0) {
+        setZoom(level);
+        return true;
+    }
+    return false;
+}
+
+void MVEMainWindow::setZoom(int percent)
+{
+    if (!MVEZoom::fits(percent, MVEZoom::displayArea(this), { minimumWidth, minimumHeight }))
+        return;
+    shared.settings()->setValue(MVESettingsKey::zoom, percent);
+    if (percent != MVEZoom::current()) {
+        // The framework keeps the window's size in pixels: it is given its logical size again.
+        const juce::Point<int> size { getWidth(), getHeight() };
+        MVEZoom::apply(percent);
+        centreWithinDisplay(size);
+    }
+    shared.applicationCommandManager().commandStatusChanged();
+}
+
+void MVEMainWindow::centreWithinDisplay(juce::Point<int> size)
+{
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto* display = displays.getDisplayForRect(getScreenBounds());
+    if (display == nullptr)
+        display = displays.getPrimaryDisplay();
+    if (display == nullptr) {
+        centreWithSize(size.x, size.y);
+        return;
+    }
+    const auto area = display->userArea;
+    const int width = juce::jlimit(minimumWidth, std::max(minimumWidth, std::min(maximumSize, area.getWidth())), size.x);
+    const int height = juce::jlimit(minimumHeight, std::max(minimumHeight, std::min(maximumSize, area.getHeight())), size.y);
+    setBounds(juce::Rectangle<int>(width, height).withCentre(area.getCentre()));
 }

@@ -42,10 +42,18 @@ public:
     void getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result) override;
     bool perform(const InvocationInfo& info) override;
 
+    // Makes the level (in percent) the zoom of the whole interface and remembers it; the window
+    // keeps its logical size within the display. Levels at which the smallest window would not
+    // fit the display are refused.
+    void setZoom(int percent);
+
     static constexpr int minimumWidth = 1175, minimumHeight = 512, maximumSize = 3120;
     static constexpr int initialWidth = 1250, initialContentHeight = 690;
 
 private:
+    // Gives the window the size, limited to its resize limits and the display, centred on the display.
+    void centreWithinDisplay(juce::Point<int> size);
+
     MVEShared& shared;
     MVEConnectionComponent connection;
     MVEEditorComponent editor;

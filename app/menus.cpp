@@ -80,6 +80,7 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
         appearance.add({ appearanceLight, appearanceDark });
         menu.add({ previousPatch, nextPatch, reserved2011, separator, remoteDisplay, remoteFollowsFocus, separator })
             .addSubMenu("Appearance", appearance.build())
+            .addSubMenu("Zoom", MenuBuilder(commands).add({ zoom100, zoom125, zoom150, zoom200 }).build())
             .add({ softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
                    disableFeedback });
         break;

@@ -15,6 +15,7 @@ inline constexpr const char* feedbackFreezeWhenInactive = "FeedbackFreezeWhenIna
 inline constexpr const char* showPresenter = "ShowPresenter";
 inline constexpr const char* remoteFollowsFocus = "RemoteFollowsFocus";
 inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
+inline constexpr const char* zoom = "Zoom";
 } // namespace MVESettingsKey
 
 // The "Appearance" setting.
