@@ -2,7 +2,11 @@
 
 #include "link/core/snapshot.h"
 #include "look/colour_ids.h"
+#include "patch/operation.h"
 #include "patch/slots.h"
+#include "schema/destinations.h"
+#include "schema/sources.h"
+#include "views/shared.h"
 #include "schema/metapatch.h"
 
 #include <algorithm>
@@ -141,7 +145,70 @@ juce::PopupMenu MVEParamKnob::buildMenu()
 {
     if (param.type == nullptr || !recordIsLive())
         return {};
-    return MVEParamComponent::buildMenu();
+    auto menu = MVEParamComponent::buildMenu();
+    mappingMenuPatchNumber = editor.currentPatchNumber();
+    auto& patch = editor.currentPatch();
+    const bool freeSlot = synth_metapatch_first_unassigned_mapping_slot(patch.modules) < synth_metapatch_mappings_slot_count;
+    const auto addSubMenu = [&menu](const char* name, juce::PopupMenu sub) {
+        if (sub.getNumItems() > 0)
+            menu.addSubMenu(name, std::move(sub));
+    };
+    if (representsSource) {
+        if (freeSlot)
+            addSubMenu("Add mapping to...", MVEPopupMenuForDestinationParam(0xFF, 0xFF, patch, synth_menu_base_destination));
+        addSubMenu("Go to...", MVEPopupMenuForMappingsImplyingValueSource(valueSource, patch, synth_menu_base_mapping_of_source));
+    }
+    if (param.type->mappable) {
+        if (freeSlot)
+            addSubMenu("Add mapping from...", MVEPopupMenuFromOrdinalType(synth_metapatch_type_value_source, 255, patch,
+                                                                          synth_menu_base_ordinal, nullptr));
+        addSubMenu("Go to...", MVEPopupMenuForMappingsToParam(coords, patch, synth_menu_base_mapping_to_param));
+    }
+    return menu;
+}
+
+void MVEParamKnob::handleMenuResult(int result)
+{
+    const auto item = synth_menu_item_decode(result);
+    if (item.kind == synth_menu_item_none) {
+        MVEParamComponent::handleMenuResult(result);
+        return;
+    }
+    if (!isEnabled() || editor.currentPatchNumber() != mappingMenuPatchNumber || !recordIsLive())
+        return;
+    auto& patch = editor.currentPatch();
+    // The free slot is found again: the patch may have changed while the menu was open.
+    const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(patch.modules);
+    switch (item.kind) {
+    case synth_menu_item_ordinal: {
+        // Source 0 would write an unassigned mapping.
+        if (!param.type->mappable || item.a == 0 || item.a >= synth_metapatch_value_source_count
+            || free >= synth_metapatch_mappings_slot_count)
+            return;
+        const auto* module = synth_metapatch_module(patch.modules, coords.module_coords());
+        const uint8_t position = synth_metapatch_destination_position(module, coords.param);
+        if (position == 255)
+            return;
+        MVEPushNewMapping(editor, free, item.a, synth_metapatch_module_list_value(coords.module_coords()), position);
+        editor.focusOnModule({ mappings, free });
+        break;
+    }
+    case synth_menu_item_destination: {
+        synth_metapatch_destination_t d {};
+        if (!representsSource || free >= synth_metapatch_mappings_slot_count
+            || !synth_metapatch_resolve_destination(patch.modules, item.a, item.b, d))
+            return;
+        MVEPushNewMapping(editor, free, valueSource, item.a, item.b);
+        break;
+    }
+    case synth_menu_item_mapping_to_param:
+    case synth_menu_item_mapping_of_source:
+        if (item.a < synth_metapatch_mappings_slot_count)
+            editor.focusOnModule({ mappings, item.a });
+        break;
+    default:
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,7 +41,10 @@ public:
     void clearFeedback() override;
     void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) override;
     // Only for a parameter of the slot's current module type that has a value type.
+    // "Reset", then for a knob standing for a source "Add mapping to..." and "Go to..." its
+    // mappings, and for a mappable parameter "Add mapping from..." and "Go to..." its mappings.
     juce::PopupMenu buildMenu() override;
+    void handleMenuResult(int result) override;
 
     unsigned char getValue() const { return value; }
     unsigned char getFeedbackValue() const { return feedbackValue; }
@@ -102,6 +105,7 @@ private:
     bool bipolar = false;
     bool representsSource = false;
     uint8_t valueSource = 0;
+    int mappingMenuPatchNumber = -1;
     PopupDisplay bubble { *this };
     MVETimer bubbleTimer;
 

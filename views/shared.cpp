@@ -1,7 +1,11 @@
 #include "views/shared.h"
 
 #include "look/colour_ids.h"
+#include "editor/editor.h"
+#include "patch/slots.h"
+#include "patch/transaction.h"
 #include "schema/destinations.h"
+#include "schema/sources.h"
 
 #include <cstring>
 
@@ -258,4 +262,74 @@ juce::PopupMenu MVEPopupMenuForDestinationParam(unsigned char currentModule, uns
         menu.addItem(std::move(item));
     }
     return menu;
+}
+
+namespace {
+
+juce::String mappingName(uint8_t slot)
+{
+    return "Mapping " + juce::String(slot + 1);
+}
+
+} // namespace
+
+juce::PopupMenu MVEPopupMenuForMappingsToParam(synth_metapatch_param_coords_t param, synth_patch_t& patch,
+                                               unsigned int base)
+{
+    juce::PopupMenu menu;
+    const auto list = synth_metapatch_mappings_reaching(patch.modules, param);
+    if (!list.answered())
+        return menu;
+    for (uint8_t i = 0; i < list.count; ++i) {
+        const uint8_t slot = list.slots[i];
+        const auto* source = synth_patch_param(patch.modules, { mappings, slot, synth_patch_mapping_source });
+        const auto* value = source != nullptr ? synth_metapatch_type_value(&synth_metapatch_type_value_source, *source) : nullptr;
+        menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, value != nullptr ? text(value->name) : juce::String(),
+                                          MVEPopupMenuItem::noColour, false));
+    }
+    return menu;
+}
+
+juce::PopupMenu MVEPopupMenuForMappingsImplyingValueSource(uint8_t source, synth_patch_t& patch, unsigned int base)
+{
+    juce::PopupMenu menu;
+    if (source >= synth_metapatch_value_source_count)
+        return menu;
+    bool listed[synth_metapatch_mappings_slot_count] = {};
+    for (uint8_t slot = 0; slot < synth_metapatch_mappings_slot_count; ++slot) {
+        const auto* bytes = synth_patch_param(patch.modules, { mappings, slot, 0 });
+        if (bytes == nullptr || listed[slot])
+            continue;
+        if (bytes[synth_patch_mapping_source] != source && bytes[synth_patch_mapping_sidechain] != source)
+            continue;
+        listed[slot] = true;
+        const uint8_t module = bytes[synth_patch_mapping_destination_module];
+        const auto detail = module < synth_metapatch_slot_count ? text(synth_metapatch.module_list_values[module].name)
+                                                                : juce::String();
+        menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, detail, MVEPopupMenuItem::noColour, false));
+    }
+    return menu;
+}
+
+void MVEPushNewMapping(MVEEditor& editor, uint8_t slot, uint8_t source, uint8_t destinationModule,
+                       uint8_t destinationParam)
+{
+    const auto* module = synth_metapatch_module(editor.currentPatch().modules, { mappings, slot });
+    if (module == nullptr || slot >= synth_metapatch_mappings_slot_count)
+        return;
+    for (uint8_t p = 0; p < module->param_count; ++p) {
+        uint8_t value = module->param[p].default_value;
+        if (p == synth_patch_mapping_source)
+            value = source;
+        else if (p == synth_patch_mapping_destination_module)
+            value = destinationModule;
+        else if (p == synth_patch_mapping_destination_param)
+            value = destinationParam;
+        else if (p == synth_patch_mapping_amount)
+            value = 127;
+        editor.pushTransaction(synth_patch_transaction_set_param({ mappings, slot, p }, value));
+        if (p == 0)
+            editor.setTransactionCoalescence(true);
+    }
+    editor.setTransactionCoalescence(false);
 }

@@ -53,3 +53,16 @@ juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, 
 // | position in that slot's destination list. 255, 255 ticks nothing.
 juce::PopupMenu MVEPopupMenuForDestinationParam(unsigned char currentModule, unsigned char currentParam,
                                                 synth_patch_t& patch, unsigned int base);
+
+// The assigned mappings that reach parameter `param`: "Mapping n" with its source, id base | slot.
+juce::PopupMenu MVEPopupMenuForMappingsToParam(synth_metapatch_param_coords_t param, synth_patch_t& patch,
+                                               unsigned int base);
+// The mappings that use `source` as source or sidechain, each once, with their destination
+// module: id base | slot.
+juce::PopupMenu MVEPopupMenuForMappingsImplyingValueSource(uint8_t source, synth_patch_t& patch, unsigned int base);
+
+class MVEEditor;
+// Writes a new mapping into mapping slot `slot`: every mapping parameter at its default, then the
+// source, the destination and full amount; one set per parameter in index order, one undo step.
+void MVEPushNewMapping(MVEEditor& editor, uint8_t slot, uint8_t source, uint8_t destinationModule,
+                       uint8_t destinationParam);
