@@ -19,6 +19,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     chopTimer.setCallback([this] { chopTimerDidTick(); });
     saveAfterImportTimer.setCallback([this] { saveNow(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
+    addChildComponent(progressWindow);
     initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);
@@ -29,7 +30,10 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
 
 MVEEditorComponent::~MVEEditorComponent()
 {
+    destroying = true;
     stop();
+    if (dragOutFolder.isDirectory())
+        dragOutFolder.deleteRecursively();
     cancelPendingUpdate();
     disableRenderer();
 }

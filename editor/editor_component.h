@@ -1,4 +1,5 @@
 #pragma once
+#include "link/core/bank_transfer.h"
 #include "link/core/chop.h"
 #include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MVEShared;
 class MVEAdvancedViewComponent;
@@ -31,6 +33,7 @@ class MVEAdvancedViewComponent;
 class MVEEditorComponent : public juce::Component,
                            public juce::ApplicationCommandTarget,
                            public MVEEditor,
+                           public juce::FileDragAndDropTarget,
                            private juce::Timer,
                            private juce::AsyncUpdater,
                            private juce::MidiInputCallback {
@@ -130,6 +133,27 @@ public:
     void importBank();
     void exportBank();
     void resetBank();
+    bool importPatchFromFilename(const juce::String& path);
+    bool importBankFromFilename(const juce::String& path);
+    // Writes the current patch to a new file in a private temporary folder (removed with the
+    // editor) for dragging it out; its full path, or an empty string on failure.
+    juce::String bankExportCurrentPatchToTemporaryFile();
+
+    // Stands in for the file chooser when set (tests): called with the chooser's title, it returns
+    // the chosen file, or File() for a cancelled choice.
+    std::function<juce::File(const juce::String& title)> fileChoiceForTests;
+
+    // Bank transfers ------------------------------------------------------------------------
+    void importBankNow();
+    bool isBankTransferRunning() const { return bankOperation != 0; }
+    double bankTransferProgress() const { return progress; }
+
+    // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
+    bool isInterestedInFileDrag(const juce::StringArray& files) override;
+    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
+    void fileDragMove(const juce::StringArray& files, int x, int y) override;
+    void fileDragExit(const juce::StringArray& files) override;
+    void filesDropped(const juce::StringArray& files, int x, int y) override;
 
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
@@ -165,8 +189,53 @@ public:
     bool perform(const InvocationInfo& info) override;
 
     void paint(juce::Graphics& g) override;
+    void paintOverChildren(juce::Graphics& g) override;
 
 private:
+    // The window that shows a bank transfer's progress over the disabled editor; it cannot be
+    // moved.
+    class EditorProgressWindow : public juce::AlertWindow {
+    public:
+        explicit EditorProgressWindow(double& progress);
+        void mouseDown(const juce::MouseEvent&) override {}
+        void mouseDrag(const juce::MouseEvent&) override {}
+    };
+
+    // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
+    enum BankOperation { bankNone = 0, bankImport = 1, bankExport = 2 };
+    struct BankPatches {
+        synth_patch_t patches[synth_patch_bank_count];
+        bool empty[synth_patch_bank_count];
+    };
+    void beginBankOperation(int operation, const juce::String& title, const juce::String& message);
+    void sendBankBegin();
+    void startBankOperation();
+    void continueImportingBank();
+    void continueExportingBank();
+    void bankWatchdogDidFire();
+    void receiveBankAccepted();
+    void receiveBankImportStep(const uint8_t* payload, size_t length);
+    void receiveBankExportPatch(const uint8_t* payload, size_t length);
+    void receiveBankExportEmpty(const uint8_t* payload, size_t length);
+    void receivePatchSwitchedDuringTransfer();
+    void refreshBankEntry(int index);
+    // Common end of every transfer: 0xE1 out, timers stopped, the editor enabled again.
+    void endBankOperation();
+    void finishImportingBank();
+    void finishExportingBank();
+    void failBankOperation(const juce::String& title, const juce::String& message);
+    // Called by disconnect() while a transfer runs, before the ports close.
+    void abandonBankOperation();
+    void showProgressWindow(const juce::String& title, const juce::String& message);
+    void hideProgressWindow();
+
+    // Files (editor_files.cpp) ----------------------------------------------------------------
+    void chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, bool save,
+                    std::function<void(const juce::File&)> chosen);
+    void writeBankFile(const juce::File& file, const juce::MemoryBlock& block);
+    void askToImportDroppedBank(const juce::String& path);
+    void showFileError(const juce::String& title, const juce::String& message);
+
 
     // Sending ---------------------------------------------------------------------------------
     // One message at once.
@@ -279,6 +348,27 @@ private:
 
     juce::OpenGLContext openGLContext;
 
+    // Bank transfer state
+    uint8_t bankIndex = 0;
+    bool resetting = false;
+    bool bankOperationStarted = false;
+    bool bankBeginWaiting = false;     // 0xE0 waits behind a running chunked transfer
+    bool bankSwitchDeferred = false;   // the synthesizer switched patches during the transfer
+    bool destroying = false;
+    uint8_t bankRejections = 0;        // unreadable answers for the slot being exported
+    double progress = 0.0;
+    synth_bank_import_step_t bankStep { 0xFF, 0xFF, false };
+    std::unique_ptr<BankPatches> bankPatches = std::make_unique<BankPatches>();
+    MVETimer bankStepTimer { [this] { startBankOperation(); } };
+    MVETimer bankWatchdog { [this] { bankWatchdogDidFire(); } };
+    EditorProgressWindow progressWindow { progress };
+
+    // Files
+    std::unique_ptr<juce::FileChooser> fileChooser;
+    std::unique_ptr<juce::AlertWindow> renameWindow;
+    juce::File dragOutFolder;          // created on first use, 0700
+    bool bankDragOver = false;
+
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;
     std::unique_ptr<MVEAdvancedViewComponent> advancedView;
@@ -286,3 +376,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };
+
+// The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
+// empty on failure.
+std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);

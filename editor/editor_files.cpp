@@ -1,14 +1,325 @@
-// The editor's patch and bank files: import, export, the bank operations and the rename dialog.
+// The editor's patch and bank files: import and export through file choosers, safe writes, the
+// rename dialog, the bank file dropped on the editor and the patch file dragged out of it.
 #include "editor/editor_component.h"
 
-void MVEEditorComponent::renameCurrentPatch() {}
+#include "link/core/patch_file.h"
+#include "look/colour_ids.h"
+#include "patch/strings.h"
+#include "views/patchname.h"
 
-void MVEEditorComponent::importToCurrentPatch() {}
+#include <sys/stat.h>
 
-void MVEEditorComponent::exportCurrentPatch() {}
+#include <cstdlib>
 
-void MVEEditorComponent::importBank() {}
+namespace {
 
-void MVEEditorComponent::exportBank() {}
+// What the rename field accepts.
+const char* const nameCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_+()[]{}!.;,:=+$*%@#&\"'\xC2\xB0/\\?| ";
+constexpr int nameCharactersMax = 16;
 
-void MVEEditorComponent::resetBank() {}
+synth_file_time_t now()
+{
+    const auto t = juce::Time::getCurrentTime();
+    return { static_cast<uint16_t>(t.getYear()), static_cast<uint8_t>(t.getMonth() + 1),
+             static_cast<uint8_t>(t.getDayOfMonth()), static_cast<uint8_t>(t.getHours()),
+             static_cast<uint8_t>(t.getMinutes()) };
+}
+
+juce::String patchFileName(const synth_patch_metadata_t& entry, int number, bool withTime)
+{
+    char name[256];
+    synth_patch_file_name(MVEPatchNameToString(entry.name).toRawUTF8(), static_cast<unsigned>(number), now(),
+                          withTime, name, sizeof name);
+    return juce::String::fromUTF8(name);
+}
+
+// Writes through a temporary file beside the target, flushed to the disk and checked, which then
+// replaces the target: a failed write leaves the old file as it was.
+bool writeFileSafely(const juce::File& target, const void* data, size_t size)
+{
+    juce::TemporaryFile temporary(target);
+    {
+        juce::FileOutputStream out(temporary.getFile());
+        if (!out.openedOk() || !out.write(data, size))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
+}
+
+} // namespace
+
+std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch)
+{
+    std::vector<uint8_t> data(synth_patch_file_capacity);
+    data.resize(synth_patch_file_write(patch, data.data(), data.size()));
+    return data;
+}
+
+// Choosers and messages ----------------------------------------------------------------------
+
+void MVEEditorComponent::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
+                                    bool save, std::function<void(const juce::File&)> chosen)
+{
+    if (fileChoiceForTests) {
+        const juce::File file = fileChoiceForTests(title);
+        juce::Component::SafePointer<MVEEditorComponent> safe(this);
+        juce::MessageManager::callAsync([safe, chosen, file] {
+            if (safe != nullptr)
+                chosen(file);
+        });
+        return;
+    }
+    fileChooser = std::make_unique<juce::FileChooser>(title, initial, patterns, true);
+    const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                                 | juce::FileBrowserComponent::warnAboutOverwriting
+                           : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+    // The chooser belongs to the editor: its callback cannot outlive it.
+    fileChooser->launchAsync(flags, [chosen](const juce::FileChooser& chooser) { chosen(chooser.getResult()); });
+}
+
+void MVEEditorComponent::showFileError(const juce::String& title, const juce::String& message)
+{
+    juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
+                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                          .withTitle(title)
+                                          .withMessage(message)
+                                          .withButton("OK"),
+                                      nullptr);
+}
+
+// Patch files --------------------------------------------------------------------------------
+
+void MVEEditorComponent::importToCurrentPatch()
+{
+    if (!isReady())
+        return;
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    const int number = patchNumber;
+    chooseFile("Import patch", {}, "*.morvane-patch;*.morvane-patch.syx;*.syx", false,
+               [safe, number](const juce::File& file) {
+                   if (safe != nullptr && file != juce::File() && safe->isReady() && safe->patchNumber == number)
+                       safe->importPatchFromFilename(file.getFullPathName());
+               });
+}
+
+bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
+{
+    if (!isReady())
+        return false;
+    juce::MemoryBlock data;
+    if (!juce::File(path).loadFileAsData(data)) {
+        showFileError("Import failed", "Unable to read the file.");
+        return false;
+    }
+    synth_patch_t imported {};
+    if (!synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), imported)) {
+        showFileError("Import failed", "The file is not a valid patch file.");
+        return false;
+    }
+    pushUndoCheckpoint();
+    setEnabled(false);
+    transactionTimer.stopTimer();
+    pendingUpdate = synth_patch_update_t {};
+    patch = imported;
+    remoteEditPending = false;
+    str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
+    synth_patch_update_t all;
+    all.update_all();
+    loading = true;
+    propagateUpdate(all, true);
+    loading = false;
+    // The import is a load and a save in one: the editor waits from here until the save is
+    // confirmed, which also clears the modified state.
+    savePending = true;
+    sendRemotePatchNameUpdate();
+    updatePatchColor();
+    saveAfterImportTimer.startTimer(500);
+    repaintBankList();
+    commandStatusChanged();
+    return true;
+}
+
+void MVEEditorComponent::exportCurrentPatch()
+{
+    if (!isReady())
+        return;
+    const auto proposed = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory)
+                              .getChildFile(patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    const int number = patchNumber;
+    chooseFile("Export patch", proposed, "*.morvane-patch", true, [safe, number](const juce::File& file) {
+        if (safe == nullptr || file == juce::File() || !safe->isReady() || safe->patchNumber != number)
+            return;
+        const auto data = MVEDataFromPatch(safe->patch);
+        if (data.empty() || !writeFileSafely(file, data.data(), data.size()))
+            safe->showFileError("Export failed", "Unable to write the file.");
+    });
+}
+
+juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
+{
+    if (!dragOutFolder.isDirectory()) {
+        // A folder only this user can enter, with a name nobody can guess beforehand.
+        auto pattern = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                           .getChildFile("morvane-editor-XXXXXX").getFullPathName().toStdString();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return {};
+        dragOutFolder = juce::File(juce::String::fromUTF8(pattern.c_str()));
+    }
+    const auto file = dragOutFolder.getChildFile(
+        patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, true));
+    const auto data = MVEDataFromPatch(patch);
+    if (data.empty() || !writeFileSafely(file, data.data(), data.size()))
+        return {};
+    return file.getFullPathName();
+}
+
+// Bank files ---------------------------------------------------------------------------------
+
+void MVEEditorComponent::importBank()
+{
+    if (!isReady())
+        return;
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    chooseFile("Import bank", {}, "*.morvane-bank", false, [safe](const juce::File& file) {
+        if (safe != nullptr && file != juce::File() && safe->isReady())
+            safe->importBankFromFilename(file.getFullPathName());
+    });
+}
+
+bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
+{
+    if (!isReady())
+        return false;
+    juce::MemoryBlock data;
+    if (!juce::File(path).loadFileAsData(data)) {
+        showFileError("Import failed", "Unable to read the file.");
+        return false;
+    }
+    if (!synth_bank_file_read(bankPatches->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+        showFileError("Import failed", "This file is not a valid bank file.");
+        return false;
+    }
+    resetting = false;
+    importBankNow();
+    return true;
+}
+
+void MVEEditorComponent::resetBank()
+{
+    if (!isReady())
+        return;
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                     .withIconType(juce::MessageBoxIconType::QuestionIcon)
+                                     .withTitle("Reset bank")
+                                     .withMessage("Are you sure?")
+                                     .withButton("Yes")
+                                     .withButton("No"),
+                                 [safe](int result) {
+                                     if (result != 1 || safe == nullptr || !safe->isReady())
+                                         return;
+                                     for (auto& p : safe->bankPatches->patches)
+                                         p = synth_patch_default();
+                                     safe->resetting = true;
+                                     safe->importBankNow();
+                                 });
+}
+
+void MVEEditorComponent::writeBankFile(const juce::File& file, const juce::MemoryBlock& block)
+{
+    if (!writeFileSafely(file, block.getData(), block.getSize()))
+        showFileError("Export failed", "Unable to write the file.");
+}
+
+// Rename -------------------------------------------------------------------------------------
+
+void MVEEditorComponent::renameCurrentPatch()
+{
+    if (!isReady() || renameWindow != nullptr)
+        return;
+    const int number = patchNumber;
+    renameWindow = std::make_unique<juce::AlertWindow>("Rename patch " + juce::String(number + 1), "",
+                                                       juce::MessageBoxIconType::NoIcon);
+    renameWindow->addTextEditor("name", MVEPatchNameToString(bankEntries[static_cast<size_t>(number)].name));
+    renameWindow->getTextEditor("name")->setInputRestrictions(nameCharactersMax, juce::String::fromUTF8(nameCharacters));
+    renameWindow->addButton("Rename", 1, juce::KeyPress(juce::KeyPress::returnKey));
+    renameWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    renameWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number](int result) {
+        if (safe == nullptr)
+            return;
+        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->renameWindow);
+        const auto text = window != nullptr ? window->getTextEditorContents("name") : juce::String();
+        if (result != 1 || text.length() < 2 || !safe->isReady() || safe->patchNumber != number)
+            return;
+        safe->pushUndoCheckpoint();
+        synth_patch_name_from_utf8(text.toRawUTF8(), safe->patch.name);
+        str_copy(safe->patch.name, safe->bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);
+        safe->sendRemotePatchNameUpdate();
+        safe->modified = true;
+        safe->repaintBankList();
+        safe->commandStatusChanged();
+    }), false);
+}
+
+// Dropping a bank file -----------------------------------------------------------------------
+
+bool MVEEditorComponent::isInterestedInFileDrag(const juce::StringArray& files)
+{
+    if (files.size() != 1 || !isEnabled() || !isReady())
+        return false;
+    const auto name = files[0].toStdString();
+    return synth_file_kind_of(name.data(), name.size()) == synth_file_kind::bank;
+}
+
+void MVEEditorComponent::fileDragEnter(const juce::StringArray&, int, int)
+{
+    bankDragOver = true;
+    showHelp("Import bank", "Release the mouse button to replace the bank of your Morvane");
+    repaint();
+}
+
+void MVEEditorComponent::fileDragMove(const juce::StringArray&, int, int) {}
+
+void MVEEditorComponent::fileDragExit(const juce::StringArray&)
+{
+    bankDragOver = false;
+    hideHelp();
+    repaint();
+}
+
+void MVEEditorComponent::filesDropped(const juce::StringArray& files, int, int)
+{
+    fileDragExit(files);
+    if (files.size() == 1 && isReady())
+        askToImportDroppedBank(files[0]);
+}
+
+void MVEEditorComponent::askToImportDroppedBank(const juce::String& path)
+{
+    // A dropped file replaces all 200 places: the user confirms first.
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                     .withIconType(juce::MessageBoxIconType::QuestionIcon)
+                                     .withTitle("Import bank")
+                                     .withMessage("Are you sure?")
+                                     .withButton("Yes")
+                                     .withButton("No"),
+                                 [safe, path](int result) {
+                                     if (result == 1 && safe != nullptr && safe->isReady())
+                                         safe->importBankFromFilename(path);
+                                 });
+}
+
+void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
+{
+    if (!bankDragOver)
+        return;
+    g.setColour(findColour(MVEColourId::backgroundColourId).withMultipliedAlpha(0.5f));
+    g.fillRect(getLocalBounds());
+}

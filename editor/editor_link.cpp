@@ -81,6 +81,8 @@ bool MVEEditorComponent::connect()
 
 void MVEEditorComponent::disconnect()
 {
+    // A transfer cut short is ended on the synthesizer while the ports are still open.
+    abandonBankOperation();
     closePorts();
     linkOpen = false;
     bankReceived = false;
@@ -199,7 +201,10 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receiveModuleUpdate(payload, length);
         break;
     case m::patch_switched:
-        receivePatchSwitched();
+        if (bankOperation != 0)
+            receivePatchSwitchedDuringTransfer();
+        else
+            receivePatchSwitched();
         break;
     case m::save_confirmed:
         receiveSaveConfirmed(payload, length);
@@ -212,10 +217,18 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         break;
     case m::screen:         // remote display
     case m::snapshot:       // real-time feedback
-    case m::bank_accepted:  // bank transfers
+    case m::bank_accepted:
+        receiveBankAccepted();
+        break;
     case m::bank_import_step:
+        receiveBankImportStep(payload, length);
+        break;
     case m::bank_export_patch:
+        receiveBankExportPatch(payload, length);
+        break;
     case m::bank_export_empty:
+        receiveBankExportEmpty(payload, length);
+        break;
     case m::ignored:
         break;
     }

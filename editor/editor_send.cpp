@@ -46,6 +46,9 @@ void MVEEditorComponent::sendRemoteCommandInOrder(const uint8_t* payload, size_t
     case synth_remote_code_save:
         saveWaiting = true;
         break;
+    case synth_remote_code_bank_begin:
+        bankBeginWaiting = true;
+        break;
     default:
         jassertfalse; // module updates wait through waitingUpdate
         break;
@@ -91,6 +94,11 @@ void MVEEditorComponent::sendWaitingMessages()
         const uint8_t save = synth_remote_code_save;
         sendRemoteCommand(&save, 1);
     }
+    if (bankBeginWaiting) {
+        bankBeginWaiting = false;
+        const uint8_t begin = synth_remote_code_bank_begin;
+        sendRemoteCommand(&begin, 1);
+    }
 }
 
 void MVEEditorComponent::stopChunkTransfer()
@@ -100,6 +108,7 @@ void MVEEditorComponent::stopChunkTransfer()
     waitingUpdate = synth_patch_update_t {};
     nameWaiting = false;
     saveWaiting = false;
+    bankBeginWaiting = false;
 }
 
 void MVEEditorComponent::sendRemoteUpdate(const synth_patch_update_t& update)

@@ -65,6 +65,7 @@ void MVEEditorComponent::performResized()
 {
     const auto layout = layoutFor(getLocalBounds(), presenterShown());
     viewContainer->setBounds(layout.viewContainer);
+    progressWindow.setBounds(layout.progress);
 }
 
 // View container --------------------------------------------------------------------------------
@@ -100,7 +101,7 @@ void MVEEditorComponent::EditorViewContainer::enablementChanged()
 
 bool MVEEditorComponent::EditorViewContainer::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    if (files.size() != 1)
+    if (files.size() != 1 || !editor.isReady())
         return false;
     const auto name = files[0].toStdString();
     return synth_file_kind_of(name.c_str(), name.size()) == synth_file_kind::patch;
@@ -118,9 +119,11 @@ void MVEEditorComponent::EditorViewContainer::fileDragExit(const juce::StringArr
     endFileDrag();
 }
 
-void MVEEditorComponent::EditorViewContainer::filesDropped(const juce::StringArray&, int, int)
+void MVEEditorComponent::EditorViewContainer::filesDropped(const juce::StringArray& files, int, int)
 {
     endFileDrag();
+    if (files.size() == 1 && editor.isReady())
+        editor.importPatchFromFilename(files[0]);
 }
 
 void MVEEditorComponent::EditorViewContainer::endFileDrag()

@@ -4,18 +4,34 @@
 
 #include <cstring>
 
+namespace {
+
+struct packed_t
+{
+    unsigned char bytes[synth_patch_packed_size];
+};
+
+packed_t packed(const synth_patch_t& patch)
+{
+    packed_t p;
+    unsigned char* cursor = p.bytes;
+    pack_patch(cursor, patch);
+    return p;
+}
+
+} // namespace
+
+bool synth_bank_patch_is_empty(const synth_patch_t& patch)
+{
+    return std::memcmp(packed(patch).bytes, packed(synth_patch_default()).bytes, synth_patch_packed_size) == 0;
+}
+
 void synth_bank_find_empty(const synth_patch_t (&patches)[synth_patch_bank_count],
                            bool (&empty)[synth_patch_bank_count])
 {
-    unsigned char reference[synth_patch_packed_size];
-    unsigned char* cursor = reference;
-    pack_patch(cursor, synth_patch_default());
-    for (size_t i = 0; i < synth_patch_bank_count; ++i) {
-        unsigned char packed[synth_patch_packed_size];
-        cursor = packed;
-        pack_patch(cursor, patches[i]);
-        empty[i] = std::memcmp(packed, reference, sizeof packed) == 0;
-    }
+    const packed_t reference = packed(synth_patch_default());
+    for (size_t i = 0; i < synth_patch_bank_count; ++i)
+        empty[i] = std::memcmp(packed(patches[i]).bytes, reference.bytes, synth_patch_packed_size) == 0;
 }
 
 synth_bank_import_step_t synth_bank_import_step(const bool (&empty)[synth_patch_bank_count], uint8_t index)

@@ -30,6 +30,11 @@ sim_fault_effects_t sim_faults::take(uint16_t code)
             case sim_fault::wrong_index: effects.index_delta += r.amount; break;
             case sim_fault::oversize_chunks: effects.oversize_chunks = true; break;
             case sim_fault::nested_chunks: effects.nested_chunks = true; break;
+            case sim_fault::overwrite:
+                effects.overwrite = true;
+                effects.overwrite_offset = static_cast<uint32_t>(r.amount) >> 8;
+                effects.overwrite_value = static_cast<uint8_t>(r.amount & 0xFF);
+                break;
             }
             if (r.remaining != sim_fault_always)
                 --r.remaining;

@@ -14,6 +14,7 @@ enum class sim_fault : uint8_t
     wrong_index,     // `amount` added to its index: the code of a module edit, else the byte after the code
     oversize_chunks, // sent chunked and padded beyond the 8192 bytes a receiver can assemble
     nested_chunks,   // sent chunked, and every piece wrapped in a chunked transfer of its own
+    overwrite,       // the payload byte at offset `amount` >> 8 set to `amount` & 0xFF (when it has one)
 };
 
 // Codes a rule can name besides the 256 payload codes.
@@ -31,6 +32,9 @@ struct sim_fault_effects_t
     uint32_t delay_ms = 0;
     int32_t size_delta = 0;
     int32_t index_delta = 0;
+    bool overwrite = false;
+    uint32_t overwrite_offset = 0;
+    uint8_t overwrite_value = 0;
 };
 
 class sim_faults

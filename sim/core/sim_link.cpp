@@ -76,6 +76,8 @@ void sim_link::send(const uint8_t* payload, size_t length, uint32_t delay_ms)
         uint8_t& index = body[0] <= synth_remote_code_module_last || body.size() < 2 ? body[0] : body[1];
         index = static_cast<uint8_t>(index + effects.index_delta);
     }
+    if (effects.overwrite && effects.overwrite_offset < body.size())
+        body[effects.overwrite_offset] = effects.overwrite_value;
     if (effects.oversize_chunks && body.size() < oversize_length)
         body.resize(oversize_length, 0);
     const uint32_t delay = delay_ms + effects.delay_ms;

@@ -1,5 +1,6 @@
 #include "sim/core/sim_remote.h"
 
+#include "link/core/bank_transfer.h"
 #include "link/core/heatshrink.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
@@ -217,10 +218,11 @@ void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
     if (length < 2 || payload[1] >= synth_patch_bank_count)
         return;
     const uint8_t index = payload[1];
-    if (synth_patch_is_empty(bank_.stored[index]))
+    // Only a slot equal to the default patch is reported empty, so no real patch gets lost.
+    if (synth_bank_patch_is_empty(bank_.stored[index]))
     {
         size_t end = index + 1;
-        while (end < synth_patch_bank_count && synth_patch_is_empty(bank_.stored[end]))
+        while (end < synth_patch_bank_count && synth_bank_patch_is_empty(bank_.stored[end]))
             ++end;
         const uint8_t run[3] = {synth_remote_code_bank_empty_run, index, static_cast<uint8_t>(end)};
         link_.send(run, sizeof run, bank_step_delay_);

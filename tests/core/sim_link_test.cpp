@@ -167,13 +167,18 @@ TEST_F(SimLinkTest, WrongSizesAndIndexes)
     link.faults().add(sim_fault::wrong_size, 0x84, 1, -5);
     link.faults().add(sim_fault::wrong_index, 0xE2, 1, 1);
     link.faults().add(sim_fault::wrong_index, 0x3F, 1, 1);
+    link.faults().add(sim_fault::overwrite, 0xE3, 2, (3 << 8) | 0x02);
     send(sequence(3401, 0x81));
     send({0x82, 9});
     send({0x84, 'a', 'b'});
     send({0xE2, 7});
     send({0x3F, 0x01, 0x40});
+    send({0xE3, 7, 'P', 1, 9});
+    send({0xE3, 7});
     const std::vector<bytes> got = received();
-    ASSERT_EQ(got.size(), 5u);
+    ASSERT_EQ(got.size(), 7u);
+    EXPECT_EQ(got[5], (bytes{0xE3, 7, 'P', 2, 9})); // a byte overwritten: a newer block version
+    EXPECT_EQ(got[6], (bytes{0xE3, 7}));            // nothing at that offset: unchanged
     EXPECT_EQ(got[0].size(), 3400u);
     EXPECT_EQ(got[1], (bytes{0x82, 9, 0, 0}));
     EXPECT_EQ(got[2], bytes{0x84}); // never shorter than the code
