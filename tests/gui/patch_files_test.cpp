@@ -1,0 +1,174 @@
+// Patch files, the rename dialog and dragged-out patches on the real editor against the
+// simulated synthesizer.
+#include "tests/gui/files_fixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+
+std::vector<uint8_t> fileOf(const synth_patch_t& patch)
+{
+    std::vector<uint8_t> data(synth_patch_file_capacity);
+    data.resize(synth_patch_file_write(patch, data.data(), data.size()));
+    return data;
+}
+
+bool samePatch(const synth_patch_t& a, const synth_patch_t& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+TEST_F(FilesFixture, ImportingAPatchFile)
+{
+    const synth_patch_t first = named("Imported", 1);
+    const synth_patch_t second = named("Second");
+    std::vector<uint8_t> block(synth_patch_block_size);
+    synth_patch_write(first, block.data());
+    auto two = fileOf(first);
+    const auto more = fileOf(second);
+    two.insert(two.end(), more.begin(), more.end());
+    auto unflagged = fileOf(first);
+    for (size_t i = 0; i < unflagged.size(); ++i)
+        if (unflagged[i] == 0xF0)
+            unflagged[i + 6] &= 0x01;
+    const std::vector<uint8_t> short1000(block.begin(), block.begin() + 1000);
+    const std::vector<uint8_t> garbage(3000, 0x42);
+
+    const struct {
+        const char* what;
+        const std::vector<uint8_t>* data; // null: no such file
+        const char* error;
+    } rows[] = {
+        { "bare block", &block, nullptr },
+        { "two patches", &two, nullptr },
+        { "last flags 0x00", &unflagged, nullptr },
+        { "1000 bytes", &short1000, "The file is not a valid patch file." },
+        { "garbage", &garbage, "The file is not a valid patch file." },
+        { "unreadable", nullptr, "Unable to read the file." },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        startWithBank(sampleBank());
+        const auto file = folder.getNonexistentChildFile("in", ".morvane-patch");
+        if (row.data != nullptr) {
+            ASSERT_TRUE(file.replaceWithData(row.data->data(), row.data->size()));
+        }
+        // An edit not yet stored: the import clears the modified state only once it is saved.
+        editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
+        ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
+        clearSent();
+
+        const bool ok = editor->importPatchFromFilename(file.getFullPathName());
+        EXPECT_EQ(ok, row.error == nullptr);
+        if (row.error != nullptr) {
+            ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Import failed") != nullptr; }));
+            EXPECT_EQ(boxMessage("Import failed"), row.error);
+            EXPECT_EQ(countSent(synth_remote_code_chunk), 0u);
+            EXPECT_TRUE(editor->isReady());
+            closeAlerts();
+            continue;
+        }
+        EXPECT_FALSE(editor->isReady()) << "waits for the save from the start";
+        EXPECT_TRUE(editor->isModified());
+        ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));
+        EXPECT_FALSE(editor->isModified());
+        // 0x89 clean, the name, then the save half a second later.
+        const auto whole = sim.lastWholePatch();
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(whole[1], 1);
+        const auto pieces = sentTimes(synth_remote_code_chunk);
+        const auto names = sentTimes(synth_remote_code_name);
+        const auto saves = sentTimes(synth_remote_code_save);
+        ASSERT_FALSE(pieces.empty());
+        ASSERT_EQ(names.size(), 1u);
+        ASSERT_EQ(saves.size(), 1u);
+        EXPECT_GE(names[0], pieces.back()) << "the name follows the whole patch";
+        EXPECT_GE(saves[0] - pieces.front(), 450) << "the save half a second after the import";
+        EXPECT_EQ(sim.storedName(0), "Imported");
+        EXPECT_TRUE(samePatch(simBank()[0], first));
+        EXPECT_TRUE(editor->canUndo());
+    }
+}
+
+TEST_F(FilesFixture, ExportingAndDraggingOutThePatch)
+{
+    startWithBank(sampleBank());
+    const auto file = folder.getChildFile("First.morvane-patch");
+    ASSERT_TRUE(file.replaceWithText("an older file"));
+    chooseFile(file);
+    editor->exportCurrentPatch();
+    ASSERT_TRUE(waitFor([&] { return file.getSize() != 13; }));
+    juce::MemoryBlock data;
+    ASSERT_TRUE(file.loadFileAsData(data));
+    synth_patch_t read {};
+    ASSERT_TRUE(synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), read));
+    EXPECT_TRUE(samePatch(read, editor->currentPatch()));
+
+    const juce::File dragged(editor->bankExportCurrentPatchToTemporaryFile());
+    ASSERT_TRUE(dragged.existsAsFile());
+    EXPECT_TRUE(dragged.getFileName().startsWith("First-"));
+    EXPECT_TRUE(dragged.getFileName().endsWith(".morvane-patch"));
+    struct stat info {};
+    ASSERT_EQ(stat(dragged.getParentDirectory().getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
+    ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
+    ASSERT_TRUE(editor->importPatchFromFilename(dragged.getFullPathName()));
+    EXPECT_TRUE(samePatch(editor->currentPatch(), read)) << "reimports equal";
+
+    const auto draggedFolder = dragged.getParentDirectory();
+    editor.reset();
+    EXPECT_FALSE(draggedFolder.exists()) << "gone with the editor";
+}
+
+TEST_F(FilesFixture, RenamingThroughTheDialog)
+{
+    const struct {
+        const char* what;
+        const char* typed; // as typed into the field
+        const char* expected; // null: nothing changes
+        bool switchMeanwhile;
+    } rows[] = {
+        { "16 characters keep 15", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO", false },
+        { "a degree sign at the cut stays whole", "ABCDEFGHIJKLMN\xC2\xB0", "ABCDEFGHIJKLMN", false },
+        { "a degree sign that fits", "ABCDEFGHIJKLM\xC2\xB0", "ABCDEFGHIJKLM\xC2\xB0", false },
+        { "characters outside the set are not taken", "Bass~<2>", "Bass2", false },
+        { "one character", "X", nullptr, false },
+        { "a switch meanwhile", "Renamed", nullptr, true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        startWithBank(sampleBank());
+        editor->renameCurrentPatch();
+        auto* window = MVETest::findAlertWindow("Rename patch 1");
+        ASSERT_NE(window, nullptr);
+        auto* field = window->getTextEditor("name");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->getText(), "First");
+        pump(50); // the field's own pending update of its first text
+        field->selectAll();
+        field->insertTextAtCaret(juce::String::fromUTF8(row.typed));
+        if (row.switchMeanwhile) {
+            sim.panelSelect(1);
+            ASSERT_TRUE(waitFor([&] { return editor->currentPatchNumber() == 1 && editor->isReady(); }, 4000));
+        }
+        clearSent();
+        window->exitModalState(1);
+        pump(200);
+        if (row.expected == nullptr) {
+            EXPECT_EQ(countSent(synth_remote_code_name), 0u);
+            EXPECT_STREQ(editor->bankMetadataForPatch(0).name, "First");
+            continue;
+        }
+        EXPECT_STREQ(editor->currentPatch().name, row.expected);
+        EXPECT_STREQ(editor->bankMetadataForPatch(0).name, row.expected);
+        EXPECT_EQ(sim.patchName(), row.expected);
+        EXPECT_TRUE(editor->isModified());
+        EXPECT_TRUE(editor->canUndo());
+    }
+}
