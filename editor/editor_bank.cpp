@@ -156,15 +156,21 @@ void MVEEditorComponent::finishImportingBank()
     } else {
         patch = bankPatches->patches[patchNumber];
         history->reset();
-        synth_patch_update_t all;
-        all.update_all();
-        loading = true;
-        propagateUpdate(all, true);
-        loading = false;
+        propagateLoadedPatch();
         modified = false;
     }
     hideProgressWindow();
     commandStatusChanged();
+}
+
+void MVEEditorComponent::propagateLoadedPatch()
+{
+    // Every module changed, sent as one whole patch that the synthesizer takes as clean.
+    synth_patch_update_t all;
+    all.update_all();
+    loading = true;
+    propagateUpdate(all, true);
+    loading = false;
 }
 
 // Export -------------------------------------------------------------------------------------

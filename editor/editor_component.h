@@ -222,6 +222,7 @@ private:
     // Common end of every transfer: 0xE1 out, timers stopped, the editor enabled again.
     void endBankOperation();
     void finishImportingBank();
+    void propagateLoadedPatch();
     void finishExportingBank();
     void failBankOperation(const juce::String& title, const juce::String& message);
     // Called by disconnect() while a transfer runs, before the ports close.

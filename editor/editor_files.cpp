@@ -50,6 +50,25 @@ bool writeFileSafely(const juce::File& target, const void* data, size_t size)
     return temporary.overwriteTargetFileWithTemporary();
 }
 
+void showBox(const juce::String& title, const juce::String& message)
+{
+    juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
+                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                          .withTitle(title)
+                                          .withMessage(message)
+                                          .withButton("OK"),
+                                      nullptr);
+}
+
+// Reads a whole file to import; says so when it cannot.
+bool loadFileToImport(const juce::String& path, juce::MemoryBlock& data)
+{
+    if (juce::File(path).loadFileAsData(data))
+        return true;
+    showBox("Import failed", "Unable to read the file.");
+    return false;
+}
+
 } // namespace
 
 std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch)
@@ -83,12 +102,7 @@ void MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
 
 void MVEEditorComponent::showFileError(const juce::String& title, const juce::String& message)
 {
-    juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
-                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle(title)
-                                          .withMessage(message)
-                                          .withButton("OK"),
-                                      nullptr);
+    showBox(title, message);
 }
 
 // Patch files --------------------------------------------------------------------------------
@@ -108,13 +122,9 @@ void MVEEditorComponent::importToCurrentPatch()
 
 bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
 {
-    if (!isReady())
-        return false;
     juce::MemoryBlock data;
-    if (!juce::File(path).loadFileAsData(data)) {
-        showFileError("Import failed", "Unable to read the file.");
+    if (!isReady() || !loadFileToImport(path, data))
         return false;
-    }
     synth_patch_t imported {};
     if (!synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), imported)) {
         showFileError("Import failed", "The file is not a valid patch file.");
@@ -127,11 +137,7 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
     patch = imported;
     remoteEditPending = false;
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
-    synth_patch_update_t all;
-    all.update_all();
-    loading = true;
-    propagateUpdate(all, true);
-    loading = false;
+    propagateLoadedPatch();
     // The import is a load and a save in one: the editor waits from here until the save is
     // confirmed, which also clears the modified state.
     savePending = true;
@@ -193,13 +199,9 @@ void MVEEditorComponent::importBank()
 
 bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
 {
-    if (!isReady())
-        return false;
     juce::MemoryBlock data;
-    if (!juce::File(path).loadFileAsData(data)) {
-        showFileError("Import failed", "Unable to read the file.");
+    if (!isReady() || !loadFileToImport(path, data))
         return false;
-    }
     if (!synth_bank_file_read(bankPatches->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
         showFileError("Import failed", "This file is not a valid bank file.");
         return false;
