@@ -20,6 +20,8 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     saveAfterImportTimer.setCallback([this] { saveNow(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
+    snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
+    presenterTimer.setCallback([this] { presenterTimerDidTick(); });
     initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);
@@ -38,7 +40,6 @@ MVEEditorComponent::~MVEEditorComponent()
     disableRenderer();
 }
 
-void MVEEditorComponent::activeWindowStatusDidChange(bool) {}
 
 // Ports --------------------------------------------------------------------------------------
 

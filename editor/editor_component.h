@@ -11,6 +11,7 @@
 #include "patch/transaction.h"
 #include "editor/editor.h"
 #include "editor/timer.h"
+#include "views/presenter_view.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -114,6 +115,22 @@ public:
     void setFeedbackFreezesWhenInactive(bool freezes);
     bool showsPresenter() const;
     void setShowsPresenter(bool shows);
+
+    // Feedback (editor_feedback.cpp) ---------------------------------------------------------
+    void restartSnapshotTimer();
+    void snapshotTimerDidTick();
+    void sendRemoteSnapshotRequest();
+    // An 0x86 answer: the bytes after the code, a diffstream against the last snapshot image.
+    void didReceiveSnapshotDiffstream(const uint8_t* data, size_t length);
+    // Meters to 0, controls back to their patch values.
+    void clearFeedback();
+    void presenterTimerDidTick();
+    void sendRemoteScreenContentsRequest();
+    bool isFeedbackEnabled() const { return feedbackEnabled; }
+    bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
+    bool isPresenterTimerRunning() const { return presenterTimer.isTimerRunning(); }
+    const std::array<uint8_t, 256>& snapshotImageBytes() const { return snapshotImage; }
+    MVEPresenterViewComponent& getPresenter() { return presenter; }
 
     // Patches ---------------------------------------------------------------------------------
     void bankSelectPatch(int index);
@@ -286,6 +303,9 @@ private:
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
+    // Feedback: timers stopped, the decoded snapshot and the shown feedback cleared.
+    void stopFeedback();
+
     // View hosting
     void initViews();
     void startViews();
@@ -369,6 +389,15 @@ private:
     std::unique_ptr<juce::AlertWindow> renameWindow;
     juce::File dragOutFolder;          // created on first use, 0700
     bool bankDragOver = false;
+
+    // Feedback. The raw image is never cleared: each answer is a difference to the image the
+    // synthesizer sent before, across patch changes and reconnections.
+    std::array<uint8_t, 256> snapshotImage {};
+    synth_patch_snapshot_t snapshot {}; // the last one decoded
+    bool feedbackActive = true;  // false while frozen in an inactive window
+    bool feedbackEnabled = false;
+    MVETimer snapshotTimer, presenterTimer;
+    MVEPresenterViewComponent presenter;
 
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;

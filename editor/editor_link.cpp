@@ -33,6 +33,7 @@ void MVEEditorComponent::start()
         return;
     }
     startTimer(editorTimerMs);
+    updateShowsPresenter();
     if (isShowing())
         grabKeyboardFocus();
     stopChunkTransfer();
@@ -46,6 +47,7 @@ void MVEEditorComponent::stop()
     transactionTimer.stopTimer();
     stopSaveTimers();
     stopChunkTransfer();
+    stopFeedback();
     stopViews();
 }
 
@@ -92,6 +94,7 @@ void MVEEditorComponent::disconnect()
     saveSent = false;
     stopSaveTimers();
     stopChunkTransfer();
+    stopFeedback();
     commandStatusChanged();
 }
 
@@ -215,8 +218,12 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::name:
         receiveName(payload, length);
         break;
-    case m::screen:         // remote display
-    case m::snapshot:       // real-time feedback
+    case m::screen:
+        presenter.didReceiveScreenContentsPacket(payload + 1, length - 1);
+        break;
+    case m::snapshot:
+        didReceiveSnapshotDiffstream(payload + 1, length - 1);
+        break;
     case m::bank_accepted:
         receiveBankAccepted();
         break;
@@ -268,8 +275,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     history->reset();
     repaintBankList();
     patchReceived = true;
-    if (view != nullptr)
-        view->clearFeedback();
+    clearFeedback();
     synth_patch_update_t all;
     all.update_all();
     loading = true;
@@ -277,6 +283,8 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     propagateFocus();
     updateRemoteFollowsFocus();
     commandStatusChanged();
+    restartSnapshotTimer();
+    updateShowsPresenter();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)
@@ -324,6 +332,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaint();
     repaintBankList();
     commandStatusChanged();
+    restartSnapshotTimer();
 }
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)

@@ -87,8 +87,7 @@ void MVEEditorComponent::prepareForPatchChange()
     savePending = false;
     saveSent = false;
     pendingUpdate = synth_patch_update_t {};
-    if (view != nullptr)
-        view->clearFeedback();
+    stopFeedback();
     commandStatusChanged();
     setEnabled(false);
     repaint();

@@ -75,8 +75,5 @@ void MVEEditorComponent::setShowsPresenter(bool shows)
     updateShowsPresenter();
 }
 
-// Hooks that the feedback replaces with its own bodies.
 
-void MVEEditorComponent::updateFeedbackSpeed() {}
 
-void MVEEditorComponent::updateShowsPresenter() {}

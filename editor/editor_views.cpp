@@ -28,6 +28,7 @@ void MVEEditorComponent::initViews()
     viewContainer = std::make_unique<EditorViewContainer>(*this);
     viewContainer->addAndMakeVisible(*advancedView);
     addAndMakeVisible(*viewContainer);
+    addChildComponent(presenter);
     viewContainer->enablementChanged();
     view = advancedView.get();
     layoutTimer.setCallback([this] {
@@ -52,7 +53,7 @@ void MVEEditorComponent::stopViews()
 
 bool MVEEditorComponent::presenterShown() const
 {
-    return false; // the remote display is not hosted yet
+    return presenter.isVisible();
 }
 
 void MVEEditorComponent::resized()
@@ -66,6 +67,7 @@ void MVEEditorComponent::performResized()
     const auto layout = layoutFor(getLocalBounds(), presenterShown());
     viewContainer->setBounds(layout.viewContainer);
     progressWindow.setBounds(layout.progress);
+    presenter.setBounds(layout.presenter);
 }
 
 // View container --------------------------------------------------------------------------------

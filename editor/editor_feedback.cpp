@@ -1,0 +1,112 @@
+// Real-time feedback: the snapshot requests and their answers, freezing while another window is
+// active, and the remote display's screen requests.
+#include "editor/editor_component.h"
+
+#include "link/core/diffstream.h"
+#include "link/core/snapshot.h"
+
+namespace {
+
+constexpr int snapshotPeriodNormalMs = 30;
+constexpr int snapshotPeriodSlowMs = 100;
+constexpr int presenterPeriodMs = 30;
+
+} // namespace
+
+void MVEEditorComponent::activeWindowStatusDidChange(bool active)
+{
+    feedbackActive = !(feedbackFreezesWhenInactive() && !active);
+    updateFeedbackSpeed();
+}
+
+void MVEEditorComponent::updateFeedbackSpeed()
+{
+    feedbackEnabled = feedbackActive && feedbackSpeed() != MVEFeedbackSpeedDisabled;
+    if (snapshotTimer.isTimerRunning()) {
+        snapshotTimer.stopTimer();
+        restartSnapshotTimer();
+    } else if (feedbackEnabled) {
+        restartSnapshotTimer();
+    }
+}
+
+void MVEEditorComponent::restartSnapshotTimer()
+{
+    const auto speed = feedbackSpeed();
+    if (speed == MVEFeedbackSpeedDisabled) {
+        snapshotTimer.stopTimer();
+        clearFeedback();
+        return;
+    }
+    snapshotTimer.startTimer(speed == MVEFeedbackSpeedSlow ? snapshotPeriodSlowMs : snapshotPeriodNormalMs);
+}
+
+void MVEEditorComponent::snapshotTimerDidTick()
+{
+    // One request a tick, not paced by the answers; also while frozen, whose answers keep the
+    // image current without showing it.
+    if (patchReceived && !savePending)
+        sendRemoteSnapshotRequest();
+    else
+        snapshotTimer.stopTimer();
+}
+
+void MVEEditorComponent::sendRemoteSnapshotRequest()
+{
+    if (!isReady())
+        return;
+    const uint8_t code = synth_remote_code_snapshot;
+    sendRemoteCommand(&code, 1);
+}
+
+void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)
+{
+    // Every answer is a difference to the image the synthesizer sent last: apply each one, so the
+    // image stays right across freezing, disabling and patch switches.
+    diffstream_parse(data, length, snapshotImage.data(), snapshotImage.size());
+    if (!feedbackEnabled || !isReady())
+        return;
+    synth_patch_snapshot_read(snapshot, snapshotImage.data(), juce::Time::getApproximateMillisecondCounter());
+    if (view != nullptr)
+        view->updateFeedbackWithSnapshot(snapshot);
+}
+
+void MVEEditorComponent::clearFeedback()
+{
+    if (view != nullptr)
+        view->clearFeedback();
+}
+
+void MVEEditorComponent::stopFeedback()
+{
+    snapshotTimer.stopTimer();
+    presenterTimer.stopTimer();
+    snapshot = synth_patch_snapshot_t {};
+    clearFeedback();
+}
+
+// Remote display ---------------------------------------------------------------------------------
+
+void MVEEditorComponent::updateShowsPresenter()
+{
+    const bool shows = showsPresenter();
+    if (shows && linkOpen)
+        presenterTimer.startTimer(presenterPeriodMs);
+    else
+        presenterTimer.stopTimer();
+    presenter.setVisible(shows);
+    performResized();
+}
+
+void MVEEditorComponent::presenterTimerDidTick()
+{
+    sendRemoteScreenContentsRequest();
+}
+
+void MVEEditorComponent::sendRemoteScreenContentsRequest()
+{
+    if (!isReady())
+        return;
+    const uint8_t code = synth_remote_code_screen;
+    sendRemoteCommand(&code, 1);
+}

@@ -1,0 +1,126 @@
+// Real-time feedback and the remote display of the real editor against the simulated synthesizer.
+#include "sim/core/synth_peer.h"
+#include "tests/gui/livelink_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t snapshotCode = synth_remote_code_snapshot;
+
+class FeedbackLink : public LinkFixture {
+protected:
+    std::array<uint8_t, 256> simImage()
+    {
+        std::array<uint8_t, 256> image {};
+        sim.synth().withPeer([&](synth_peer& p) { std::memcpy(image.data(), p.remote().snapshot_image(), image.size()); });
+        return image;
+    }
+    std::vector<uint8_t> simScreen()
+    {
+        std::vector<uint8_t> screen(synth_screen_size);
+        sim.synth().withPeer([&](synth_peer& p) { std::memcpy(screen.data(), p.remote().screen_sent().bytes, screen.size()); });
+        return screen;
+    }
+    bool imageMatches() { return editor->snapshotImageBytes() == simImage(); }
+    void addFault(sim_fault fault, uint32_t count, int32_t amount = 0)
+    {
+        sim.synth().withPeer([&](synth_peer& p) { p.faults().add(fault, snapshotCode, count, amount); });
+    }
+};
+
+} // namespace
+
+TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
+{
+    startReady();
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5 && imageMatches(); }));
+    EXPECT_TRUE(editor->isFeedbackEnabled());
+
+    // Frozen: requests go on, answers keep the image but reach no view.
+    editor->setFeedbackFreezesWhenInactive(true);
+    editor->activeWindowStatusDidChange(false);
+    EXPECT_FALSE(editor->isFeedbackEnabled());
+    clearSent();
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 10; }));
+    ASSERT_TRUE(waitFor([&] { return imageMatches(); }));
+    editor->activeWindowStatusDidChange(true);
+    EXPECT_TRUE(editor->isFeedbackEnabled());
+
+    // A switch with a slow answer: nothing is asked between the switch and the new patch, and
+    // the answers still in flight are applied.
+    sim.synth().withPeer([](synth_peer& p) { p.faults().add(sim_fault::delay, synth_remote_code_patch, 1, 200); });
+    clearSent();
+    editor->bankSelectPatch(3);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
+    const auto log = sentLog();
+    auto at = [&](uint8_t code) {
+        return std::find_if(log.begin(), log.end(), [code](const Sent& s) { return s.payload[0] == code; });
+    };
+    const auto switched = at(synth_remote_code_select_patch), asked = at(synth_remote_code_patch);
+    ASSERT_NE(switched, log.end());
+    EXPECT_TRUE(std::none_of(switched, asked, [](const Sent& s) { return s.payload[0] == snapshotCode; }));
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3 && imageMatches(); }));
+}
+
+TEST_F(FeedbackLink, DamagedAnswersAreMendedByTheNextWholeOne)
+{
+    startReady();
+    ASSERT_TRUE(waitFor([&] { return imageMatches(); }));
+    struct Case {
+        const char* what;
+        sim_fault fault;
+        int32_t amount;
+    };
+    for (const auto& c : {Case {"dropped", sim_fault::drop, 0}, Case {"padded with zeros", sim_fault::wrong_size, 5},
+                          Case {"cut short", sim_fault::wrong_size, -3}}) {
+        addFault(c.fault, 1, c.amount);
+        // Every 32nd answer is the whole image: within about a second the two agree again.
+        pump(100);
+        EXPECT_TRUE(waitFor([&] { return imageMatches(); }, 3000)) << c.what;
+    }
+}
+
+TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
+{
+    startReady();
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3; }));
+
+    editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+    EXPECT_FALSE(editor->isSnapshotTimerRunning());
+    clearSent();
+    pump(300);
+    EXPECT_EQ(countSent(snapshotCode), 0u);
+
+    editor->setFeedbackSpeed(MVEFeedbackSpeedSlow);
+    clearSent();
+    pump(1000);
+    EXPECT_GE(countSent(snapshotCode), 5u);
+    EXPECT_LE(countSent(snapshotCode), 12u);
+
+    editor->setFeedbackSpeed(MVEFeedbackSpeedNormal);
+    clearSent();
+    pump(300);
+    EXPECT_GE(countSent(snapshotCode), 5u);
+}
+
+TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
+{
+    editor->setShowsPresenter(true);
+    startReady();
+    ASSERT_TRUE(editor->getPresenter().isVisible());
+    ASSERT_TRUE(waitFor([&] {
+        const auto screen = simScreen();
+        return countSent(synth_remote_code_screen) >= 3
+            && std::equal(screen.begin(), screen.end(), editor->getPresenter().screenImage());
+    }));
+
+    editor->disconnect();
+    EXPECT_FALSE(editor->isSnapshotTimerRunning());
+    EXPECT_FALSE(editor->isPresenterTimerRunning());
+    clearSent();
+    pump(200);
+    EXPECT_TRUE(sentLog().empty());
+}
