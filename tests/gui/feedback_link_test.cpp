@@ -15,19 +15,28 @@ protected:
     std::array<uint8_t, 256> simImage()
     {
         std::array<uint8_t, 256> image {};
-        sim.synth().withPeer([&](synth_peer& p) { std::memcpy(image.data(), p.remote().snapshot_image(), image.size()); });
+        MVESimulatedSynth::instance().withPeer([&](synth_peer& p) { std::memcpy(image.data(), p.remote().snapshot_image(), image.size()); });
         return image;
     }
     std::vector<uint8_t> simScreen()
     {
         std::vector<uint8_t> screen(synth_screen_size);
-        sim.synth().withPeer([&](synth_peer& p) { std::memcpy(screen.data(), p.remote().screen_sent().bytes, screen.size()); });
+        MVESimulatedSynth::instance().withPeer([&](synth_peer& p) { std::memcpy(screen.data(), p.remote().screen_sent().bytes, screen.size()); });
         return screen;
     }
-    bool imageMatches() { return editor->snapshotImageBytes() == simImage(); }
+    // Compares the images once no answer is in flight: requests paused, answers let in.
+    bool imageMatches()
+    {
+        const auto speed = editor->feedbackSpeed();
+        editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+        pump(150);
+        const bool same = editor->snapshotImageBytes() == simImage();
+        editor->setFeedbackSpeed(speed);
+        return same;
+    }
     void addFault(sim_fault fault, uint32_t count, int32_t amount = 0)
     {
-        sim.synth().withPeer([&](synth_peer& p) { p.faults().add(fault, snapshotCode, count, amount); });
+        MVESimulatedSynth::instance().withPeer([&](synth_peer& p) { p.faults().add(fault, snapshotCode, count, amount); });
     }
 };
 
@@ -36,7 +45,8 @@ protected:
 TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
 {
     startReady();
-    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5 && imageMatches(); }));
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5; }));
+    EXPECT_TRUE(imageMatches());
     EXPECT_TRUE(editor->isFeedbackEnabled());
 
     // Frozen: requests go on, answers keep the image but reach no view.
@@ -45,13 +55,13 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     EXPECT_FALSE(editor->isFeedbackEnabled());
     clearSent();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 10; }));
-    ASSERT_TRUE(waitFor([&] { return imageMatches(); }));
+    EXPECT_TRUE(imageMatches());
     editor->activeWindowStatusDidChange(true);
     EXPECT_TRUE(editor->isFeedbackEnabled());
 
     // A switch with a slow answer: nothing is asked between the switch and the new patch, and
     // the answers still in flight are applied.
-    sim.synth().withPeer([](synth_peer& p) { p.faults().add(sim_fault::delay, synth_remote_code_patch, 1, 200); });
+    MVESimulatedSynth::instance().withPeer([](synth_peer& p) { p.faults().add(sim_fault::delay, synth_remote_code_patch, 1, 200); });
     clearSent();
     editor->bankSelectPatch(3);
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
@@ -62,13 +72,15 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     const auto switched = at(synth_remote_code_select_patch), asked = at(synth_remote_code_patch);
     ASSERT_NE(switched, log.end());
     EXPECT_TRUE(std::none_of(switched, asked, [](const Sent& s) { return s.payload[0] == snapshotCode; }));
-    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3 && imageMatches(); }));
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3; }));
+    EXPECT_TRUE(imageMatches());
 }
 
 TEST_F(FeedbackLink, DamagedAnswersAreMendedByTheNextWholeOne)
 {
     startReady();
-    ASSERT_TRUE(waitFor([&] { return imageMatches(); }));
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3; }));
+    EXPECT_TRUE(imageMatches());
     struct Case {
         const char* what;
         sim_fault fault;
@@ -77,9 +89,10 @@ TEST_F(FeedbackLink, DamagedAnswersAreMendedByTheNextWholeOne)
     for (const auto& c : {Case {"dropped", sim_fault::drop, 0}, Case {"padded with zeros", sim_fault::wrong_size, 5},
                           Case {"cut short", sim_fault::wrong_size, -3}}) {
         addFault(c.fault, 1, c.amount);
-        // Every 32nd answer is the whole image: within about a second the two agree again.
-        pump(100);
-        EXPECT_TRUE(waitFor([&] { return imageMatches(); }, 3000)) << c.what;
+        // Every 32nd answer is the whole image: after that many the two agree again.
+        clearSent();
+        ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 40; }, 5000)) << c.what;
+        EXPECT_TRUE(imageMatches()) << c.what;
     }
 }
 
