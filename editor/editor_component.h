@@ -2,6 +2,7 @@
 #include "link/core/bank_transfer.h"
 #include "link/core/chop.h"
 #include "link/core/fifo.h"
+#include "link/core/snapshot.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
