@@ -352,7 +352,8 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
         pump(50);
         EXPECT_TRUE(samePatch(editor->currentPatch(), current));
         EXPECT_EQ(std::memcmp(&entry, &editor->bankMetadataForPatch(3), sizeof entry), 0);
-        EXPECT_TRUE(sentLog().empty());
+        // Nothing but the feedback requests, which go on regardless.
+        EXPECT_EQ(countSent([](const Sent& m) { return m.payload.empty() || m.payload[0] != synth_remote_code_snapshot; }), 0u);
     }
     editor->undo(); // the reset, not a paste
     EXPECT_TRUE(samePatch(editor->currentPatch(), original));
