@@ -6,7 +6,12 @@
 #include "app/zoom.h"
 
 #include "build_constants.h"
+#include "link/midi_ports.h"
 #include "patch/random.h"
+#include "sim/simulated_synth.h"
+
+#include <cstdio>
+#include <string>
 
 namespace
 {
@@ -53,6 +58,18 @@ juce::PropertiesFile::Options MVEApplication::settingsOptions()
 
 void MVEApplication::initialise(const juce::String&)
 {
+    // A malformed fault rule of the simulated synthesizer stops the program before it starts,
+    // rather than running with part of the rules.
+    if (MVEMidiPorts::simulatorEnabled()) {
+        sim_fault_setup_t faults;
+        std::string bad;
+        if (!MVESimulatedSynth::faultsFromEnvironment(faults, bad)) {
+            std::fprintf(stderr, "Morvane Editor: malformed rule \"%s\" in MORVANE_SIMULATOR_FAULTS\n", bad.c_str());
+            setApplicationReturnValue(2);
+            quit();
+            return;
+        }
+    }
     dsp_random_set_source(&systemRandom, nullptr);
     properties.setStorageParameters(settingsOptions());
     appearanceDidUpdate();

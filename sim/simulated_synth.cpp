@@ -25,7 +25,28 @@ MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
         else
             std::fprintf(stderr, "Morvane simulator: cannot write the log file %s\n", path);
     }
+    sim_fault_setup_t setup;
+    std::string bad;
+    // The program refuses a malformed set before it gets here; a half-read set is never used.
+    if (faultsFromEnvironment(setup, bad))
+        setFaults(setup);
     thread_ = std::thread([this] { run(); });
+}
+
+bool MVESimulatedSynth::faultsFromEnvironment(sim_fault_setup_t& setup, std::string& bad)
+{
+    return sim_fault_setup_parse(std::getenv("MORVANE_SIMULATOR_FAULTS"), setup, bad);
+}
+
+void MVESimulatedSynth::setFaults(const sim_fault_setup_t& setup)
+{
+    {
+        std::lock_guard lock(mutex_);
+        peer_.faults() = setup.faults;
+        vanishAfterMs_ = setup.vanish_after_ms;
+        vanishScheduled_ = false;
+    }
+    wake_.notify_all();
 }
 
 MVESimulatedSynth::~MVESimulatedSynth()
@@ -52,6 +73,8 @@ void MVESimulatedSynth::reset()
         peer_.reset();
         outbox_.clear();
         delay_ = std::chrono::milliseconds(0);
+        vanishAfterMs_ = 0;
+        vanishScheduled_ = false;
     }
     portsPresent_ = true;
 }
@@ -112,8 +135,18 @@ void MVESimulatedSynth::setPortsPresent(bool present)
 
 void MVESimulatedSynth::connectInput(juce::MidiInputCallback* callback)
 {
-    std::lock_guard lock(deliveryMutex_);
-    receiver_ = callback;
+    {
+        std::lock_guard lock(deliveryMutex_);
+        receiver_ = callback;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (vanishAfterMs_ == 0 || vanishScheduled_)
+            return;
+        vanishScheduled_ = true;
+        vanishAt_ = Clock::now() + std::chrono::milliseconds(vanishAfterMs_);
+    }
+    wake_.notify_all();
 }
 
 void MVESimulatedSynth::disconnectInput(juce::MidiInputCallback* callback)
@@ -174,6 +207,8 @@ void MVESimulatedSynth::run()
         peer_.advance(nowMs()); // messages the core held back go to the outbox when due
         bankMayHaveChanged();
         const Clock::time_point now = Clock::now();
+        if (vanishScheduled_ && vanishAt_ <= now && portsPresent_)
+            portsPresent_ = false;
         if (!outbox_.empty() && outbox_.front().due <= now) {
             Pending next = std::move(outbox_.front());
             outbox_.pop_front();
@@ -191,6 +226,8 @@ void MVESimulatedSynth::run()
         Clock::time_point wake = Clock::time_point::max();
         if (!outbox_.empty())
             wake = outbox_.front().due;
+        if (vanishScheduled_ && portsPresent_)
+            wake = std::min(wake, vanishAt_);
         if (uint32_t due = 0; peer_.next_due(due)) {
             const auto coreDue = start_ + std::chrono::milliseconds(due);
             // A due time in the past (the core's clock wraps after 49 days) means now.

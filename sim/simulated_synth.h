@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,9 @@
 //     synth.setPortsPresent(false);                    // the "Morvane" ports vanish
 // Time in the core is milliseconds since the adapter started; delays set through faults or the
 // bank step delay run on it.
+//
+// MORVANE_SIMULATOR_FAULTS=<rules> sets fault rules from the start (syntax: sim_fault_setup_parse
+// in sim/core/sim_faults.h), so a bad link can be reproduced from outside the program.
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
@@ -48,6 +52,12 @@ public:
     // Test switches. reset() restores the defaults: prompt answers with the editor's version,
     // the factory bank, no faults, the ports present. The log is kept (clearLog() empties it).
     void reset();
+    // Replaces the fault rules; with `vanish_after_ms` set the ports vanish that long after an
+    // input is first connected.
+    void setFaults(const sim_fault_setup_t& setup);
+    // Reads MORVANE_SIMULATOR_FAULTS (an unset variable is an empty set); false with the first
+    // malformed rule in `bad`.
+    static bool faultsFromEnvironment(sim_fault_setup_t& setup, std::string& bad);
     void setVersion(const juce::String& text);
     void setVersionBytes(const std::vector<uint8_t>& text);
     void setAnswersHandshake(bool answers);
@@ -109,6 +119,9 @@ private:
     std::chrono::milliseconds delay_ { 0 };
     bool quit_ = false;
     std::atomic<bool> portsPresent_ { true };
+    uint32_t vanishAfterMs_ = 0;        // 0: the ports stay
+    Clock::time_point vanishAt_ {};     // set when an input is first connected
+    bool vanishScheduled_ = false;
     std::FILE* logFile_ = nullptr;
     BankListener bankListener_;
 

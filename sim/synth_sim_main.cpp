@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace
@@ -49,22 +50,37 @@ private:
 int usage(std::FILE* to, int status)
 {
     std::fprintf(to,
-                 "Usage: morvane-synth-sim [--step-delay MS]\n"
+                 "Usage: morvane-synth-sim [--step-delay MS] [--faults RULES]\n"
                  "Offers a simulated Morvane on virtual ALSA MIDI ports named \"%s\" until interrupted.\n"
                  "  --step-delay MS  time the synthesizer takes for each bank import or export step\n"
+                 "  --faults RULES   fault rules, as in MORVANE_SIMULATOR_FAULTS (e.g. drop:0x82:2,delay:0x84:300)\n"
                  "Set MORVANE_SIMULATOR_LOG=<file> to record every message in both directions.\n",
                  portName);
     return status;
+}
+int malformedRule(const std::string& rule, const char* where)
+{
+    std::fprintf(stderr, "morvane-synth-sim: malformed rule \"%s\" in %s\n", rule.c_str(), where);
+    return 2;
 }
 } // namespace
 
 int main(int argc, char* argv[])
 {
     uint32_t stepDelay = 0;
+    sim_fault_setup_t faults;
+    std::string bad;
+    if (!MVESimulatedSynth::faultsFromEnvironment(faults, bad))
+        return malformedRule(bad, "MORVANE_SIMULATOR_FAULTS");
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--step-delay") == 0 && i + 1 < argc)
             stepDelay = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (std::strcmp(argv[i], "--faults") == 0 && i + 1 < argc)
+        {
+            if (!sim_fault_setup_parse(argv[++i], faults, bad))
+                return malformedRule(bad, "--faults");
+        }
         else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
             return usage(stdout, 0);
         else
@@ -94,6 +110,7 @@ int main(int argc, char* argv[])
 
     MVESimulatedSynth& synth = MVESimulatedSynth::instance();
     synth.setBankStepDelay(stepDelay);
+    synth.setFaults(faults);
     ToEditor toEditor(*output);
     synth.connectInput(&toEditor);
     input->start();
@@ -102,10 +119,15 @@ int main(int argc, char* argv[])
     std::signal(SIGTERM, requestQuit);
     std::printf("Simulated Morvane ready on the MIDI ports \"%s\". Press Ctrl+C to quit.\n", portName);
     std::fflush(stdout);
-    while (!quitRequested)
+    while (!quitRequested && synth.portsPresent())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
+    // Interrupted, or the ports vanish by a fault rule: closing them removes them from ALSA.
     input->stop();
     synth.disconnectInput(&toEditor);
+    input.reset();
+    output.reset();
+    while (!quitRequested)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return 0;
 }

@@ -4,6 +4,7 @@
 // number of times or for ever; several rules may apply to one message.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 enum class sim_fault : uint8_t
 {
@@ -15,6 +16,7 @@ enum class sim_fault : uint8_t
     oversize_chunks, // sent chunked and padded beyond the 8192 bytes a receiver can assemble
     nested_chunks,   // sent chunked, and every piece wrapped in a chunked transfer of its own
     overwrite,       // the payload byte at offset `amount` >> 8 set to `amount` & 0xFF (when it has one)
+    refuse_flooded,  // received: a chunk piece that came too soon after the previous one is refused
 };
 
 // Codes a rule can name besides the 256 payload codes.
@@ -51,6 +53,8 @@ public:
     // The effects on a message with this code; each matching rule uses up one of its times and
     // is removed when none are left.
     sim_fault_effects_t take(uint16_t code);
+    // True when a refuse_flooded rule applies to a flooded piece just received; uses up one time.
+    bool take_flood_refusal();
 
 private:
     struct rule
@@ -63,3 +67,24 @@ private:
     rule rules_[capacity] = {};
     size_t count_ = 0;
 };
+
+// Fault rules given from outside the program: MORVANE_SIMULATOR_FAULTS, or the option of
+// morvane-synth-sim. Comma-separated rules "action:code:count", the code in hex:
+//   drop:0x82:2           the next 2 messages with code 0x82 the synthesizer sends are not sent
+//   duplicate:0xE2:1      sent twice
+//   wrong-size:0x81:1     one byte short
+//   wrong-index:0xE2:1    index one higher (the code of a module edit, else the byte after it)
+//   oversize-chunks:0x81:1, nested-chunks:0x81:1  chunked beyond what a receiver assembles
+//   delay:0x84:300        every such message leaves 300 ms late (the third field is ms)
+//   refuse-flooded:0x80:3 the next 3 chunk pieces that arrive less than 5 ms after the previous
+//                         piece are refused, as an overflowing input would lose them
+//   vanish:5000           the ports vanish 5000 ms after the link opens
+struct sim_fault_setup_t
+{
+    sim_faults faults;
+    uint32_t vanish_after_ms = 0; // 0: the ports stay
+};
+
+// Reads a rule set; on the first malformed rule returns false with that rule in `bad` and leaves
+// `setup` as it was, so no half-read set is ever used. An empty text is an empty set.
+bool sim_fault_setup_parse(const char* text, sim_fault_setup_t& setup, std::string& bad);

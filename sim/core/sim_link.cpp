@@ -17,6 +17,9 @@ void sim_link::reset()
     outbox_.clear();
     chunks_.reset();
     faults_.clear();
+    in_transfer_ = false;
+    transfer_broken_ = false;
+    flooded_pieces_ = 0;
     chunk_threshold_ = single_message_max;
 }
 
@@ -44,6 +47,8 @@ bool sim_link::receive(const uint8_t* message, size_t size, const uint8_t*& payl
         return false;
     if (n >= 2 && payload_[0] == synth_remote_code_chunk)
     {
+        if (!take_piece(payload_[1]))
+            return false;
         if (!chunks_.process(payload_ + 1, n - 1) || chunks_.size() == 0 ||
             chunks_.data()[0] == synth_remote_code_chunk)
             return false;
@@ -54,6 +59,31 @@ bool sim_link::receive(const uint8_t* message, size_t size, const uint8_t*& payl
     payload = payload_;
     length = n;
     return true;
+}
+
+bool sim_link::take_piece(uint8_t flags)
+{
+    const bool first = (flags & chop_flag_first) != 0;
+    if (first)
+        transfer_broken_ = false;
+    else if (in_transfer_)
+    {
+        const uint32_t gap = now_ - last_piece_ms_;
+        const bool flooded = gap < flood_gap_ms;
+        note("piece gap " + std::to_string(gap) + " ms" + (flooded ? ": input flooded" : ""));
+        if (flooded)
+        {
+            ++flooded_pieces_;
+            if (faults_.take_flood_refusal())
+            {
+                note("refused chunk piece: input flooded");
+                transfer_broken_ = true;
+            }
+        }
+    }
+    last_piece_ms_ = now_;
+    in_transfer_ = (flags & chop_flag_last) == 0;
+    return !transfer_broken_;
 }
 
 void sim_link::send(const uint8_t* payload, size_t length, uint32_t delay_ms)

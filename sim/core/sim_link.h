@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <utility>
 #include <vector>
 
 class sim_link
@@ -55,8 +57,19 @@ public:
 
     sim_faults& faults() { return faults_; }
     sim_log& log() { return log_; }
+    // Writes a note into the log at the current time (a refusal and its reason, for instance).
+    void note(std::string text) { log_.add_note(now_, std::move(text)); }
+
+    // A chunk piece that comes sooner than this after the previous piece of its transfer would
+    // overflow the real synthesizer's input.
+    static constexpr uint32_t flood_gap_ms = 5;
+    // Pieces received that soon since the last reset.
+    uint32_t flooded_pieces() const { return flooded_pieces_; }
 
 private:
+    // Notes the gap before a piece; false when the piece is refused, or belongs to a transfer
+    // a refused piece broke.
+    bool take_piece(uint8_t flags);
     void queue(std::vector<uint8_t> message, uint32_t delay_ms);
     void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms);
     void queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms);
@@ -77,5 +90,9 @@ private:
     sim_faults faults_;
     sim_log log_;
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;
+    bool in_transfer_ = false;
+    bool transfer_broken_ = false;
+    uint32_t last_piece_ms_ = 0;
+    uint32_t flooded_pieces_ = 0;
     uint8_t payload_[sysex8_envelope_payload_max] = {};
 };

@@ -1,10 +1,20 @@
 #include "sim/core/sim_log.h"
 
 #include <cstdio>
+#include <utility>
 
 void sim_log::add(uint32_t time_ms, sim_direction direction, const uint8_t* bytes, size_t size)
 {
-    sim_log_entry_t entry{time_ms, direction, std::vector<uint8_t>(bytes, bytes + size)};
+    push({time_ms, direction, std::vector<uint8_t>(bytes, bytes + size)});
+}
+
+void sim_log::add_note(uint32_t time_ms, std::string text)
+{
+    push({time_ms, sim_direction::note, {}, std::move(text)});
+}
+
+void sim_log::push(sim_log_entry_t entry)
+{
     if (listener_ != nullptr)
         listener_(context_, entry);
     entries_.push_back(std::move(entry));
@@ -15,9 +25,13 @@ void sim_log::add(uint32_t time_ms, sim_direction direction, const uint8_t* byte
 std::string sim_log::line(const sim_log_entry_t& entry)
 {
     char head[48];
-    std::snprintf(head, sizeof head, "%u %s", static_cast<unsigned>(entry.time_ms),
-                  entry.direction == sim_direction::to_synth ? "editor>synth" : "synth>editor");
+    const char* direction = entry.direction == sim_direction::to_synth     ? "editor>synth"
+                            : entry.direction == sim_direction::from_synth ? "synth>editor"
+                                                                           : "note";
+    std::snprintf(head, sizeof head, "%u %s", static_cast<unsigned>(entry.time_ms), direction);
     std::string text = head;
+    if (entry.direction == sim_direction::note)
+        return text + " " + entry.text;
     text.reserve(text.size() + 3 * entry.bytes.size());
     for (uint8_t b : entry.bytes)
     {

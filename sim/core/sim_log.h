@@ -12,13 +12,15 @@ enum class sim_direction : uint8_t
 {
     to_synth,   // sent by the editor
     from_synth, // sent by the synthesizer
+    note,       // what the synthesizer made of a message: a refusal, the gap before a chunk piece
 };
 
 struct sim_log_entry_t
 {
     uint32_t time_ms;
     sim_direction direction;
-    std::vector<uint8_t> bytes; // F0 ... F7
+    std::vector<uint8_t> bytes; // F0 ... F7; empty for a note
+    std::string text = {};      // a note's text
 };
 
 class sim_log
@@ -30,6 +32,7 @@ public:
     explicit sim_log(size_t limit = 8192) : limit_(limit) {}
 
     void add(uint32_t time_ms, sim_direction direction, const uint8_t* bytes, size_t size);
+    void add_note(uint32_t time_ms, std::string text);
     void clear() { entries_.clear(); }
     void set_listener(listener l, void* context)
     {
@@ -39,10 +42,12 @@ public:
 
     const std::deque<sim_log_entry_t>& entries() const { return entries_; }
 
-    // "<ms> editor>synth F0 71 81 F7" or "<ms> synth>editor ...".
+    // "<ms> editor>synth F0 71 81 F7", "<ms> synth>editor ..." or "<ms> note <text>".
     static std::string line(const sim_log_entry_t& entry);
 
 private:
+    void push(sim_log_entry_t entry);
+
     size_t limit_;
     std::deque<sim_log_entry_t> entries_;
     listener listener_ = nullptr;

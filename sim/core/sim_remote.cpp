@@ -32,10 +32,19 @@ void sim_remote::reset()
     bank_imported_ = false;
     bank_step_delay_ = 0;
     keep_alives_ = 0;
+    refusals_ = 0;
     std::memset(snapshot_sent_, 0, sizeof snapshot_sent_);
     snapshots_ = 0;
     sim_screen_clear(screen_sent_);
     screens_ = 0;
+}
+
+void sim_remote::refuse(const uint8_t* payload, const char* reason)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "refused 0x%02X: %s", payload[0], reason);
+    link_.note(text);
+    ++refusals_;
 }
 
 void sim_remote::receive(const uint8_t* payload, size_t length)
@@ -50,6 +59,33 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
     {
         receive_edit(payload, length);
         return;
+    }
+    // Requests are the code alone.
+    switch (code)
+    {
+    case synth_remote_code_bank_list:
+    case synth_remote_code_patch:
+    case synth_remote_code_save:
+    case synth_remote_code_snapshot:
+    case synth_remote_code_screen:
+    case synth_remote_code_bank_begin:
+    case synth_remote_code_bank_end:
+        if (length != 1)
+        {
+            refuse(payload, "bytes after a request's code");
+            return;
+        }
+        break;
+    case synth_remote_code_bank_import:
+    case synth_remote_code_bank_export:
+    case synth_remote_code_bank_empty_run:
+        if (!bank_operation_)
+        {
+            refuse(payload, "bank step outside a bank operation");
+            return;
+        }
+        break;
+    default: break;
     }
     switch (code)
     {
@@ -66,19 +102,31 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
         break;
     }
     case synth_remote_code_select_patch:
-        if (length >= 2)
-            sim_bank_select(bank_, payload[1]);
+        if (length != 2 || !sim_bank_select(bank_, payload[1]))
+            refuse(payload, "not one patch number below 200");
         break;
     case synth_remote_code_save: answer_save(); break;
     case synth_remote_code_focus:
-        if (length >= 2 && payload[1] < synth_remote_module_count)
+        if (length == 2 && payload[1] < synth_remote_module_count)
             bank_.focus = payload[1];
+        else
+            refuse(payload, "not one module index below 64");
         break;
     case synth_remote_code_snapshot: answer_snapshot(); break;
-    case synth_remote_code_name: sim_bank_rename(bank_, payload + 1, length - 1); break;
+    case synth_remote_code_name:
+        // At most 16 bytes, the last of them the terminating 0.
+        if (length < 2 || length - 1 > synth_remote_name_bytes || payload[length - 1] != 0)
+            refuse(payload, "name without a terminating 0 within 16 bytes");
+        else
+            sim_bank_rename(bank_, payload + 1, length - 1);
+        break;
     case synth_remote_code_screen: answer_screen(); break;
     case synth_remote_code_whole_patch:
-        if (length == synth_remote_whole_patch_size && seven_bit(payload + 2, synth_remote_module_bytes))
+        if (length != synth_remote_whole_patch_size)
+            refuse(payload, "whole patch of the wrong size");
+        else if (!seven_bit(payload + 1, synth_remote_module_bytes + 1) || payload[1] > 1)
+            refuse(payload, "whole patch with a byte above 127 or a clean flag above 1");
+        else
             sim_bank_set_modules(bank_, payload + 2, payload[1] != 0);
         break;
     case synth_remote_code_bank_begin:
@@ -99,15 +147,44 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
     case synth_remote_code_bank_import: bank_store(payload, length); break;
     case synth_remote_code_bank_export: bank_fetch(payload, length); break;
     case synth_remote_code_bank_empty_run: bank_clear(payload, length); break;
-    default: break;
+    default: refuse(payload, "unknown code"); break;
     }
 }
 
 void sim_remote::receive_edit(const uint8_t* payload, size_t length)
 {
     synth_remote_edit_t edit;
-    if (synth_remote_edit_parse(payload, length, edit))
-        sim_bank_edit(bank_, edit.module_index, edit.first, edit.values, edit.count);
+    if (!synth_remote_edit_parse(payload, length, edit))
+    {
+        refuse(payload, "edit without a flag byte and a value");
+        return;
+    }
+    const synth_metapatch_module_coords_t c = synth_metapatch.module_coords[edit.module_index];
+    const synth_metapatch_section_t& section = synth_metapatch_section[c.section];
+    const uint8_t* slot = synth_metapatch_slot_bytes(bank_.current.modules, c);
+    if (payload[1] & ~(synth_remote_edit_whole_module | synth_remote_edit_first_mask))
+        refuse(payload, "flag byte above 0x3F");
+    else if (!seven_bit(edit.values, edit.count))
+        refuse(payload, "value above 127");
+    else if (edit.whole_module)
+    {
+        // A whole module names its type first: the count is the new type's.
+        const synth_metapatch_module_t* type = synth_metapatch_module_of_slot(section, edit.values, c.module);
+        if (edit.first != 0 || type == nullptr || edit.count != type->param_count)
+            refuse(payload, "whole module without exactly its type's parameter values");
+        else
+            sim_bank_edit(bank_, edit.module_index, 0, edit.values, edit.count);
+    }
+    else
+    {
+        const synth_metapatch_module_t* type = synth_metapatch_module_of_slot(section, slot, c.module);
+        if (type == nullptr)
+            refuse(payload, "edit of a slot without a valid module type");
+        else if (edit.count != 1 || edit.first >= type->param_count)
+            refuse(payload, "single-parameter edit without exactly one value of an existing parameter");
+        else
+            sim_bank_edit(bank_, edit.module_index, edit.first, edit.values, 1);
+    }
 }
 
 void sim_remote::answer_save()
@@ -187,11 +264,17 @@ void sim_remote::answer_screen()
 void sim_remote::bank_store(const uint8_t* payload, size_t length)
 {
     if (length < 2 || payload[1] >= synth_patch_bank_count)
+    {
+        refuse(payload, "no bank index below 200");
         return;
+    }
     // A block the synthesizer cannot read (cut short on the way, or of a newer format) leaves the
     // place as it was and gets no acknowledgement, so the editor sends the step again.
     if (!synth_patch_read(bank_.stored[payload[1]], payload + 2, length - 2))
+    {
+        refuse(payload, "unreadable patch block");
         return;
+    }
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);
@@ -199,12 +282,13 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
 
 void sim_remote::bank_clear(const uint8_t* payload, size_t length)
 {
-    if (length < 2)
-        return;
-    const uint8_t first = payload[1];
+    const uint8_t first = length >= 2 ? payload[1] : 0;
     const uint8_t last = length >= 3 ? payload[2] : first;
-    if (first > last || last >= synth_patch_bank_count)
+    if (length < 2 || length > 3 || first > last || last >= synth_patch_bank_count)
+    {
+        refuse(payload, "not a run of bank places below 200");
         return;
+    }
     const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i <= last; ++i)
         bank_.stored[i] = empty;
@@ -215,8 +299,11 @@ void sim_remote::bank_clear(const uint8_t* payload, size_t length)
 
 void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
 {
-    if (length < 2 || payload[1] >= synth_patch_bank_count)
+    if (length != 2 || payload[1] >= synth_patch_bank_count)
+    {
+        refuse(payload, "not one bank index below 200");
         return;
+    }
     const uint8_t index = payload[1];
     // Only a slot equal to the default patch is reported empty, so no real patch gets lost.
     if (synth_bank_patch_is_empty(bank_.stored[index]))

@@ -31,6 +31,9 @@ public:
     bool bank_operation_running() const { return bank_operation_; }
     // Keep-alives (empty payloads) received.
     uint32_t keep_alives() const { return keep_alives_; }
+    // Messages refused as the synthesizer would refuse them; each is noted in the log with its
+    // reason ("refused 0x87: ...").
+    uint32_t refusals() const { return refusals_; }
 
     // Panel events: each changes the synthesizer's state and is sent unasked. False (nothing sent)
     // when the module index, parameter, value, type or patch number is out of range.
@@ -60,6 +63,7 @@ public:
     static constexpr size_t screen_packet_data = 256;
 
 private:
+    void refuse(const uint8_t* payload, const char* reason);
     void receive_edit(const uint8_t* payload, size_t length);
     void answer_save();
     void answer_snapshot();
@@ -75,6 +79,7 @@ private:
     bool bank_imported_ = false;
     uint32_t bank_step_delay_ = 0;
     uint32_t keep_alives_ = 0;
+    uint32_t refusals_ = 0;
     uint8_t snapshot_sent_[sim_snapshot_image_size] = {};
     uint32_t snapshots_ = 0;
     sim_screen_t screen_sent_ = {};

@@ -126,7 +126,9 @@ TEST_F(SimLinkTest, ReceivesWholeAndChunkedPayloadsAndLogsBothDirections)
 
     send({0x84});
     const auto& log = link.log().entries();
-    ASSERT_EQ(log.size(), 2u + 8u + 3u + 1u);
+    // Besides the messages, a note of the gap before each piece after the first.
+    ASSERT_EQ(log.size(), 2u + 8u + 7u + 3u + 1u);
+    EXPECT_EQ(sim_log::line(log[4]), "1234 note piece gap 0 ms: input flooded");
     EXPECT_EQ(log.front().time_ms, 1234u);
     EXPECT_EQ(log.front().direction, sim_direction::to_synth);
     EXPECT_EQ(log.front().bytes, request);

@@ -405,3 +405,149 @@ TEST_F(SimRemoteTest, PanelEventsAreSentUnasked)
     EXPECT_FALSE(remote.panel_focus(64));
     EXPECT_TRUE(answers().empty());
 }
+
+TEST_F(SimRemoteTest, RefusesWhatTheSynthesizerWouldRefuseAndSaysWhy)
+{
+    const synth_metapatch_module_coords_t reverb_coords{0, 4}, osc1_coords{1, 0};
+    const uint8_t reverb = synth_metapatch_module_index(reverb_coords);
+    const uint8_t osc1 = synth_metapatch_module_index(osc1_coords);
+    const synth_patch_t& current = remote.bank().current;
+    const size_t reverb_count = synth_metapatch_module(current.modules, reverb_coords)->param_count;
+    const synth_metapatch_module_t& other_osc = synth_metapatch_section[1].modules[1];
+
+    auto whole = [](uint8_t index, size_t count, uint8_t first_value) {
+        bytes m{index, synth_remote_edit_whole_module, first_value};
+        m.resize(2 + count, 1);
+        return m;
+    };
+    bytes other_osc_whole{osc1, synth_remote_edit_whole_module};
+    for (size_t p = 0; p < other_osc.param_count; ++p)
+        other_osc_whole.push_back(p == 0 ? 1 : other_osc.param[p].default_value);
+    bytes name16{0x87};
+    name16.resize(16, 'N');
+    name16.push_back(0);
+
+    struct refusal_case {
+        const char* what;
+        bytes payload;
+        bool in_bank_operation;
+        bool refused;
+    };
+    const refusal_case cases[] = {
+        {"whole module", whole(reverb, reverb_count, 5), false, false},
+        {"whole module one value short", whole(reverb, reverb_count - 1, 5), false, true},
+        {"whole module one value long", whole(reverb, reverb_count + 1, 5), false, true},
+        {"whole module of a new type, counted by that type", other_osc_whole, false, false},
+        {"whole module naming no valid type", whole(osc1, 20, 127), false, true},
+        {"single parameter", {reverb, 2, 7}, false, false},
+        {"single parameter with two values", {reverb, 2, 7, 8}, false, true},
+        {"single parameter beyond the module", {reverb, static_cast<uint8_t>(reverb_count), 7}, false, true},
+        {"flag byte above 0x3F", {reverb, 0x42, 7}, false, true},
+        {"import step outside a bank operation", {0xE4, 3}, false, true},
+        {"export step outside a bank operation", {0xE3, 3}, false, true},
+        {"export step inside a bank operation", {0xE3, 3}, true, false},
+        {"name of 15 characters and its 0", name16, false, false},
+        {"name of 16 characters and its 0", [&] { bytes b = name16; b.insert(b.end() - 1, 'X'); return b; }(), false, true},
+        {"name without its 0", {0x87, 'A', 'b'}, false, true},
+        {"request with bytes after the code", {0x81, 0}, false, true},
+        {"switch beyond the bank", {0x83, 200}, false, true},
+        {"unknown code", {0x99}, false, true},
+    };
+    for (const refusal_case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        remote.reset();
+        if (c.in_bank_operation)
+            request({0xE0});
+        answers();
+        const synth_patch_t before = current;
+        const size_t notes = link.log().entries().size();
+        request(c.payload);
+        EXPECT_EQ(remote.refusals(), c.refused ? 1u : 0u);
+        if (!c.refused)
+            continue;
+        EXPECT_TRUE(answers().empty());
+        EXPECT_EQ(0, std::memcmp(&current, &before, sizeof before));
+        const auto& log = link.log().entries();
+        ASSERT_GT(log.size(), notes);
+        EXPECT_EQ(log.back().direction, sim_direction::note);
+        char head[16];
+        std::snprintf(head, sizeof head, "refused 0x%02X: ", c.payload[0]);
+        EXPECT_EQ(log.back().text.rfind(head, 0), 0u) << log.back().text;
+    }
+
+    // A slot reads as empty to an export only when it is the default patch byte for byte.
+    remote.reset();
+    request({0xE0});
+    answers();
+    remote.bank().stored[10] = synth_patch_default();
+    remote.bank().stored[10].modules[4 * synth_metapatch_general_slot_size + 2] ^= 1; // a reverb setting
+    request({0xE3, 10});
+    EXPECT_EQ(only_answer().size(), 1026u);
+}
+
+TEST_F(SimRemoteTest, ChunkPiecesSentTooFastAreNotedAndCanBeRefused)
+{
+    bytes whole(962, 1);
+    whole[0] = 0x89;
+    std::vector<bytes> pieces;
+    sim_link editor{[](void* c, const uint8_t* m, size_t n) { static_cast<std::vector<bytes>*>(c)->emplace_back(m, m + n); },
+                    &pieces};
+    editor.set_chunk_threshold(0);
+    editor.send(whole.data(), whole.size());
+    ASSERT_GT(pieces.size(), 2u);
+
+    // Paced at 10 ms: a gap noted before each later piece, nothing flooded.
+    auto deliver = [&](uint32_t start, uint32_t step) {
+        const uint8_t* p = nullptr;
+        size_t n = 0;
+        bool completed = false;
+        for (size_t i = 0; i < pieces.size(); ++i)
+        {
+            link.advance(start + static_cast<uint32_t>(i) * step);
+            completed = link.receive(pieces[i].data(), pieces[i].size(), p, n);
+        }
+        return completed;
+    };
+    EXPECT_TRUE(deliver(0, 10));
+    EXPECT_EQ(link.flooded_pieces(), 0u);
+    EXPECT_EQ(link.log().entries().back().text, "piece gap 10 ms");
+
+    // At 2 ms every later piece floods the input; with the rule set the transfer is lost.
+    EXPECT_TRUE(deliver(1000, 2));
+    EXPECT_EQ(link.flooded_pieces(), pieces.size() - 1);
+    link.faults().add(sim_fault::refuse_flooded, 0x80, 1);
+    EXPECT_FALSE(deliver(2000, 2));
+    EXPECT_TRUE(deliver(3000, 10)) << "the next transfer goes through";
+}
+
+TEST(SimFaultSetup, ReadsRuleSetsWholeOrNotAtAll)
+{
+    sim_fault_setup_t setup;
+    std::string bad;
+    ASSERT_TRUE(sim_fault_setup_parse(" drop:0x82:2, duplicate:E2:1,delay:0x84:300,vanish:5000 ,wrong-size:0x81:1,"
+                                      "wrong-index:0xE2:1,refuse-flooded:0x80:3",
+                                      setup, bad));
+    EXPECT_EQ(setup.vanish_after_ms, 5000u);
+    EXPECT_TRUE(setup.faults.take(0x82).drop);
+    EXPECT_TRUE(setup.faults.take(0x82).drop);
+    EXPECT_FALSE(setup.faults.take(0x82).drop) << "two times only";
+    EXPECT_EQ(setup.faults.take(0x84).delay_ms, 300u);
+    EXPECT_EQ(setup.faults.take(0x84).delay_ms, 300u) << "every such message";
+    EXPECT_EQ(setup.faults.take(0x81).size_delta, -1);
+    EXPECT_EQ(setup.faults.take(0xE2).index_delta, 1);
+    EXPECT_TRUE(setup.faults.take_flood_refusal());
+
+    const sim_fault_setup_t kept = setup;
+    for (const char* malformed : {"drop:0x82", "drop:0x182:1", "drop:0xZZ:1", "drop:0x82:0", "drop:0x82:two",
+                                  "explode:0x82:1", "vanish:", "vanish:0x10:1", "refuse-flooded:0x81:1", "drop:0x82:1:5"})
+    {
+        const std::string text = std::string("duplicate:0x81:1,") + malformed;
+        EXPECT_FALSE(sim_fault_setup_parse(text.c_str(), setup, bad)) << malformed;
+        EXPECT_EQ(bad, malformed);
+        EXPECT_EQ(setup.vanish_after_ms, kept.vanish_after_ms);
+        EXPECT_FALSE(setup.faults.take(0x81).duplicate) << "nothing of a refused set is used";
+    }
+    EXPECT_TRUE(sim_fault_setup_parse("", setup, bad));
+    EXPECT_TRUE(setup.faults.empty());
+}

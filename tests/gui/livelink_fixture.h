@@ -85,6 +85,7 @@ protected:
     {
         closeAlerts();
         editor.reset();
+        EXPECT_EQ(sim.refusals(), 0u) << "the synthesizer refused a message of the editor";
         sim.reset();
     }
 
@@ -93,6 +94,7 @@ protected:
     {
         closeAlerts();
         editor.reset();
+        EXPECT_EQ(sim.refusals(), 0u) << "the synthesizer refused a message of the editor";
         sim.reset();
         shared.settings()->setValue(MVESettingsKey::midiInputPort, sim.inputIdentifier());
         shared.settings()->setValue(MVESettingsKey::midiOutputPort, sim.outputIdentifier());

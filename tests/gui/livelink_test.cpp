@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // Before main(), so before the framework opens the display.
@@ -136,6 +139,16 @@ TEST_F(LinkFixture, WholePatchGoesChunkedAndNothingOvertakesIt)
             firstEdit = i;
     }
     EXPECT_LT(lastPiece, firstEdit) << "the edit waited for the whole patch";
+    // Paced so the synthesizer's input never overflows: the simulator notes each piece's gap.
+    std::vector<int> gaps;
+    for (const auto& note : sim.notes()) {
+        EXPECT_EQ(note.find("flooded"), std::string::npos) << note;
+        if (note.rfind("piece gap ", 0) == 0)
+            gaps.push_back(std::stoi(note.substr(10)));
+    }
+    ASSERT_GE(gaps.size(), 6u);
+    std::sort(gaps.begin(), gaps.end());
+    EXPECT_GE(gaps[gaps.size() / 2], 9) << "median gap between pieces";
     const auto whole = sim.lastWholePatch();
     ASSERT_EQ(whole.size(), synth_remote_whole_patch_size);
     EXPECT_EQ(whole[1], 0) << "an edited patch is not clean";

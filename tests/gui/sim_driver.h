@@ -68,6 +68,22 @@ public:
         return whole;
     }
 
+    // Messages of the editor the synthesizer refused since the last reset (each noted in the log).
+    uint32_t refusals()
+    {
+        return synth().withPeer([](synth_peer& p) { return p.remote().refusals(); });
+    }
+
+    // The notes of the log since the last clear ("piece gap 10 ms", "refused 0x87: ...").
+    std::vector<std::string> notes()
+    {
+        std::vector<std::string> result;
+        for (const auto& entry : synth().logEntries())
+            if (entry.direction == sim_direction::note)
+                result.push_back(entry.text);
+        return result;
+    }
+
     int patchNumber()
     {
         return synth().withPeer([](synth_peer& p) { return int(p.remote().bank().number); });
