@@ -3,6 +3,8 @@
 #include "sim/offline_bank.h"
 #include "sim/simulated_synth.h"
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -51,6 +53,18 @@ private:
     MVESimulatedSynth& synth_;
 };
 
+// Without the ALSA sequencer every device call of the framework makes the ALSA library print a
+// line, once a second while the lists refresh. The calls are skipped then, and one line says so.
+bool systemMidiAvailable()
+{
+    if (juce::File("/dev/snd/seq").exists())
+        return true;
+    static std::atomic<bool> told { false };
+    if (!told.exchange(true))
+        std::fprintf(stderr, "Morvane Editor: MIDI devices are unavailable (no ALSA sequencer, /dev/snd/seq)\n");
+    return false;
+}
+
 const juce::MidiDeviceInfo simulatedInputInfo { "Morvane", "morvane-simulator-in" };
 const juce::MidiDeviceInfo simulatedOutputInfo { "Morvane", "morvane-simulator-out" };
 const juce::MidiDeviceInfo offlineInputInfo { "Morvane (offline)", "morvane-offline-in" };
@@ -87,7 +101,7 @@ static bool simulatedPortsPresent()
 
 juce::Array<juce::MidiDeviceInfo> inputDevices()
 {
-    auto devices = juce::MidiInput::getAvailableDevices();
+    auto devices = systemMidiAvailable() ? juce::MidiInput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo> {};
     if (simulatedPortsPresent())
         devices.add(simulatedInputInfo);
     devices.add(offlineInputInfo);
@@ -96,7 +110,7 @@ juce::Array<juce::MidiDeviceInfo> inputDevices()
 
 juce::Array<juce::MidiDeviceInfo> outputDevices()
 {
-    auto devices = juce::MidiOutput::getAvailableDevices();
+    auto devices = systemMidiAvailable() ? juce::MidiOutput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo> {};
     if (simulatedPortsPresent())
         devices.add(simulatedOutputInfo);
     devices.add(offlineOutputInfo);
@@ -111,6 +125,8 @@ std::unique_ptr<MVEMidiInput> openInput(const juce::String& identifier, juce::Mi
         return simulatedPortsPresent() ? std::make_unique<SimulatedInput>(MVESimulatedSynth::instance(), callback) : nullptr;
     if (identifier == offlineInputInfo.identifier)
         return std::make_unique<SimulatedInput>(offlineSynth(), callback);
+    if (!systemMidiAvailable())
+        return nullptr;
     if (auto port = juce::MidiInput::openDevice(identifier, &callback))
         return std::make_unique<SystemInput>(std::move(port));
     return nullptr;
@@ -124,6 +140,8 @@ std::unique_ptr<MVEMidiOutput> openOutput(const juce::String& identifier)
         return simulatedPortsPresent() ? std::make_unique<SimulatedOutput>(MVESimulatedSynth::instance()) : nullptr;
     if (identifier == offlineOutputInfo.identifier)
         return std::make_unique<SimulatedOutput>(offlineSynth());
+    if (!systemMidiAvailable())
+        return nullptr;
     if (auto port = juce::MidiOutput::openDevice(identifier))
         return std::make_unique<SystemOutput>(std::move(port));
     return nullptr;

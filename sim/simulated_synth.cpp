@@ -27,8 +27,9 @@ MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
     }
     sim_fault_setup_t setup;
     std::string bad;
-    // The program refuses a malformed set before it gets here; a half-read set is never used.
-    if (faultsFromEnvironment(setup, bad))
+    // Only the simulator takes the rules, not the offline synthesizer. The program refuses a
+    // malformed set before it gets here; a half-read set is never used.
+    if (keepsLog && faultsFromEnvironment(setup, bad))
         setFaults(setup);
     thread_ = std::thread([this] { run(); });
 }
