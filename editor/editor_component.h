@@ -325,7 +325,7 @@ private:
 
     // Link state
     uint32_t tick = 0;
-    uint32_t requestTick = 0;
+    uint32_t requestTime = 0; // ms (framework counter) of the last bank list, patch or save request
     int patchNumber = 0;
     synth_patch_t patch {};
     std::array<synth_patch_metadata_t, bankSize + 1> bankEntries {};

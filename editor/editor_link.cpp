@@ -21,7 +21,7 @@ constexpr uint32_t ticksPerPortCheck = 10;
 void MVEEditorComponent::start()
 {
     startViews();
-    // The tick restarts before the first request stores it, so no second request follows.
+    // The port check and the keep-alive come every tenth tick from here on.
     tick = 0;
     if (!connect()) {
         // Leaving the editor from inside the window's own state switch would re-enter it.
@@ -67,7 +67,7 @@ bool MVEEditorComponent::connect()
     askBeforeDiscard = false;
     loading = false;
     setEnabled(false);
-    requestTick = 0;
+    requestTime = 0;
     coalescing = false;
     history->reset();
     patch = synth_patch_t {};
@@ -126,7 +126,8 @@ void MVEEditorComponent::timerCallback()
         checkDevicesStillExist();
     // Asked at every tick, so each repeat comes one second after the request it repeats.
     if (linkOpen) {
-        switch (synth_remote_due_request(tick, requestTick, bankReceived, patchReceived, saveSent)) {
+        const uint32_t now = juce::Time::getMillisecondCounter();
+        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, saveSent)) {
         case synth_remote_code_bank_list:
             requestBank();
             break;
@@ -134,7 +135,7 @@ void MVEEditorComponent::timerCallback()
             requestPatch();
             break;
         case synth_remote_code_save: {
-            requestTick = tick;
+            requestTime = now;
             const uint8_t save = synth_remote_code_save;
             sendRemoteCommandInOrder(&save, 1);
             break;
@@ -148,14 +149,14 @@ void MVEEditorComponent::timerCallback()
 
 void MVEEditorComponent::requestBank()
 {
-    requestTick = tick;
+    requestTime = juce::Time::getMillisecondCounter();
     const uint8_t code = synth_remote_code_bank_list;
     sendRemoteCommand(&code, 1);
 }
 
 void MVEEditorComponent::requestPatch()
 {
-    requestTick = tick;
+    requestTime = juce::Time::getMillisecondCounter();
     const uint8_t code = synth_remote_code_patch;
     sendRemoteCommand(&code, 1);
 }

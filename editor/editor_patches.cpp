@@ -122,7 +122,7 @@ void MVEEditorComponent::saveNow()
         return;
     savePending = true;
     saveSent = true;
-    requestTick = tick;
+    requestTime = juce::Time::getMillisecondCounter();
     const uint8_t save = synth_remote_code_save;
     sendRemoteCommandInOrder(&save, 1);
     setEnabled(false);

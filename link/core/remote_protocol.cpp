@@ -118,10 +118,10 @@ size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint
     return synth_remote_whole_patch_size;
 }
 
-uint8_t synth_remote_due_request(uint32_t tick, uint32_t request_tick, bool bank_received,
+uint8_t synth_remote_due_request(uint32_t now_ms, uint32_t request_ms, bool bank_received,
                                  bool patch_received, bool save_sent)
 {
-    if (static_cast<uint32_t>(tick - request_tick) < synth_remote_request_repeat_ticks)
+    if (static_cast<uint32_t>(now_ms - request_ms) < synth_remote_request_repeat_ms)
         return 0;
     if (!bank_received)
         return synth_remote_code_bank_list;

@@ -109,9 +109,10 @@ size_t synth_remote_module_message(uint8_t module_index, uint8_t entry, const ui
 size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint8_t* out);
 
 // Which request the editor repeats: the bank list until it arrived, then the patch, then a sent
-// save until it is confirmed; 0 when nothing is due. A request is due once a second: ten 100 ms
-// ticks after the last one (unsigned 32-bit difference). The editor asks at every tick, so a
-// repeat follows its request by one second wherever in the second the request left.
-constexpr uint32_t synth_remote_request_repeat_ticks = 10;
-uint8_t synth_remote_due_request(uint32_t tick, uint32_t request_tick, bool bank_received,
+// save until it is confirmed; 0 when nothing is due. A request is due once a second after the
+// last one (milliseconds, unsigned 32-bit difference). The editor asks at every tick of its
+// 100 ms timer and measures on the clock rather than in ticks, so late ticks on a busy machine
+// do not stretch the second.
+constexpr uint32_t synth_remote_request_repeat_ms = 1000;
+uint8_t synth_remote_due_request(uint32_t now_ms, uint32_t request_ms, bool bank_received,
                                  bool patch_received, bool save_sent);

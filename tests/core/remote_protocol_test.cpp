@@ -175,21 +175,21 @@ TEST(RemoteProtocol, WholePatchMessage)
 TEST(RemoteProtocol, RequestsRepeatOnceASecond)
 {
     struct due_case {
-        uint32_t tick, request_tick;
+        uint32_t now, request;
         bool bank, patch, save_sent;
         uint8_t expected;
     };
     const due_case cases[] = {
-        { 9, 0, false, false, false, 0 },
-        { 10, 0, false, false, false, 0x81 },
-        { 13, 3, true, false, false, 0x82 },
-        { 20, 0, true, true, false, 0 },
-        { 20, 0, true, true, true, 0x84 },
-        { 20, 11, true, false, false, 0 },
-        { 5, 0xFFFFFFF0u, false, false, false, 0x81 }, // the tick wrapped
+        { 999, 0, false, false, false, 0 },
+        { 1000, 0, false, false, false, 0x81 },
+        { 1330, 330, true, false, false, 0x82 },
+        { 2000, 0, true, true, false, 0 },
+        { 2000, 0, true, true, true, 0x84 },
+        { 2000, 1100, true, false, false, 0 },
+        { 500, 0xFFFFFC00u, false, false, false, 0x81 }, // the clock wrapped
         { 0, 0, false, false, false, 0 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(synth_remote_due_request(c.tick, c.request_tick, c.bank, c.patch, c.save_sent), c.expected)
-            << c.tick << " " << c.request_tick;
+        EXPECT_EQ(synth_remote_due_request(c.now, c.request, c.bank, c.patch, c.save_sent), c.expected)
+            << c.now << " " << c.request;
 }
