@@ -30,6 +30,8 @@ bool synth_patch_operation_build_mapping(const unsigned char* patch, uint8_t sou
     for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p)
         mapping[p] = mapping_type.param[p].default_value;
 
+    if (!synth_patch_slot_exists(destination.section, destination.module))
+        return false;
     const synth_metapatch_module_t* type = synth_patch_slot_module(patch, destination.module_coords());
     if (type == nullptr)
         return false;

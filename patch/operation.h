@@ -46,6 +46,8 @@ bool synth_patch_operation_add_mapping(const unsigned char* patch, uint8_t sourc
 template <typename Callback>
 void synth_patch_operation_compact_section(const unsigned char* patch, uint8_t section, Callback&& callback)
 {
+    if (section >= synth_metapatch_section_count)
+        return;
     const synth_metapatch_section_t& s = synth_patch_section(section);
     if (!s.movable)
         return;
@@ -119,6 +121,21 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
     };
     auto macro = [](int n) { return static_cast<uint8_t>(synth_patch_source_macro1 + n - 1); };
     constexpr uint8_t chaos_sidechain_amount = 96;
+    // Whether an assigned mapping from `source` already drives `to`.
+    auto drives = [&](uint8_t source, synth_metapatch_param_coords_t to) {
+        unsigned char wanted[synth_patch_mapping_param_count];
+        if (!scan_t::found(to)
+            || !synth_patch_operation_build_mapping(patch, source, to, 0, synth_patch_source_none, 64, wanted))
+            return false;
+        for (uint8_t m = 0; m < synth_patch_mapping_count; ++m) {
+            const unsigned char* bytes = synth_patch_slot(patch, mappings, m);
+            if (bytes[synth_patch_mapping_source] == source
+                && bytes[synth_patch_mapping_destination_module] == wanted[synth_patch_mapping_destination_module]
+                && bytes[synth_patch_mapping_destination_param] == wanted[synth_patch_mapping_destination_param])
+                return true;
+        }
+        return false;
+    };
 
     // Timbre and Chaos on the first candidate, Color and Chaos again on the second.
     uint8_t k = 0;
@@ -135,7 +152,9 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
                 return;
             added = macro3_added = true;
         }
-        if (added)
+        // A candidate that a previous fill gave these macros is taken too, so a second fill
+        // does not put the next macro on it.
+        if (added || drives(macro(1), scan.candidate[k]) || drives(macro(3), scan.candidate[k]))
             ++k;
     }
     if (scan.primary && k < scan.candidate_count) {

@@ -258,7 +258,9 @@ void set_param(unsigned char* patch, synth_metapatch_param_coords_t c, uint8_t v
     }
     if (c.section == mappings && c.param <= synth_patch_mapping_destination_param) {
         entry_of(update, c.section, c.module).module_updated();
-        if (c.param != synth_patch_mapping_source)
+        // A mapping that gets a source is checked too: its destination module may have changed
+        // type while it was unassigned, and nothing re-targeted it then.
+        if (c.param != synth_patch_mapping_source || old == synth_patch_source_none)
             repair_destination(patch, c.module);
         return;
     }

@@ -276,3 +276,28 @@ TEST(PatchOperation, ValueSourceOrdersNamedByThePatchModel)
 }
 
 } // namespace
+
+TEST(PatchOperation, AutofillTwiceAddsNothingTheSecondTime)
+{
+    // Both oscillators offer a single candidate, which macro1 and macro3 take the first time.
+    for (uint8_t type : {synth_metapatch_module_osc_square, synth_metapatch_module_osc_va}) {
+        operation_fixture f;
+        f.put(osc, 0, type);
+        synth_patch_operation_autofill_matrix(f.p, f.callback());
+        const auto first = f.assigned();
+        f.log.clear();
+        synth_patch_operation_autofill_matrix(f.p, f.callback());
+        EXPECT_TRUE(f.log.empty()) << int(type);
+        EXPECT_EQ(f.assigned(), first) << int(type);
+    }
+}
+
+TEST(PatchOperation, CoordinatesOutsideThePatchAreRefused)
+{
+    operation_fixture f;
+    synth_patch_operation_compact_section(f.p, synth_metapatch_section_count, f.callback());
+    synth_patch_operation_compact_section(f.p, 255, f.callback());
+    EXPECT_TRUE(synth_patch_operation_add_mapping(f.p, macro(1), {osc, 3, 1}, 127, f.callback()));
+    EXPECT_TRUE(synth_patch_operation_add_mapping(f.p, macro(1), {synth_metapatch_section_count, 0, 1}, 127, f.callback()));
+    EXPECT_TRUE(f.log.empty());
+}

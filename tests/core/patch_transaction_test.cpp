@@ -135,3 +135,20 @@ TEST(PatchTransaction, SetPatchReplacesEverythingAndUnknownKindsAreIgnored)
 }
 
 } // namespace
+
+TEST(PatchTransaction, AMappingGivenASourceGetsAValidDestination)
+{
+    // An unassigned mapping into oscillator 1 kept a destination position that its module type,
+    // changed meanwhile, does not offer.
+    patch_model_fixture f;
+    f.put(osc, 0, synth_metapatch_module_osc_square);
+    const synth_metapatch_module_t& square = *synth_patch_slot_module(f.p, {osc, 0});
+    f.map(4, synth_patch_source_none, list_value(osc, 0), 0);
+    f.byte(mappings, 4, synth_patch_mapping_destination_param) = static_cast<uint8_t>(square.mapping_destination_count + 3);
+
+    const auto update = f.apply(synth_patch_transaction_set_param({mappings, 4, synth_patch_mapping_source},
+                                                                  synth_patch_source_macro1));
+    EXPECT_EQ(f.byte(mappings, 4, synth_patch_mapping_source), synth_patch_source_macro1);
+    EXPECT_LT(f.byte(mappings, 4, synth_patch_mapping_destination_param), square.mapping_destination_count);
+    EXPECT_TRUE(update[synth_metapatch.module_index[mappings][4]].is_whole_module());
+}
