@@ -26,7 +26,8 @@ at() {
     read -r ox oy < <(origin)
     xdotool mousemove $((ox + $1 + ${3:-0})) $((oy + $2 + ${4:-0}))
 }
-edits() { grep -c "editor>synth" "$log" || true; }
+# Module edits (codes 0x00..0x3F); the feedback requests beside them are not counted.
+edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
 # Edits of the patch module's parameter $1 (hex) the editor sent, as "value" lines.
 param_edits() { grep -o "editor>synth F0 71 00 $1 [0-9A-F][0-9A-F] F7" "$log" | awk '{print $6}' || true; }
 has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
