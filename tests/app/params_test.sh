@@ -35,6 +35,11 @@ no_menu() { ! has_menu; }
 
 start() {
     rm -f "$log"
+    # Live feedback would move the knobs under the pixel comparisons: these runs go without it.
+    if [ ! -f "$settings" ]; then
+        mkdir -p "$(dirname "$settings")"
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="FeedbackSpeed" val="2"/>\n</PROPERTIES>\n' > "$settings"
+    fi
     env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
     pid=$!
     wait_for 30 has_window || fail "no window"
@@ -96,7 +101,8 @@ at "${volume[@]}"
 xdotool click 3
 wait_for 5 has_menu || fail "no context menu"
 import -window root "$artefacts/params-menu-light.png"
-xdotool key Down Return
+# The menu opens under the pointer with "Reset", its first item, highlighted.
+xdotool key Return
 wait_for 5 no_menu || fail "the menu stayed open"
 wait_for 5 eval '[ "$(param_edits 00 | tail -1)" = 7F ]' || fail "Reset sent no default"
 
