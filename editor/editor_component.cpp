@@ -22,6 +22,9 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     addChildComponent(progressWindow);
     snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
     presenterTimer.setCallback([this] { presenterTimerDidTick(); });
+    addAndMakeVisible(bankList);
+    addAndMakeVisible(statusBar);
+    setUpStatusBar();
     initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);

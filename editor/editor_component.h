@@ -13,6 +13,9 @@
 #include "editor/editor.h"
 #include "editor/timer.h"
 #include "views/presenter_view.h"
+#include "views/bank_component.h"
+#include "views/meters.h"
+#include "views/status_bar.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -36,6 +39,7 @@ class MVEEditorComponent : public juce::Component,
                            public juce::ApplicationCommandTarget,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
+                           public MVEBankComponentDelegate,
                            private juce::Timer,
                            private juce::AsyncUpdater,
                            private juce::MidiInputCallback {
@@ -134,10 +138,12 @@ public:
     MVEPresenterViewComponent& getPresenter() { return presenter; }
 
     // Patches ---------------------------------------------------------------------------------
-    void bankSelectPatch(int index);
-    void bankMovePatch(int from, int to);
-    const synth_patch_metadata_t& bankMetadataForPatch(int index) const;
-    int bankCurrentPatchNumber() const { return patchNumber; }
+    void bankSelectPatch(int index) override;
+    void bankMovePatch(int from, int to) override;
+    const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
+    int bankCurrentPatchNumber() const override { return patchNumber; }
+    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
+    juce::String bankExportCurrentPatchToTemporaryFile() override;
     void prepareForPatchChange();
     void save();
     void saveNow();
@@ -153,9 +159,6 @@ public:
     void resetBank();
     bool importPatchFromFilename(const juce::String& path);
     bool importBankFromFilename(const juce::String& path);
-    // Writes the current patch to a new file in a private temporary folder (removed with the
-    // editor) for dragging it out; its full path, or an empty string on failure.
-    juce::String bankExportCurrentPatchToTemporaryFile();
 
     // Stands in for the file chooser when set (tests): called with the chooser's title, it returns
     // the chosen file, or File() for a cancelled choice.
@@ -205,6 +208,14 @@ public:
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;
     void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override;
     bool perform(const InvocationInfo& info) override;
+
+    // Bank list, status bar and meters ---------------------------------------------------------
+    // Shows the load of the current patch: the estimate, or the load of the last snapshot when
+    // the load box shows measured values.
+    void updateCPULoad();
+    // The value meters show the levels of their value sources in the last snapshot.
+    void updateInputMeters();
+    void clearInputMeters();
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
@@ -301,6 +312,7 @@ private:
     void updateShowsPresenter();
     void commandStatusChanged();
     void repaintBankList();
+    void setUpStatusBar();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
@@ -363,8 +375,20 @@ private:
     uint8_t clipboardCount = 0;
     bool clipboardValid = false;
 
-    juce::String helpTitle, helpText;
     MVEEditorView* view = nullptr;
+
+    // The last feedback snapshot, decoded; all zero until feedback runs.
+    synth_patch_snapshot_t snapshot {};
+
+    // Children, in the order they are added to the editor and the status bar.
+    MVEBankComponent bankList { *this };
+    MVEStatusBarComponent statusBar;
+    MVECPULoadComponent cpuLoad { *this };
+    juce::Component statusBarSpacer;
+    // In the order of the meter table (editor_status.cpp), not of the status bar.
+    std::array<MVEValueMeterComponent, 6> meters { { MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this },
+                                                     MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this },
+                                                     MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this } } };
 
     MVETimer transactionTimer, chopTimer, saveAfterImportTimer, saveAfterNamingTimer;
 
@@ -394,7 +418,6 @@ private:
     // Feedback. The raw image is never cleared: each answer is a difference to the image the
     // synthesizer sent before, across patch changes and reconnections.
     std::array<uint8_t, 256> snapshotImage {};
-    synth_patch_snapshot_t snapshot {}; // the last one decoded
     bool feedbackActive = true;  // false while frozen in an inactive window
     bool feedbackEnabled = false;
     MVETimer snapshotTimer, presenterTimer;

@@ -72,6 +72,7 @@ void MVEEditorComponent::propagateUpdate(const synth_patch_update_t& update, boo
     if (update.whole_module_update_count(&first) == 1)
         focusOnModule(synth_metapatch.module_coords[first]);
     patchLoad = synth_metapatch_cpu_load(patch.modules);
+    updateCPULoad();
     if (send)
         sendRemoteUpdate(update);
     if (view != nullptr)
@@ -172,7 +173,7 @@ void MVEEditorComponent::patchDidChangeWhole(bool sendName)
     commandStatusChanged();
 }
 
-// Module clipboard and help ------------------------------------------------------------------
+// Module clipboard ------------------------------------------------------------------
 
 bool MVEEditorComponent::canCopyModule(synth_metapatch_module_coords_t coords)
 {
@@ -213,16 +214,4 @@ bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
     }
     setTransactionCoalescence(callerCoalescing);
     return true;
-}
-
-void MVEEditorComponent::showHelp(const juce::String& title, const juce::String& text)
-{
-    helpTitle = title;
-    helpText = text;
-}
-
-void MVEEditorComponent::hideHelp()
-{
-    helpTitle.clear();
-    helpText.clear();
 }

@@ -142,11 +142,6 @@ void MVEEditorComponent::commandStatusChanged()
     shared.applicationCommandManager().commandStatusChanged();
 }
 
-void MVEEditorComponent::repaintBankList()
-{
-    repaint();
-}
-
 juce::PropertiesFile* MVEEditorComponent::settings() const
 {
     return shared.settings();

@@ -65,6 +65,8 @@ void MVEEditorComponent::resized()
 void MVEEditorComponent::performResized()
 {
     const auto layout = layoutFor(getLocalBounds(), presenterShown());
+    bankList.setBounds(layout.bankList);
+    statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
     progressWindow.setBounds(layout.progress);
     presenter.setBounds(layout.presenter);

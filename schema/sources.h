@@ -5,6 +5,11 @@
 
 inline constexpr uint8_t synth_metapatch_value_source_none = 0;
 inline constexpr uint8_t synth_metapatch_value_source_expression = 1;  // "Expression/VelEnv"
+inline constexpr uint8_t synth_metapatch_value_source_ctrl1 = 2;       // "Control A"; B, C, D follow
+inline constexpr uint8_t synth_metapatch_value_source_ctrl2 = 3;
+inline constexpr uint8_t synth_metapatch_value_source_ctrl3 = 4;
+inline constexpr uint8_t synth_metapatch_value_source_ctrl4 = 5;
+inline constexpr uint8_t synth_metapatch_value_source_bend = 7;        // "Pitch-bend"
 inline constexpr uint8_t synth_metapatch_value_source_velenv = 11;     // velocity envelope output
 inline constexpr uint8_t synth_metapatch_value_source_mod1 = 12;       // output of modulator slot 0
 inline constexpr uint8_t synth_metapatch_value_source_macro1 = 28;     // first matrix macro

@@ -56,4 +56,10 @@ inline constexpr int mappingRowWidth = 420;
 inline constexpr int mappingSmallControl = 24;   // small knobs and the rows' height
 inline constexpr float mappingSmallFontSize = 10.0f;
 
+// Status bar: its margin, the load box, the gap after it and the value meters.
+inline constexpr int statusBarMargin = 2;
+inline constexpr int cpuLoadWidth = 42;
+inline constexpr int statusBarSpacerWidth = 4;
+inline constexpr int meterSize = 22;
+
 } // namespace MVELayout

@@ -1,0 +1,190 @@
+#include "views/bank_component.h"
+
+#include "look/colour_ids.h"
+#include "views/patchname.h"
+
+#include <array>
+
+namespace {
+
+constexpr int badgeInset = 6;    // the badge is the row's left square shrunk by this much
+constexpr int nameGap = 4;       // between the badge and the name
+constexpr int editTagWidth = 24;
+constexpr int editTagShift = 4;  // the tag sits this much left of the row's right square
+constexpr float cornerSize = 2.0f;
+constexpr uint8_t tintCount = 9;
+
+// "1" to "200", made once, so that painting a row builds no number text.
+const juce::String& placeNumberText(int row)
+{
+    static const auto texts = [] {
+        std::array<juce::String, MVEBankComponent::rowCount> t;
+        for (int i = 0; i < MVEBankComponent::rowCount; ++i)
+            t[static_cast<size_t>(i)] = juce::String(i + 1);
+        return t;
+    }();
+    return texts[static_cast<size_t>(row)];
+}
+
+const juce::String& editTagText()
+{
+    static const juce::String text("EDIT");
+    return text;
+}
+
+} // namespace
+
+MVEBankComponent::MVEBankComponent(MVEBankComponentDelegate& delegateToUse) : delegate(delegateToUse)
+{
+    badgeFont.setExtraKerningFactor(-0.02f);
+    editFont.setExtraKerningFactor(-0.04f);
+    setOpaque(true);
+    list.setMultipleSelectionEnabled(false);
+    // A focused list box takes Up and Down with any modifier, which would move the selection
+    // without switching and swallow the previous and next patch shortcuts.
+    list.setWantsKeyboardFocus(false);
+    addAndMakeVisible(list);
+    list.updateContent();
+}
+
+MVEBankComponent::~MVEBankComponent()
+{
+    list.setModel(nullptr);
+}
+
+void MVEBankComponent::update()
+{
+    list.updateContent();
+    list.selectRow(delegate.bankCurrentPatchNumber());
+    repaint();
+}
+
+MVEBankComponent::Row MVEBankComponent::rowAt(int row) const
+{
+    const auto& entry = delegate.bankMetadataForPatch(row);
+    Row r;
+    r.name = MVEPatchNameToString(entry.name, sizeof entry.name);
+    r.tint = entry.color < tintCount ? static_cast<uint32_t>(MVEColourSchemeColorForPatchColor[entry.color]) : 0u;
+    r.current = row == delegate.bankCurrentPatchNumber();
+    return r;
+}
+
+juce::Rectangle<int> MVEBankComponent::badgeBounds(int rowHeight)
+{
+    return juce::Rectangle<int>(0, 0, rowHeight, rowHeight).withSizeKeepingCentre(rowHeight - badgeInset, rowHeight - badgeInset);
+}
+
+juce::Rectangle<int> MVEBankComponent::editTagBounds(int rowWidth, int rowHeight)
+{
+    return juce::Rectangle<int>(rowWidth - rowHeight, 0, rowHeight, rowHeight)
+        .withSizeKeepingCentre(editTagWidth, rowHeight - badgeInset)
+        .translated(-editTagShift, 0);
+}
+
+void MVEBankComponent::paint(juce::Graphics& g)
+{
+    // The list's right border.
+    g.setColour(findColour(lineColourId));
+    g.drawLine(static_cast<float>(getWidth()), 0.0f, static_cast<float>(getWidth()), static_cast<float>(getHeight()), 2.0f);
+}
+
+void MVEBankComponent::paintOverChildren(juce::Graphics& g)
+{
+    // Greyed while the editor waits for the synthesizer.
+    if (!isEnabled())
+        g.fillAll(findColour(backgroundColourId).withMultipliedAlpha(0.5f));
+}
+
+void MVEBankComponent::resized()
+{
+    list.setBounds(getLocalBounds().withTrimmedRight(1));
+}
+
+void MVEBankComponent::lookAndFeelChanged()
+{
+    repaint();
+}
+
+void MVEBankComponent::enablementChanged()
+{
+    repaint();
+}
+
+int MVEBankComponent::getNumRows()
+{
+    return rowCount;
+}
+
+void MVEBankComponent::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)
+{
+    // The list box also paints the empty rows below the last one; the delegate would answer
+    // those with the stored copy of the edited place.
+    if (row < 0 || row >= rowCount)
+        return;
+    const auto r = rowAt(row);
+
+    if (selected)
+        g.fillAll(findColour(patchLightColourId));
+
+    const auto badge = badgeBounds(height);
+    g.setColour(findColour(selected ? patchLightTextColourId : textColourId));
+    g.setFont(nameFont);
+    g.drawFittedText(r.name, badge.getRight() + nameGap, -1, width - badge.getRight() - 2, height,
+                     juce::Justification::left, 1);
+
+    const auto badgeArea = badge.toFloat();
+    g.setColour(MVELookAndFeelGetColorLight(r.tint));
+    g.fillRoundedRectangle(badgeArea, cornerSize);
+    g.setColour(MVELookAndFeelGetColorLightText(r.tint));
+    g.setFont(badgeFont);
+    g.drawFittedText(placeNumberText(row), badge, juce::Justification::centred, 1);
+    g.setColour(MVELookAndFeelGetColorDark(r.tint));
+    g.drawRoundedRectangle(badgeArea, cornerSize, 1.0f);
+
+    if (!r.current)
+        return;
+    const auto tag = editTagBounds(width, height);
+    const auto tagArea = tag.toFloat();
+    g.setColour(findColour(patchLightColourId));
+    g.fillRoundedRectangle(tagArea, cornerSize);
+    g.setColour(findColour(patchLightTextColourId));
+    g.setFont(editFont);
+    g.drawFittedText(editTagText(), tag, juce::Justification::centred, 1);
+    g.setColour(findColour(patchDarkColourId));
+    g.drawRoundedRectangle(tagArea, cornerSize, 1.0f);
+}
+
+void MVEBankComponent::listBoxItemClicked(int row, const juce::MouseEvent& event)
+{
+    if (!isEnabled())
+        return;
+    delegate.bankSelectPatch(row);
+    // The list box already selected the clicked row; a switch that was refused or only asked
+    // about must not leave it there.
+    update();
+    if (event.mods.isPopupMenu())
+        delegate.bankShowPopupMenuForPatch(row, event);
+}
+
+juce::var MVEBankComponent::getDragSourceDescription(const juce::SparseSet<int>& rows)
+{
+    if (rows.size() != 1 || !isEnabled() || !juce::ModifierKeys::currentModifiers.isLeftButtonDown()
+        || rows[0] != delegate.bankCurrentPatchNumber())
+        return {};
+    return rows[0];
+}
+
+bool MVEBankComponent::shouldDropFilesWhenDraggedExternally(const juce::DragAndDropTarget::SourceDetails& details,
+                                                            juce::StringArray& files, bool& canMoveFiles)
+{
+    const auto& description = details.description;
+    if (!description.isInt() || static_cast<int>(description) != delegate.bankCurrentPatchNumber())
+        return false;
+    const auto path = delegate.bankExportCurrentPatchToTemporaryFile();
+    if (path.isEmpty())
+        return false;
+    // The X11 drag code prefixes a plain path with "file://" without encoding it.
+    files.add(juce::URL(juce::File(path)).toString(false));
+    canMoveFiles = true;
+    return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "editor/editor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdint>
+
+// The bank list: the synthesizer's 200 places, each with its number on a badge in the patch's
+// colour and its name; the edited place is selected and tagged "EDIT". A click switches to the
+// place, and the edited place can be dragged out of the window as a patch file. It holds no
+// patch data: every row is read from the delegate when it is painted.
+class MVEBankComponent : public juce::Component,
+                         public juce::ListBoxModel,
+                         public juce::DragAndDropContainer {
+public:
+    static constexpr int rowCount = 200;
+
+    explicit MVEBankComponent(MVEBankComponentDelegate& delegate);
+    ~MVEBankComponent() override;
+
+    // Re-reads the names and colours and selects the edited place. The editor calls it whenever
+    // a name, a colour or the edited place changes.
+    void update();
+
+    // What a row shows, as read from the delegate.
+    struct Row {
+        juce::String name;
+        uint32_t tint = 0; // colour scheme tint of the badge, 0..8
+        bool current = false; // the edited place: tagged "EDIT"
+    };
+    Row rowAt(int row) const;
+
+    // Where a row of this size draws its number badge and its "EDIT" tag.
+    static juce::Rectangle<int> badgeBounds(int rowHeight);
+    static juce::Rectangle<int> editTagBounds(int rowWidth, int rowHeight);
+
+    juce::ListBox& listBox() { return list; }
+
+    void paint(juce::Graphics& g) override;
+    void paintOverChildren(juce::Graphics& g) override;
+    void resized() override;
+    void lookAndFeelChanged() override;
+    void enablementChanged() override;
+
+    int getNumRows() override;
+    void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
+    void listBoxItemClicked(int row, const juce::MouseEvent& event) override;
+    juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
+    bool shouldDropFilesWhenDraggedExternally(const juce::DragAndDropTarget::SourceDetails& details,
+                                              juce::StringArray& files, bool& canMoveFiles) override;
+
+private:
+    MVEBankComponentDelegate& delegate;
+    juce::ListBox list { "MVEBankComponent", this };
+    juce::Font nameFont { 14.0f };
+    juce::Font badgeFont { 11.0f, juce::Font::bold };
+    juce::Font editFont { 11.0f };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEBankComponent)
+};
