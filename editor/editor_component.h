@@ -213,8 +213,8 @@ public:
     // Shows the load of the current patch: the estimate, or the load of the last snapshot when
     // the load box shows measured values.
     void updateCPULoad();
-    // The value meters show the levels of their value sources in the last snapshot.
-    void updateInputMeters();
+    // The value meters show the levels of their value sources in this snapshot.
+    void updateInputMeters(const synth_patch_snapshot_t& levels);
     void clearInputMeters();
 
     void paint(juce::Graphics& g) override;
@@ -377,7 +377,8 @@ private:
 
     MVEEditorView* view = nullptr;
 
-    // The last feedback snapshot, decoded; all zero until feedback runs.
+    // The last feedback snapshot, decoded; all zero until feedback runs. Its load is the
+    // measured load of the status bar.
     synth_patch_snapshot_t snapshot {};
 
     // Children, in the order they are added to the editor and the status bar.

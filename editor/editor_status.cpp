@@ -91,10 +91,10 @@ void MVEEditorComponent::updateCPULoad()
     cpuLoad.setCPULoad(static_cast<uint8_t>(std::clamp(patchLoad, 0.0f, 255.0f)));
 }
 
-void MVEEditorComponent::updateInputMeters()
+void MVEEditorComponent::updateInputMeters(const synth_patch_snapshot_t& levels)
 {
     for (size_t i = 0; i < meters.size(); ++i)
-        meters[i].setValue(snapshot.source_levels[meterSetups[i].source]);
+        meters[i].setValue(levels.source_levels[meterSetups[i].source]);
 }
 
 void MVEEditorComponent::clearInputMeters()

@@ -3,6 +3,8 @@
 #include "look/colour_ids.h"
 #include "views/layout.h"
 
+#include <algorithm>
+
 MVEStatusBarComponent::MVEStatusBarComponent()
 {
     titleFont.setExtraKerningFactor(-0.03f);
@@ -60,10 +62,17 @@ void MVEStatusBarComponent::paint(juce::Graphics& g)
 
 void MVEStatusBarComponent::resized()
 {
-    auto area = getLocalBounds().reduced(MVELayout::statusBarMargin);
-    for (auto* child : getChildren())
-        if (child->isVisible())
-            child->setBounds(area.removeFromRight(child->getWidth()));
+    // Each child keeps its own width, also when the bar is too small for all of them, so that a
+    // later layout in a larger bar gives it back its place.
+    const auto area = getLocalBounds().reduced(MVELayout::statusBarMargin);
+    int right = area.getRight();
+    for (auto* child : getChildren()) {
+        if (!child->isVisible())
+            continue;
+        const int width = child->getWidth();
+        right -= width;
+        child->setBounds(right, area.getY(), width, std::max(0, area.getHeight()));
+    }
 }
 
 void MVEStatusBarComponent::lookAndFeelChanged()
