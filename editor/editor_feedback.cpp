@@ -67,12 +67,15 @@ void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_
     if (!feedbackEnabled || !isReady())
         return;
     synth_patch_snapshot_read(snapshot, snapshotImage.data(), juce::Time::getApproximateMillisecondCounter());
+    updateCPULoad();
+    updateInputMeters(snapshot);
     if (view != nullptr)
         view->updateFeedbackWithSnapshot(snapshot);
 }
 
 void MVEEditorComponent::clearFeedback()
 {
+    clearInputMeters();
     if (view != nullptr)
         view->clearFeedback();
 }
