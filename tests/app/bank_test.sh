@@ -6,22 +6,8 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-log=$HOME/sim.log
-pid=
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
-origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
-size() { xwininfo -id "$(window_id)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
-# Moves the mouse to a place in the window.
-at() {
-    read -r ox oy < <(origin)
-    xdotool mousemove $((ox + $1)) $((oy + $2))
-}
 # The editor's top in the window: below the menu bar.
 top=24
 row_y() { echo $((top + $1 * 22 + 11)); }
@@ -52,5 +38,4 @@ kill -0 $pid || fail "the program ended by itself"
 xdotool key ctrl+w
 wait_for 5 eval "! kill -0 $pid 2>/dev/null" || fail "Ctrl+W did not quit"
 wait $pid || true
-pid=
 echo "all ok"

@@ -6,26 +6,11 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-log=$HOME/sim.log
-trap 'kill $pid 2>/dev/null || true; rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 # OSC1's type tab, relative to the window's upper-left corner.
 osc1_type=(488 177)
 
-origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
-at() {
-    read -r ox oy < <(origin)
-    xdotool mousemove $((ox + $1)) $((oy + $2))
-}
-# Edits the editor sent (first payload byte below 0x40), not its polls.
-edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
-has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
-no_menu() { ! has_menu; }
 
 rm -f "$log"
 env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &

@@ -7,13 +7,7 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
-log="$HOME/simulator.log"
 
 # Messages in the simulator's log that start with these encoded bytes (codes from 0x80 are
 # written 62 and their low seven bits), by direction.
@@ -31,25 +25,20 @@ press_and_expect() {
     wait_for 5 more_than sent "$2" "$before" || fail "$1 sent no $2"
 }
 
-menu_open() { xwininfo -root -tree | grep -q '"menu"'; }
-menu_closed() { ! menu_open; }
 menu_x() { xwininfo -root -tree | grep '"menu"' | head -1 | awk '{ print $NF }' | cut -d+ -f2; }
-window_origin() {
-    xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }'
-}
 click_title() {
     focus
     xdotool mousemove $((origin_x + $1)) $((origin_y + 10)) click 1
-    wait_for 2 menu_open
+    wait_for 2 has_menu
 }
 close_menu() {
     xdotool key Escape
-    wait_for 2 menu_closed || fail "menu did not close"
+    wait_for 2 no_menu || fail "menu did not close"
 }
 
 # The titles are found by clicking along the menu bar: each opens its menu at its own place.
 find_titles() {
-    read -r origin_x origin_y < <(window_origin)
+    read -r origin_x origin_y < <(origin)
     titles=()
     local x last=""
     for x in $(seq 6 8 330); do
@@ -80,7 +69,7 @@ quit_by_ctrl_w
 launch "$artefacts/commands-editor.png" MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log"
 wait_for 30 connected || fail "not connected"
 wait_for 10 more_than answered "62 02" 0 || fail "no patch received"
-read -r origin_x origin_y < <(window_origin)
+read -r origin_x origin_y < <(origin)
 shoot_menus editor
 
 # Keys: reset sends the whole patch (in chunks) and its name; undo and redo send the whole patch;
@@ -113,12 +102,12 @@ wait_for 5 same_text || fail "the pasted patch differs from the copied one"
 # View > Disable feedback (the menu's last item), kept over a restart.
 click_title "${titles[2]}" || fail "no View menu"
 xdotool key Up Return
-wait_for 2 menu_closed || fail "menu still open"
+wait_for 2 no_menu || fail "menu still open"
 quit_by_ctrl_w
 grep -q 'name="FeedbackSpeed" val="2"' "$settings" || fail "feedback speed not stored"
 launch "$artefacts/commands-restarted.png" MORVANE_SIMULATOR=1
 wait_for 30 connected || fail "not connected after the restart"
-read -r origin_x origin_y < <(window_origin)
+read -r origin_x origin_y < <(origin)
 click_title "${titles[2]}" || fail "no View menu after the restart"
 import -window root "$artefacts/menu-restarted-view.png"
 close_menu

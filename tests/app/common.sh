@@ -1,6 +1,22 @@
-# Helpers shared by the real-program tests under tests/app: sourced after setting $program,
-# $artefacts and a temporary $HOME (see editor_test.sh).
+# Helpers shared by the real-program tests under tests/app. A test sets $program and $artefacts
+# and sources this file, which gives it the screenshot folder, a temporary $HOME (removed at exit,
+# together with a program still running as $pid), the settings file and the simulator log paths.
+mkdir -p "$artefacts"
+export HOME
+HOME=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$HOME"' EXIT
 settings="$HOME/.config/Morvane Editor.xml"
+log="$HOME/simulator.log"
+
+# Starts the next run with live feedback off (unless settings exist already): knobs, meters and
+# scopes stand still for pixel comparisons and screenshots that must not change from run to run.
+without_feedback() {
+    [ -f "$settings" ] && return
+    mkdir -p "$(dirname "$settings")"
+    printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="FeedbackSpeed" val="2"/>\n</PROPERTIES>\n' \
+        > "$settings"
+}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -53,6 +69,20 @@ run() {
     quit_by_ctrl_w
     echo "ok: $shot"
 }
+
+# The window's upper-left corner on the screen, and its size.
+origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+size() { xwininfo -id "$(window_id)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+# Moves the mouse to ($1, $2) in the window, offset by $3 $4 pixels.
+at() {
+    read -r ox oy < <(origin)
+    xdotool mousemove $((ox + $1 + ${3:-0})) $((oy + $2 + ${4:-0}))
+}
+# Whether one of the program's popup menus is open (the framework names their windows "menu").
+has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
+no_menu() { ! has_menu; }
+# Module edits the editor sent (codes 0x00..0x3F), not the feedback requests beside them.
+edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
 
 always() { true; }
 connected() { grep -q 'name="LastScreenWasSettings" val="0"' "$settings" 2>/dev/null; }

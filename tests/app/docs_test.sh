@@ -8,11 +8,7 @@ set -euo pipefail
 program=$1
 artefacts=$2
 docs=$3
-mkdir -p "$artefacts" "$docs"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
+mkdir -p "$docs"
 source "$(dirname "$0")/common.sh"
 
 # Shoots the program's window into docs/$1 once the window has settled.
@@ -25,6 +21,7 @@ connection_shot() { shoot connection-screen.png; }
 editor_shot() { connected && shoot editor.png; }
 
 run docs-connection.png connection_shot MORVANE_SIMULATOR=0
+without_feedback
 run docs-editor.png editor_shot MORVANE_SIMULATOR=1
 for f in connection-screen.png editor.png; do
     [ "$(identify -format '%w' "$docs/$f")" -ge 1000 ] || fail "$f is not a window-sized screenshot"

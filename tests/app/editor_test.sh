@@ -6,11 +6,6 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 # Without the simulator no port exists: the connection screen stays.

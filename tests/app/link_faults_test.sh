@@ -7,11 +7,6 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 # No ALSA here: one line in all, however often the connection screen lists the devices.

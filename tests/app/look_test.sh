@@ -6,7 +6,6 @@ set -euo pipefail
 program=$1
 artefacts=$2
 part=${3:-all}
-mkdir -p "$artefacts"
 
 if [ "$part" = all ]; then
     for p in "1400x900x24:appearance" "1400x900x24 -extension GLX:noglx" "2600x1600x24:zoom150" \
@@ -17,9 +16,6 @@ if [ "$part" = all ]; then
     exit 0
 fi
 
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
 source "$(dirname "$0")/common.sh"
 # The dark window on the black root covers too little light for the shared check: any drawing counts.
 painted() { import -window root "$1" && [ "$(convert "$1" -format '%[fx:mean>0.1]' info:)" = 1 ]; }
@@ -41,7 +37,7 @@ expect_pixel() {
 
 # The window's size, kept while the program runs (a condition for `run`).
 size_file="$HOME/size"
-record_size() { xwininfo -id "$(window_id)" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}' > "$size_file"; }
+record_size() { size | tr ' ' x > "$size_file"; }
 
 # The window is centred on the screen: its menu bar is the top 24 rows.
 screen_w=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[1]}')

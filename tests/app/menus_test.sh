@@ -6,17 +6,11 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 # Where the titles File, Edit, View and Help sit in the window's menu bar.
 title_x=(25 77 135 195)
 title_y=12
-menu_open() { xwininfo -root -tree | grep -q '"menu"'; }
 
 # Opens the titles in turn; true when every one showed a popup. Screenshots go to
 # menu-<screen>-<title>.png.
@@ -26,10 +20,10 @@ open_every_title() {
     for index in 3 3 1 2 0 3 2 1 0; do
         xdotool windowfocus --sync "$id" 2>/dev/null || true
         xdotool mousemove --window "$id" "${title_x[$index]}" "$title_y" click 1
-        wait_for 3 menu_open || { echo "title $index on the $screen did not open" >&2; return 1; }
+        wait_for 3 has_menu || { echo "title $index on the $screen did not open" >&2; return 1; }
         import -window root "$artefacts/menu-$screen-$index.png"
         xdotool key Escape
-        wait_for 3 eval '! menu_open' || { echo "title $index on the $screen did not close" >&2; return 1; }
+        wait_for 3 eval '! has_menu' || { echo "title $index on the $screen did not close" >&2; return 1; }
     done
 }
 about_box() { xwininfo -root -tree | grep -q '"About Morvane Editor"'; }
@@ -39,7 +33,7 @@ open_about() {
     id=$(window_id)
     xdotool windowfocus --sync "$id" 2>/dev/null || true
     xdotool mousemove --window "$id" "${title_x[3]}" "$title_y" click 1
-    wait_for 3 menu_open || return 1
+    wait_for 3 has_menu || return 1
     sleep 0.5 # a popup ignores a click that comes right after it opened
     xdotool mousemove --window "$id" $((title_x[3] + 40)) $((title_y + 25)) click 1
     wait_for 3 about_box || { echo "no About box" >&2; return 1; }

@@ -8,11 +8,6 @@ set -euo pipefail
 program=$1
 tool=$2
 artefacts=$3
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-trap 'rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 bank="$HOME/.local/share/Morvane Editor/offline-bank.morvane-bank"

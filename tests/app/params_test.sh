@@ -7,12 +7,6 @@
 set -euo pipefail
 program=$1
 artefacts=$2
-mkdir -p "$artefacts"
-export HOME
-HOME=$(mktemp -d)
-log=$HOME/sim.log
-trap 'kill $pid 2>/dev/null || true; rm -rf "$HOME"' EXIT
-
 source "$(dirname "$0")/common.sh"
 
 # Places in the window (the first column's "Patch" module): the volume knob and the checkbox
@@ -20,26 +14,12 @@ source "$(dirname "$0")/common.sh"
 volume=(225 242)
 tune_all=(414 242)
 
-origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
-# Moves the mouse to a place in the window, offset by $3 $4 pixels.
-at() {
-    read -r ox oy < <(origin)
-    xdotool mousemove $((ox + $1 + ${3:-0})) $((oy + $2 + ${4:-0}))
-}
-# Module edits (codes 0x00..0x3F); the feedback requests beside them are not counted.
-edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
 # Edits of the patch module's parameter $1 (hex) the editor sent, as "value" lines.
 param_edits() { grep -o "editor>synth F0 71 00 $1 [0-9A-F][0-9A-F] F7" "$log" | awk '{print $6}' || true; }
-has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
-no_menu() { ! has_menu; }
 
 start() {
     rm -f "$log"
-    # Live feedback would move the knobs under the pixel comparisons: these runs go without it.
-    if [ ! -f "$settings" ]; then
-        mkdir -p "$(dirname "$settings")"
-        printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="FeedbackSpeed" val="2"/>\n</PROPERTIES>\n' > "$settings"
-    fi
+    without_feedback
     env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
     pid=$!
     wait_for 30 has_window || fail "no window"
