@@ -7,7 +7,7 @@
 
 MVEParamDestinationSelector::MVEParamDestinationSelector(MVEEditor& e, synth_metapatch_param_coords_t c,
                                                          const synth_metapatch_param_t& p)
-    : MVEParamComponent(e, c, p)
+    : MVEParamMenuBox(e, c, p)
 {
     setBufferedToImage(true);
 }
@@ -69,7 +69,7 @@ juce::PopupMenu MVEParamDestinationSelector::buildMenu()
     return menu;
 }
 
-juce::PopupMenu MVEParamDestinationSelector::buildDestinationMenu()
+juce::PopupMenu MVEParamDestinationSelector::buildPressMenu()
 {
     openedPatchNumber = editor.currentPatchNumber();
     if (param.type == nullptr)
@@ -123,86 +123,6 @@ juce::Rectangle<int> MVEParamDestinationSelector::strip(int height) const
     return r.withSizeKeepingCentre(r.getWidth(), height);
 }
 
-void MVEParamDestinationSelector::updateHoverOnControl(juce::Point<int> p, bool force)
-{
-    const bool over = strip(16).contains(p);
-    if (over == overStrip && !force)
-        return;
-    overStrip = over;
-    if (!over && hover)
-        showParamHelp();
-    if (over && valid)
-        editor.showHelp(combinedText, helpText);
-}
-
-void MVEParamDestinationSelector::mouseDown(const juce::MouseEvent& e)
-{
-    if (!acceptPress(e))
-        return;
-    pressed = true;
-    repaint();
-    auto menu = buildDestinationMenu();
-    if (menu.getNumItems() == 0) {
-        cancelGesture();
-        return;
-    }
-    menuOpen = true;
-    const auto options = juce::PopupMenu::Options()
-                             .withTargetComponent(this)
-                             .withTargetScreenArea(localAreaToGlobal(strip(18)))
-                             .withStandardItemHeight(16);
-    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamDestinationSelector>(this)](int result) {
-        if (safe == nullptr)
-            return;
-        safe->menuOpen = false;
-        safe->pressed = false;
-        safe->overStrip = false;
-        safe->clearHover();
-        safe->handleMenuResult(result);
-        safe->repaint();
-    });
-}
-
-void MVEParamDestinationSelector::mouseDrag(const juce::MouseEvent& e)
-{
-    if (pressed && !menuOpen && trackHoverWhilePressed(e))
-        repaint();
-}
-
-void MVEParamDestinationSelector::mouseUp(const juce::MouseEvent&)
-{
-    if (menuOpen)
-        return;
-    cancelGesture();
-}
-
-void MVEParamDestinationSelector::mouseMove(const juce::MouseEvent& e)
-{
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), false);
-}
-
-void MVEParamDestinationSelector::mouseEnter(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseEnter(e);
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), true);
-    repaint();
-}
-
-void MVEParamDestinationSelector::mouseExit(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseExit(e);
-    overStrip = false;
-    repaint();
-}
-
-void MVEParamDestinationSelector::cancelGesture()
-{
-    pressed = false;
-    repaint();
-}
-
 void MVEParamDestinationSelector::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
@@ -220,11 +140,7 @@ void MVEParamDestinationSelector::paint(juce::Graphics& g)
     }
     g.setColour(armed ? dark : frame);
     g.drawRoundedRectangle(box, 2.0f, 2.0f);
-    const float right = box.getRight(), y = box.getCentreY();
-    arrow.clear();
-    arrow.addTriangle(right - 9.0f, y - 2.0f, right - 3.0f, y - 2.0f, right - 6.0f, y + 2.0f);
-    g.setColour(armed ? armedText : frame);
-    g.fillPath(arrow);
+    drawArrow(g, box, armed ? armedText : frame);
 
     const float alpha = valid ? 1.0f : 0.25f;
     const auto band = r.withSizeKeepingCentre(r.getWidth(), 16.0f).withTrimmedRight(7.0f);

@@ -1,12 +1,12 @@
 #pragma once
-#include "views/param_component.h"
+#include "views/param_menu_box.h"
 
 #include <optional>
 
 // Edits a mapping's destination, stored in two bytes (destination module, then the position in
 // that module type's destination list), shown as one "module > parameter" text. It is made for
 // the destination-module parameter and stands for the next one as well.
-class MVEParamDestinationSelector : public MVEParamComponent {
+class MVEParamDestinationSelector : public MVEParamMenuBox {
 public:
     MVEParamDestinationSelector(MVEEditor& editor, synth_metapatch_param_coords_t coords,
                                 const synth_metapatch_param_t& param);
@@ -21,24 +21,19 @@ public:
     juce::PopupMenu buildMenu() override;
     // Context items, and the destination menu's choices (0x10000 | module << 8 | position).
     void handleMenuResult(int result) override;
-    juce::PopupMenu buildDestinationMenu();
+    // The destination menu, as a press opens it.
+    juce::PopupMenu buildPressMenu() override;
 
     const juce::String& getModuleText() const { return moduleText; }
     const juce::String& getParamText() const { return paramText; }
     const juce::String& getText() const { return combinedText; }
-    bool isValueValid() const { return valid; }
 
     void paint(juce::Graphics& g) override;
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
-    void mouseMove(const juce::MouseEvent& e) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
-    void updateHoverOnControl(juce::Point<int> p, bool force);
 
 protected:
-    void cancelGesture() override;
+    juce::Rectangle<int> helpStrip() const override { return strip(16); }
+    juce::Rectangle<int> pressStrip() const override { return strip(18); }
+    void showValueHelp() override { editor.showHelp(combinedText, helpText); }
 
 private:
     void updateValueTexts();
@@ -47,13 +42,6 @@ private:
     juce::String moduleText, paramText, combinedText, helpText;
     int destinationModule = 255;
     int destinationParam = 255;
-    bool pressed = false;
-    bool overStrip = false;
-    bool valid = false;
-    bool menuOpen = false;
-    int openedPatchNumber = -1;
-    std::optional<synth_metapatch_module_coords_t> goToTarget;
-    juce::Path arrow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamDestinationSelector)
 };

@@ -36,7 +36,7 @@ uint8_t sourcesOf(const synth_metapatch_param_t& param)
 } // namespace
 
 MVEParamSelector::MVEParamSelector(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
-    : MVEParamComponent(e, c, p),
+    : MVEParamMenuBox(e, c, p),
       moduleType(p.type != nullptr && p.type->role == synth_metapatch_role_module_type),
       sources(sourcesOf(p)),
       longNames(sources == valueSource && c.section == mappings)
@@ -62,18 +62,18 @@ void MVEParamSelector::updateValueText()
     if (type == nullptr) {
         text.clear();
         valid = false;
-        scheduleRepaint();
+        requestRepaint();
         return;
     }
     valid = value >= 0 && size_t(value) < type->ordinal_value_count;
     if (!valid) {
         // The old text stays, drawn faint.
-        scheduleRepaint();
+        requestRepaint();
         return;
     }
     const auto& named = type->ordinal_values[value];
     text = MVESchemaText(longNames ? named.name : named.short_name);
-    scheduleRepaint();
+    requestRepaint();
 }
 
 void MVEParamSelector::moduleFocusDidChange(bool f)
@@ -108,7 +108,7 @@ void MVEParamSelector::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& 
         return;
     lit = true;
     amount = a;
-    scheduleRepaint();
+    requestRepaint();
 }
 
 void MVEParamSelector::clearFeedback()
@@ -116,7 +116,7 @@ void MVEParamSelector::clearFeedback()
     if (!lit)
         return;
     lit = false;
-    scheduleRepaint();
+    requestRepaint();
 }
 
 std::optional<synth_metapatch_module_coords_t> MVEParamSelector::sourceModule() const
@@ -142,7 +142,7 @@ juce::PopupMenu MVEParamSelector::buildMenu()
     return menu;
 }
 
-juce::PopupMenu MVEParamSelector::buildValueMenu()
+juce::PopupMenu MVEParamSelector::buildPressMenu()
 {
     openedPatchNumber = editor.currentPatchNumber();
     if (param.type == nullptr)
@@ -161,7 +161,7 @@ void MVEParamSelector::handleMenuResult(int result)
             pushSetParamTransaction(item.a);
         // Shows what the patch holds: a push dropped while not ready leaves the old text.
         resyncWithPatch();
-        scheduleRepaint();
+        requestRepaint();
         return;
     }
     if (result == goToItemId) {
@@ -180,7 +180,7 @@ juce::Rectangle<int> MVEParamSelector::helpStrip() const
     return r.withSizeKeepingCentre(r.getWidth(), 16);
 }
 
-juce::Rectangle<int> MVEParamSelector::menuStrip() const
+juce::Rectangle<int> MVEParamSelector::pressStrip() const
 {
     const auto r = getLocalBounds().reduced(2);
     if (moduleType)
@@ -188,98 +188,13 @@ juce::Rectangle<int> MVEParamSelector::menuStrip() const
     return r.withSizeKeepingCentre(r.getWidth(), 18);
 }
 
-void MVEParamSelector::showValueMenu()
+void MVEParamSelector::showValueHelp()
 {
-    auto menu = buildValueMenu();
-    if (menu.getNumItems() == 0) {
-        cancelGesture();
-        return;
-    }
-    menuOpen = true;
-    const auto options = juce::PopupMenu::Options()
-                             .withTargetComponent(this)
-                             .withTargetScreenArea(localAreaToGlobal(menuStrip()))
-                             .withStandardItemHeight(16);
-    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamSelector>(this)](int result) {
-        if (safe == nullptr)
-            return;
-        safe->menuOpen = false;
-        safe->pressed = false;
-        safe->overStrip = false;
-        safe->clearHover();
-        safe->handleMenuResult(result);
-        safe->scheduleRepaint();
-    });
+    const auto& named = param.type->ordinal_values[value];
+    editor.showHelp(MVESchemaText(named.name), MVESchemaText(named.description));
 }
 
-void MVEParamSelector::updateHoverOnControl(juce::Point<int> p, bool force)
-{
-    const bool over = helpStrip().contains(p);
-    if (over == overStrip && !force)
-        return;
-    overStrip = over;
-    if (!over && hover)
-        showParamHelp();
-    if (over && valid) {
-        const auto& named = param.type->ordinal_values[value];
-        editor.showHelp(MVESchemaText(named.name), MVESchemaText(named.description));
-    }
-}
-
-void MVEParamSelector::mouseDown(const juce::MouseEvent& e)
-{
-    if (!acceptPress(e))
-        return;
-    pressed = true;
-    scheduleRepaint();
-    if (param.type == nullptr)
-        return;
-    showValueMenu();
-}
-
-void MVEParamSelector::mouseDrag(const juce::MouseEvent& e)
-{
-    if (pressed && !menuOpen && trackHoverWhilePressed(e))
-        scheduleRepaint();
-}
-
-void MVEParamSelector::mouseUp(const juce::MouseEvent&)
-{
-    // While the menu is open the press lasts: its callback ends it.
-    if (menuOpen)
-        return;
-    pressed = false;
-    scheduleRepaint();
-}
-
-void MVEParamSelector::mouseMove(const juce::MouseEvent& e)
-{
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), false);
-}
-
-void MVEParamSelector::mouseEnter(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseEnter(e);
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), true);
-    scheduleRepaint();
-}
-
-void MVEParamSelector::mouseExit(const juce::MouseEvent& e)
-{
-    MVEParamComponent::mouseExit(e);
-    overStrip = false;
-    scheduleRepaint();
-}
-
-void MVEParamSelector::cancelGesture()
-{
-    pressed = false;
-    scheduleRepaint();
-}
-
-void MVEParamSelector::scheduleRepaint()
+void MVEParamSelector::requestRepaint()
 {
     if (!isTimerRunning())
         startTimer(repaintInterval);
@@ -289,15 +204,6 @@ void MVEParamSelector::timerCallback()
 {
     stopTimer();
     repaint();
-}
-
-void MVEParamSelector::drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour)
-{
-    const float right = box.getRight(), y = box.getCentreY();
-    arrow.clear();
-    arrow.addTriangle(right - 9.0f, y - 2.0f, right - 3.0f, y - 2.0f, right - 6.0f, y + 2.0f);
-    g.setColour(colour);
-    g.fillPath(arrow);
 }
 
 void MVEParamSelector::paint(juce::Graphics& g)

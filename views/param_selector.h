@@ -1,5 +1,5 @@
 #pragma once
-#include "views/param_component.h"
+#include "views/param_menu_box.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@ struct synth_patch_snapshot_t;
 
 // Picks one of a type's named values from a grouped popup menu. It doubles as the module-type tab
 // under a typed module's title bar, and a source selector lights up with its source's activity.
-class MVEParamSelector : public MVEParamComponent, private juce::Timer {
+class MVEParamSelector : public MVEParamMenuBox, private juce::Timer {
 public:
     MVEParamSelector(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
     ~MVEParamSelector() override;
@@ -22,9 +22,8 @@ public:
     juce::PopupMenu buildMenu() override;
     // Context items, and the value menu's choices (0x100 | order).
     void handleMenuResult(int result) override;
-    // The value menu, as a press opens it; its result arrives later, if the control still exists.
-    juce::PopupMenu buildValueMenu();
-    void showValueMenu();
+    // The value menu, as a press opens it.
+    juce::PopupMenu buildPressMenu() override;
 
     // Which activity a selector shows, fixed by its value type's role.
     enum Source : uint8_t { noSource = 0, valueSource = 1, gateSource = 2, triggerSource = 4 };
@@ -34,38 +33,27 @@ public:
                           float previous);
 
     const juce::String& getText() const { return text; }
-    bool isValueValid() const { return valid; }
     bool isLit() const { return lit; }
     float getFeedbackAmount() const { return amount; }
     bool isModuleType() const { return moduleType; }
     bool showsLongNames() const { return longNames; }
-    bool isPressed() const { return pressed; }
 
     void paint(juce::Graphics& g) override;
     void paintModuleType(juce::Graphics& g);
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
-    void mouseMove(const juce::MouseEvent& e) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
-
-    void updateHoverOnControl(juce::Point<int> p, bool force);
-    // Repaints within 30 ms, once however often it is asked meanwhile.
-    void scheduleRepaint();
 
 protected:
-    void cancelGesture() override;
+    bool opensPressMenu() const override { return param.type != nullptr; }
+    juce::Rectangle<int> helpStrip() const override;
+    juce::Rectangle<int> pressStrip() const override;
+    void showValueHelp() override;
+    // Repaints within 30 ms, once however often it is asked meanwhile.
+    void requestRepaint() override;
 
 private:
     void timerCallback() override;
     void updateValueText();
-    // The strip that takes hover help, and the one a press's menu attaches to.
-    juce::Rectangle<int> helpStrip() const;
-    juce::Rectangle<int> menuStrip() const;
     // The module a source value comes from, for "Go to".
     std::optional<synth_metapatch_module_coords_t> sourceModule() const;
-    void drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour);
 
     juce::String text;
     float amount = 0.0f;
@@ -74,14 +62,7 @@ private:
     const uint8_t sources;
     const bool longNames;
     bool lit = false;
-    bool pressed = false;
-    bool overStrip = false;
-    bool valid = false;
     bool focused = false;
-    bool menuOpen = false;
-    int openedPatchNumber = -1;
-    std::optional<synth_metapatch_module_coords_t> goToTarget;
-    juce::Path arrow;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamSelector)
 };

@@ -91,7 +91,7 @@ TEST_F(DestinationFixture, ChoicePushesChangedBytesAsOneUndoStep)
     EXPECT_TRUE(selector->getText().startsWith("OSC1 > "));
 
     // The position alone: one transaction, no coalescence.
-    selector->buildDestinationMenu();
+    selector->buildPressMenu();
     editor.calls.clear();
     selector->handleMenuResult(0x10000 | osc1 << 8 | 1);
     EXPECT_EQ(editor.count(RecordingEditor::Call::push), 1);

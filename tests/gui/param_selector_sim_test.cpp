@@ -93,7 +93,7 @@ TEST_F(SelectorSimFixture, CurrentValueAndStaleChoicesPushNothing)
     ASSERT_NE(tab, nullptr);
     const uint8_t type = firstByte(osc1);
     clearSent();
-    tab->buildValueMenu();
+    tab->buildPressMenu();
     tab->handleMenuResult(0x100 | type);
     tab->handleMenuResult(0x100 | 127); // no such type
     pump(200);

@@ -88,7 +88,7 @@ TEST_F(SelectorFixture, ContextMenuGoesToTheModulatorOrMatrixOfItsSource)
 TEST_F(SelectorFixture, ValueMenuChoicePushesOnlyANewValueForTheSamePatch)
 {
     auto selector = make(mappingSource, 2);
-    selector->buildValueMenu();
+    selector->buildPressMenu();
     selector->handleMenuResult(0x100 | 2); // the current value
     selector->handleMenuResult(0x100 | 47); // no such value
     EXPECT_EQ(pushes(), 0);
@@ -97,7 +97,7 @@ TEST_F(SelectorFixture, ValueMenuChoicePushesOnlyANewValueForTheSamePatch)
     EXPECT_EQ(*synth_patch_param(editor.patch.modules, mappingSource), 3);
     EXPECT_EQ(selector->getText(), "Control B");
 
-    selector->buildValueMenu();
+    selector->buildPressMenu();
     editor.patchNumber += 1; // another patch came meanwhile
     selector->handleMenuResult(0x100 | 4);
     EXPECT_EQ(pushes(), 1);

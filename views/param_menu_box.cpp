@@ -1,0 +1,98 @@
+#include "views/param_menu_box.h"
+
+void MVEParamMenuBox::showPressMenu()
+{
+    auto menu = buildPressMenu();
+    if (menu.getNumItems() == 0) {
+        cancelGesture();
+        return;
+    }
+    menuOpen = true;
+    const auto options = juce::PopupMenu::Options()
+                             .withTargetComponent(this)
+                             .withTargetScreenArea(localAreaToGlobal(pressStrip()))
+                             .withStandardItemHeight(16);
+    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamMenuBox>(this)](int result) {
+        if (safe == nullptr)
+            return;
+        // Whatever release the control saw meanwhile, the press ends with the menu.
+        safe->menuOpen = false;
+        safe->pressed = false;
+        safe->overStrip = false;
+        safe->clearHover();
+        safe->handleMenuResult(result);
+        safe->requestRepaint();
+    });
+}
+
+void MVEParamMenuBox::updateHoverOnControl(juce::Point<int> p, bool force)
+{
+    const bool over = helpStrip().contains(p);
+    if (over == overStrip && !force)
+        return;
+    overStrip = over;
+    if (!over && hover)
+        showParamHelp();
+    if (over && valid)
+        showValueHelp();
+}
+
+void MVEParamMenuBox::mouseDown(const juce::MouseEvent& e)
+{
+    if (!acceptPress(e))
+        return;
+    pressed = true;
+    requestRepaint();
+    if (opensPressMenu())
+        showPressMenu();
+}
+
+void MVEParamMenuBox::mouseDrag(const juce::MouseEvent& e)
+{
+    if (pressed && !menuOpen && trackHoverWhilePressed(e))
+        requestRepaint();
+}
+
+void MVEParamMenuBox::mouseUp(const juce::MouseEvent&)
+{
+    // While the menu is open the press lasts: its callback ends it.
+    if (menuOpen)
+        return;
+    cancelGesture();
+}
+
+void MVEParamMenuBox::mouseMove(const juce::MouseEvent& e)
+{
+    if (isEnabled())
+        updateHoverOnControl(e.getPosition(), false);
+}
+
+void MVEParamMenuBox::mouseEnter(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseEnter(e);
+    if (isEnabled())
+        updateHoverOnControl(e.getPosition(), true);
+    requestRepaint();
+}
+
+void MVEParamMenuBox::mouseExit(const juce::MouseEvent& e)
+{
+    MVEParamComponent::mouseExit(e);
+    overStrip = false;
+    requestRepaint();
+}
+
+void MVEParamMenuBox::cancelGesture()
+{
+    pressed = false;
+    requestRepaint();
+}
+
+void MVEParamMenuBox::drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour)
+{
+    const float right = box.getRight(), y = box.getCentreY();
+    arrow.clear();
+    arrow.addTriangle(right - 9.0f, y - 2.0f, right - 3.0f, y - 2.0f, right - 6.0f, y + 2.0f);
+    g.setColour(colour);
+    g.fillPath(arrow);
+}

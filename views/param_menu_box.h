@@ -1,0 +1,50 @@
+#pragma once
+#include "views/param_component.h"
+
+#include <optional>
+
+// A control drawn as a box with an arrow that opens a menu of values when pressed: the base of
+// the named-value selector and the destination selector. It keeps the press through the open
+// menu, the help of the strip under the mouse, and the "Go to" target of the context menu.
+class MVEParamMenuBox : public MVEParamComponent {
+public:
+    using MVEParamComponent::MVEParamComponent;
+
+    // The menu a press opens, built on each opening.
+    virtual juce::PopupMenu buildPressMenu() = 0;
+    // Opens it at the press strip; its result arrives later, if the control still exists.
+    void showPressMenu();
+
+    bool isPressed() const { return pressed; }
+    bool isValueValid() const { return valid; }
+
+    void mouseDown(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseUp(const juce::MouseEvent& e) override;
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseEnter(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+    void updateHoverOnControl(juce::Point<int> p, bool force);
+
+protected:
+    void cancelGesture() override;
+    // Whether a press opens the menu at all.
+    virtual bool opensPressMenu() const { return true; }
+    // Where the mouse shows the value's help, and where the press menu attaches.
+    virtual juce::Rectangle<int> helpStrip() const = 0;
+    virtual juce::Rectangle<int> pressStrip() const = 0;
+    // Shows the current value's help in the help line.
+    virtual void showValueHelp() = 0;
+    virtual void requestRepaint() { repaint(); }
+    void drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour);
+
+    bool pressed = false;
+    bool overStrip = false;
+    bool valid = false;
+    bool menuOpen = false;
+    int openedPatchNumber = -1;
+    std::optional<synth_metapatch_module_coords_t> goToTarget;
+
+private:
+    juce::Path arrow;
+};
