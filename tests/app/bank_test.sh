@@ -15,14 +15,7 @@ row_y() { echo $((top + $1 * 22 + 11)); }
 # 62 and their low seven bits).
 selects() { grep -c "editor>synth F0 71 62 03 $1 F7" "$log" || true; }
 
-rm -f "$log"
-env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
-pid=$!
-wait_for 30 has_window || fail "no window"
-wait_for 30 connected || fail "not connected"
-wait_for 10 eval '[ -s "$log" ]' || fail "no simulator log"
-sleep 2
-xdotool windowfocus --sync "$(window_id)"
+start_connected
 
 # Place 5 (row 4): the editor asks the synthesizer to switch to it.
 at 100 "$(row_y 4)"
@@ -34,8 +27,5 @@ read -r w h < <(size)
 at $((w - 2 - 21)) $((h - 12))
 sleep 0.5
 import -window root "$artefacts/bank-list-status-bar.png"
-kill -0 $pid || fail "the program ended by itself"
-xdotool key ctrl+w
-wait_for 5 eval "! kill -0 $pid 2>/dev/null" || fail "Ctrl+W did not quit"
-wait $pid || true
+quit_by_ctrl_w
 echo "all ok"

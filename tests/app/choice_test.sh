@@ -12,14 +12,7 @@ source "$(dirname "$0")/common.sh"
 osc1_type=(488 177)
 
 
-rm -f "$log"
-env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
-pid=$!
-wait_for 30 has_window || fail "no window"
-wait_for 30 connected || fail "not connected"
-wait_for 10 eval '[ -s "$log" ]' || fail "no simulator log"
-sleep 2
-xdotool windowfocus --sync "$(window_id)"
+start_connected
 
 at "${osc1_type[@]}"
 sleep 0.3
@@ -48,8 +41,5 @@ wait_for 5 no_menu || fail "Escape left the menu open"
 sleep 0.5
 [ "$(edits)" -eq "$before" ] || fail "closing the menu sent an edit"
 
-xdotool windowfocus --sync "$(window_id)"
-xdotool key ctrl+w
-wait_for 5 eval "! kill -0 $pid 2>/dev/null" || { kill $pid; fail "Ctrl+W did not quit"; }
-wait $pid || true
+quit_by_ctrl_w
 echo "ok"

@@ -70,6 +70,20 @@ run() {
     echo "ok: $shot"
 }
 
+# Starts the program ($pid) connected to the simulated synthesizer, which logs to $log, and waits
+# until the editor is shown, settled and has the keyboard focus.
+#   start_connected [environment...]
+start_connected() {
+    rm -f "$log"
+    env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$@" "$program" 2>/dev/null &
+    pid=$!
+    wait_for 30 has_window || fail "no window"
+    wait_for 30 connected || fail "not connected"
+    wait_for 10 eval '[ -s "$log" ]' || fail "no simulator log"
+    sleep 2
+    xdotool windowfocus --sync "$(window_id)"
+}
+
 # The window's upper-left corner on the screen, and its size.
 origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
 size() { xwininfo -id "$(window_id)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }

@@ -18,21 +18,8 @@ tune_all=(414 242)
 param_edits() { grep -o "editor>synth F0 71 00 $1 [0-9A-F][0-9A-F] F7" "$log" | awk '{print $6}' || true; }
 
 start() {
-    rm -f "$log"
     without_feedback
-    env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$program" 2>/dev/null &
-    pid=$!
-    wait_for 30 has_window || fail "no window"
-    wait_for 30 connected || fail "not connected"
-    wait_for 10 eval '[ -s "$log" ]' || fail "no simulator log"
-    sleep 2
-    xdotool windowfocus --sync "$(window_id)"
-}
-stop() {
-    xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
-    xdotool key ctrl+w
-    wait_for 5 eval "! kill -0 $pid 2>/dev/null" || { kill $pid; fail "Ctrl+W did not quit"; }
-    wait $pid || true
+    start_connected
 }
 
 start
@@ -99,7 +86,7 @@ count=$(param_edits 07 | wc -l)
 at "${tune_all[@]}"; xdotool mousedown 1; at "${tune_all[@]}" 0 80; xdotool mouseup 1
 sleep 0.5
 [ "$(param_edits 07 | wc -l)" = "$count" ] || fail "a release outside toggled the checkbox"
-stop
+quit_by_ctrl_w
 
 # Dark: the same controls in the dark scheme, a knob hovered.
 sed -i 's|</PROPERTIES>|<VALUE name="Appearance" val="2"/></PROPERTIES>|' "$settings"
@@ -107,5 +94,5 @@ start
 at "${volume[@]}"; at "${volume[@]}" 1 1
 sleep 0.8
 import -window root "$artefacts/params-hover-dark.png"
-stop
+quit_by_ctrl_w
 echo "all ok"
