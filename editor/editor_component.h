@@ -307,6 +307,13 @@ private:
     void patchDidChangeWhole(bool sendName = true);
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
     bool beginLocalChange();
+    // One undo step of a patch operation: each transaction it hands to the sink is applied at
+    // once, and the changes go to the views and the synthesizer together at the end.
+    using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
+    using PatchOperation = std::function<void(const TransactionSink&)>;
+    void applyPatchOperation(const PatchOperation& operation);
+    // Writes a setting and tells the command manager that ticks may have changed.
+    void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
     void updateFeedbackSpeed();
     void updateShowsPresenter();

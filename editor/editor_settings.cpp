@@ -5,73 +5,79 @@
 #include "app/settings.h"
 #include "app/shared.h"
 
+namespace {
+
+bool readFlag(const juce::PropertiesFile* s, const char* key)
+{
+    return s != nullptr && s->getBoolValue(key, false);
+}
+
+int readNumber(const juce::PropertiesFile* s, const char* key)
+{
+    return s != nullptr ? s->getIntValue(key, 0) : 0;
+}
+
+} // namespace
+
+void MVEEditorComponent::storeSetting(const char* key, const juce::var& value)
+{
+    if (auto* s = settings())
+        s->setValue(key, value);
+    commandStatusChanged();
+}
+
 MVEFeedbackSpeed MVEEditorComponent::feedbackSpeed() const
 {
-    auto* s = settings();
-    return MVEFeedbackSpeedFromStored(s != nullptr ? s->getIntValue(MVESettingsKey::feedbackSpeed, 0) : 0);
+    return MVEFeedbackSpeedFromStored(readNumber(settings(), MVESettingsKey::feedbackSpeed));
 }
 
 void MVEEditorComponent::setFeedbackSpeed(MVEFeedbackSpeed speed)
 {
-    if (auto* s = settings())
-        s->setValue(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
-    commandStatusChanged();
+    storeSetting(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
     updateFeedbackSpeed();
 }
 
 MVEAppearance MVEEditorComponent::appearance() const
 {
-    auto* s = settings();
-    return MVEAppearanceFromStored(s != nullptr ? s->getIntValue(MVESettingsKey::appearance, 0) : 0);
+    return MVEAppearanceFromStored(readNumber(settings(), MVESettingsKey::appearance));
 }
 
 void MVEEditorComponent::setAppearance(MVEAppearance newAppearance)
 {
-    if (auto* s = settings())
-        s->setValue(MVESettingsKey::appearance, static_cast<int>(newAppearance));
-    commandStatusChanged();
+    storeSetting(MVESettingsKey::appearance, static_cast<int>(newAppearance));
     shared.appearanceDidUpdate();
 }
 
 bool MVEEditorComponent::usesSoftwareRenderer() const
 {
-    auto* s = settings();
-    return s != nullptr && s->getBoolValue(MVESettingsKey::useSoftwareRenderer, false);
+    return readFlag(settings(), MVESettingsKey::useSoftwareRenderer);
 }
 
 void MVEEditorComponent::setUsesSoftwareRenderer(bool software)
 {
-    if (auto* s = settings())
-        s->setValue(MVESettingsKey::useSoftwareRenderer, software);
-    commandStatusChanged();
+    storeSetting(MVESettingsKey::useSoftwareRenderer, software);
     updateRenderer();
 }
 
 bool MVEEditorComponent::feedbackFreezesWhenInactive() const
 {
-    auto* s = settings();
-    return s != nullptr && s->getBoolValue(MVESettingsKey::feedbackFreezeWhenInactive, false);
+    return readFlag(settings(), MVESettingsKey::feedbackFreezeWhenInactive);
 }
 
 void MVEEditorComponent::setFeedbackFreezesWhenInactive(bool freezes)
 {
-    // The feedback timer reads the setting on each tick.
-    if (auto* s = settings())
-        s->setValue(MVESettingsKey::feedbackFreezeWhenInactive, freezes);
-    commandStatusChanged();
+    // It takes effect at the next change of the window's active state.
+    storeSetting(MVESettingsKey::feedbackFreezeWhenInactive, freezes);
 }
 
 bool MVEEditorComponent::showsPresenter() const
 {
-    auto* s = settings();
-    return s != nullptr && s->getBoolValue(MVESettingsKey::showPresenter, false);
+    return readFlag(settings(), MVESettingsKey::showPresenter);
 }
 
 void MVEEditorComponent::setShowsPresenter(bool shows)
 {
-    if (auto* s = settings())
-        s->setValue(MVESettingsKey::showPresenter, shows);
-    commandStatusChanged();
+    storeSetting(MVESettingsKey::showPresenter, shows);
     updateShowsPresenter();
 }
 

@@ -7,25 +7,6 @@
 #include "patch/operation.h"
 #include "patch/strings.h"
 
-namespace {
-
-// Runs a patch operation whose transactions are applied to `modules` as they come, so that
-// later decisions see earlier edits; returns what all of them changed.
-template <typename Operation>
-synth_patch_update_t applyOperation(unsigned char* modules, Operation&& operation)
-{
-    synth_patch_update_t changes;
-    operation([&](synth_patch_transaction_t transaction) {
-        synth_patch_update_t one;
-        synth_patch_transaction_process(modules, &transaction, 1, one);
-        changes.merge(one);
-        return true;
-    });
-    return changes;
-}
-
-} // namespace
-
 bool MVEEditorComponent::beginLocalChange()
 {
     if (!isReady())
@@ -84,36 +65,37 @@ void MVEEditorComponent::randomizeCurrentPatch()
     patchDidChangeWhole(false);
 }
 
-void MVEEditorComponent::compactCurrentPatch()
+void MVEEditorComponent::applyPatchOperation(const PatchOperation& operation)
 {
     if (!beginLocalChange())
         return;
-    const auto changes = applyOperation(patch.modules, [this](auto&& apply) {
-        for (uint8_t section : { fx, mod, mappings })
-            synth_patch_operation_compact_section(patch.modules, section, apply);
+    // Each transaction is applied as it comes, so that later decisions see earlier edits.
+    synth_patch_update_t changes;
+    operation([&](synth_patch_transaction_t transaction) {
+        synth_patch_update_t one;
+        synth_patch_transaction_process(patch.modules, &transaction, 1, one);
+        changes.merge(one);
+        return true;
     });
     propagateUpdate(changes, true);
     commandStatusChanged();
+}
+
+void MVEEditorComponent::compactCurrentPatch()
+{
+    applyPatchOperation([this](const TransactionSink& apply) {
+        for (uint8_t section : { fx, mod, mappings })
+            synth_patch_operation_compact_section(patch.modules, section, apply);
+    });
 }
 
 void MVEEditorComponent::autofillMatrix()
 {
-    if (!beginLocalChange())
-        return;
-    const auto changes = applyOperation(patch.modules, [this](auto&& apply) {
-        synth_patch_operation_autofill_matrix(patch.modules, apply);
-    });
-    propagateUpdate(changes, true);
-    commandStatusChanged();
+    applyPatchOperation([this](const TransactionSink& apply) { synth_patch_operation_autofill_matrix(patch.modules, apply); });
 }
 
 void MVEEditorComponent::unmapMatrix()
 {
-    if (!beginLocalChange())
-        return;
-    const auto changes = applyOperation(patch.modules, [this](auto&& apply) {
-        synth_patch_operation_remove_matrix_mappings(patch.modules, apply);
-    });
-    propagateUpdate(changes, true);
-    commandStatusChanged();
+    applyPatchOperation(
+        [this](const TransactionSink& apply) { synth_patch_operation_remove_matrix_mappings(patch.modules, apply); });
 }
