@@ -131,10 +131,11 @@ public:
     void clearFeedback();
     void presenterTimerDidTick();
     void sendRemoteScreenContentsRequest();
-    bool isFeedbackEnabled() const { return feedbackEnabled; }
+    // Answers are shown: the window is not frozen and the speed is not disabled.
+    bool isFeedbackEnabled() const;
     bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
     bool isPresenterTimerRunning() const { return presenterTimer.isTimerRunning(); }
-    const std::array<uint8_t, 256>& snapshotImageBytes() const { return snapshotImage; }
+    const std::array<uint8_t, synth_patch_snapshot_image_size>& snapshotImageBytes() const { return snapshotImage; }
     MVEPresenterViewComponent& getPresenter() { return presenter; }
 
     // Patches ---------------------------------------------------------------------------------
@@ -425,9 +426,8 @@ private:
 
     // Feedback. The raw image is never cleared: each answer is a difference to the image the
     // synthesizer sent before, across patch changes and reconnections.
-    std::array<uint8_t, 256> snapshotImage {};
+    std::array<uint8_t, synth_patch_snapshot_image_size> snapshotImage {};
     bool feedbackActive = true;  // false while frozen in an inactive window
-    bool feedbackEnabled = false;
     MVETimer snapshotTimer, presenterTimer;
     MVEPresenterViewComponent presenter;
 

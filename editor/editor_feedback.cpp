@@ -19,13 +19,17 @@ void MVEEditorComponent::activeWindowStatusDidChange(bool active)
     updateFeedbackSpeed();
 }
 
+bool MVEEditorComponent::isFeedbackEnabled() const
+{
+    return feedbackActive && feedbackSpeed() != MVEFeedbackSpeedDisabled;
+}
+
 void MVEEditorComponent::updateFeedbackSpeed()
 {
-    feedbackEnabled = feedbackActive && feedbackSpeed() != MVEFeedbackSpeedDisabled;
     if (snapshotTimer.isTimerRunning()) {
         snapshotTimer.stopTimer();
         restartSnapshotTimer();
-    } else if (feedbackEnabled) {
+    } else if (isFeedbackEnabled()) {
         restartSnapshotTimer();
     }
 }
@@ -64,7 +68,7 @@ void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_
     // Every answer is a difference to the image the synthesizer sent last: apply each one, so the
     // image stays right across freezing, disabling and patch switches.
     diffstream_parse(data, length, snapshotImage.data(), snapshotImage.size());
-    if (!feedbackEnabled || !isReady())
+    if (!isFeedbackEnabled() || !isReady())
         return;
     synth_patch_snapshot_read(snapshot, snapshotImage.data(), juce::Time::getApproximateMillisecondCounter());
     updateCPULoad();

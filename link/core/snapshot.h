@@ -10,6 +10,8 @@ inline constexpr size_t synth_patch_snapshot_trigger_count = 26;  // trigger sou
 inline constexpr size_t synth_patch_snapshot_gate_count = 11;     // gate sources, by order
 inline constexpr size_t synth_patch_snapshot_size = 185;          // wire form
 inline constexpr uint32_t synth_patch_snapshot_age_unit = 16;     // milliseconds per age step
+// The raw image the 0x86 diffstreams update; the wire form is its start.
+inline constexpr size_t synth_patch_snapshot_image_size = 256;
 
 struct synth_patch_snapshot_t
 {

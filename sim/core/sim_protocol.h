@@ -40,6 +40,8 @@
 //  0xE3       out  bank index, patch block (1024)                       exported slot
 //  0xE4       out  bank index, end index (exclusive)                    exported run of empty slots
 #include "link/core/remote_protocol.h"
+#include "link/core/screen_receiver.h"
+#include "link/core/snapshot.h"
 #include "patch/patch.h"
 
 #include <cstddef>
@@ -51,20 +53,16 @@
 // 0xE2 in, 0xE3 out: the code, a bank index and a patch block.
 constexpr size_t sim_bank_patch_size = 2 + synth_patch_block_size; // 1026
 
-// 0x86: the snapshot's wire form (synth_patch_snapshot_size bytes) is the start of a 256-byte
-// image that diffstreams update.
-constexpr size_t sim_snapshot_image_size = 256;
-
-// 0x88: screen flags and geometry (8 pages of 132 columns, bit 0 the top row of a page; only
-// columns 2..129 are visible).
-constexpr uint8_t sim_screen_flag_first = 0x01;
-constexpr uint8_t sim_screen_flag_last = 0x02;
-constexpr uint8_t sim_screen_flag_key = 0x04;
-constexpr size_t sim_screen_pages = 8;
-constexpr size_t sim_screen_columns = 132;
-constexpr size_t sim_screen_size = sim_screen_pages * sim_screen_columns; // 1056
-constexpr size_t sim_screen_first_column = 2;
-constexpr size_t sim_screen_width = 128;
-constexpr size_t sim_screen_height = 64;
-// The editor's screen accumulation buffer and decompression capacity.
-constexpr size_t sim_screen_accumulation = 3172;
+// 0x86 and 0x88: the images and screen geometry are the editor's (link/core), one definition
+// for both ends of the link.
+constexpr size_t sim_snapshot_image_size = synth_patch_snapshot_image_size;
+constexpr uint8_t sim_screen_flag_first = synth_screen_flag_first;
+constexpr uint8_t sim_screen_flag_last = synth_screen_flag_last;
+constexpr uint8_t sim_screen_flag_key = synth_screen_flag_key_frame;
+constexpr size_t sim_screen_pages = synth_screen_pages;
+constexpr size_t sim_screen_columns = synth_screen_columns;
+constexpr size_t sim_screen_size = synth_screen_size;
+constexpr size_t sim_screen_first_column = synth_screen_first_visible_column;
+constexpr size_t sim_screen_width = synth_screen_width;
+constexpr size_t sim_screen_height = synth_screen_height;
+constexpr size_t sim_screen_accumulation = synth_screen_accumulation_size;

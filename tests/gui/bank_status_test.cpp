@@ -515,7 +515,8 @@ TEST_F(EditorStatusFixture, TheLoadBoxFollowsTheEstimate)
     EXPECT_GT(estimate(), 300.0f);
     EXPECT_EQ(loadBox().labelText(), "255%");
 
-    // Measured mode shows the last snapshot's load: none yet.
+    // Measured mode shows the load of the last snapshot taken in (live feedback may have brought
+    // one already).
     const auto centre = loadBox().getScreenBounds().getCentre().toFloat() - harness.window.getScreenPosition().toFloat();
     harness.press(centre, time += 1000);
     harness.release(centre, time += 10);
@@ -523,5 +524,7 @@ TEST_F(EditorStatusFixture, TheLoadBoxFollowsTheEstimate)
     harness.release(centre, time += 10);
     ASSERT_TRUE(loadBox().isMeasured());
     editor->updateCPULoad();
-    EXPECT_EQ(loadBox().labelText(), "0%");
+    synth_patch_snapshot_t taken {};
+    synth_patch_snapshot_read(taken, editor->snapshotImageBytes().data(), 0);
+    EXPECT_EQ(loadBox().labelText(), juce::String(int(taken.load)) + "%");
 }

@@ -12,9 +12,9 @@ constexpr uint8_t snapshotCode = synth_remote_code_snapshot;
 
 class FeedbackLink : public LinkFixture {
 protected:
-    std::array<uint8_t, 256> simImage()
+    std::array<uint8_t, synth_patch_snapshot_image_size> simImage()
     {
-        std::array<uint8_t, 256> image {};
+        std::array<uint8_t, synth_patch_snapshot_image_size> image {};
         MVESimulatedSynth::instance().withPeer([&](synth_peer& p) { std::memcpy(image.data(), p.remote().snapshot_image(), image.size()); });
         return image;
     }
