@@ -58,8 +58,8 @@ void MVEEditorComponent::beginBankOperation(int operation, const juce::String& t
     bankStepTimer.stopTimer();
     bankWatchdog.stopTimer();
     pendingUpdate = synth_patch_update_t {};
-    if (view != nullptr)
-        view->clearFeedback();
+    // No snapshots or screens are asked for during the transfer; the views show none.
+    stopFeedback();
     setEnabled(false);
     repaint();
     commandStatusChanged();
@@ -283,8 +283,9 @@ void MVEEditorComponent::endBankOperation()
     setEnabled(true);
     repaint();
     repaintBankList();
-    if (view != nullptr)
-        view->clearFeedback();
+    clearFeedback();
+    restartSnapshotTimer();
+    updateShowsPresenter();
 }
 
 void MVEEditorComponent::failBankOperation(const juce::String& title, const juce::String& message)
