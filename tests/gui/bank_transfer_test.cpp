@@ -54,8 +54,17 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     EXPECT_EQ(file.getSize(), 204800);
     EXPECT_TRUE(differingSlots(readBankFile(file), sample).empty()) << "a one-byte patch is no empty slot";
     EXPECT_TRUE(editor->isReady());
-    EXPECT_EQ(sentLog().front().payload, std::vector<uint8_t>{ synth_remote_code_bank_begin });
-    EXPECT_EQ(sentLog().back().payload, std::vector<uint8_t>{ synth_remote_code_bank_end });
+    // The transfer is framed by 0xE0 and 0xE1; feedback requests may follow once it has ended.
+    const auto& sent = sentLog();
+    const auto end = std::find_if(sent.begin(), sent.end(), [](const auto& m) {
+        return m.payload == std::vector<uint8_t>{ synth_remote_code_bank_end };
+    });
+    EXPECT_EQ(sent.front().payload, std::vector<uint8_t>{ synth_remote_code_bank_begin });
+    ASSERT_NE(end, sent.end());
+    EXPECT_TRUE(std::all_of(end + 1, sent.end(), [](const auto& m) {
+        return m.payload == std::vector<uint8_t>{ synth_remote_code_snapshot }
+            || m.payload == std::vector<uint8_t>{ synth_remote_code_screen };
+    }));
 
     clearSent();
     editor->resetBank();
