@@ -218,6 +218,14 @@ public:
     void updateInputMeters(const synth_patch_snapshot_t& levels);
     void clearInputMeters();
 
+    // Value source menus (editor_source_menu.cpp) ---------------------------------------------
+    // The menu of an object standing for value source `source`, shown at the mouse: "Add
+    // mapping to..." a destination while a mapping slot is free, and "Go to..." the mappings
+    // using the source. A choice counts only while the editor is ready and on the same patch.
+    void onRightClickFromObjectRepresentingValueSource(uint8_t source);
+    juce::PopupMenu buildValueSourceMenu(uint8_t source);
+    void handleValueSourceMenuResult(int result, uint8_t source, int menuPatchNumber);
+
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
 

@@ -51,6 +51,9 @@ void MVEEditorComponent::setUpStatusBar()
         meter.setBidirectional(setup.bidirectional);
         meter.setHelp(schemaText(source.name), schemaText(source.description));
         meter.setSize(MVELayout::meterSize, MVELayout::meterSize);
+        meter.onRightClick = [this, sourceOrder = setup.source] {
+            onRightClickFromObjectRepresentingValueSource(sourceOrder);
+        };
         statusBar.addAndMakeVisible(meter);
     }
 }

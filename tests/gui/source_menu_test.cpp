@@ -1,0 +1,265 @@
+// New mappings from the menus, in the real editor on the simulated synthesizer: a status-bar
+// meter's right-click menu and a knob's two "Add mapping" items each write one whole mapping
+// into the first slot free when the choice is made, as one undo step; stale choices write nothing.
+#include "patch/operation.h"
+#include "patch/slots.h"
+#include "schema/destinations.h"
+#include "schema/menu_ids.h"
+#include "schema/sources.h"
+#include "tests/gui/control_harness.h"
+#include "tests/gui/livelink_fixture.h"
+#include "views/advanced_view.h"
+#include "views/meters.h"
+#include "views/module_component.h"
+#include "views/param_knob.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+
+bool isEdit(const LinkFixture::Sent& s)
+{
+    return !s.payload.empty() && s.payload[0] < 0x40;
+}
+
+bool hasSubMenu(const juce::PopupMenu& menu, const juce::String& name)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().text == name && it.getItem().subMenu != nullptr)
+            return true;
+    return false;
+}
+
+class SourceMenuFixture : public LinkFixture {
+public:
+    void SetUp() override
+    {
+        LinkFixture::SetUp();
+        harness.window.setBounds(0, 0, 1300, 720);
+        harness.add(*editor, { 0, 0, 1250, 690 });
+        startReady();
+    }
+    void TearDown() override
+    {
+        MVETest::dismissModalComponents();
+        harness.window.removeAllChildren();
+        LinkFixture::TearDown();
+    }
+
+    MVEValueMeterComponent& meter(const juce::String& title)
+    {
+        return *MVETest::findChild<MVEValueMeterComponent>(*editor, [&](auto& m) { return m.getTitle() == title; });
+    }
+    const uint8_t* mapping(uint8_t slot)
+    {
+        return synth_patch_param(editor->currentPatch().modules, { mappings, slot, 0 });
+    }
+    uint8_t firstFree() { return synth_metapatch_first_unassigned_mapping_slot(editor->currentPatch().modules); }
+    // Mapping slot `slot` gets a source, as an edit made elsewhere while a menu is open.
+    void assign(uint8_t slot)
+    {
+        editor->pushTransaction(synth_patch_transaction_set_param({ mappings, slot, synth_patch_mapping_source }, 1));
+    }
+
+    // The first mappable parameter of OSC1 that is a destination, and its knob.
+    struct Target {
+        MVEParamKnob* knob = nullptr;
+        uint8_t moduleListValue = 0, position = 255;
+    };
+    Target oscTarget()
+    {
+        const synth_metapatch_module_coords_t c { osc, 0 };
+        const auto* module = synth_metapatch_module(editor->currentPatch().modules, c);
+        Target t;
+        for (uint8_t i = 0; module != nullptr && i < module->param_count && t.knob == nullptr; ++i) {
+            t.position = synth_metapatch_destination_position(module, i);
+            if (module->param[i].type != nullptr && module->param[i].type->mappable && t.position != 255)
+                t.knob = dynamic_cast<MVEParamKnob*>(editor->getAdvancedView().getModule(c).controlForParam(i));
+        }
+        t.moduleListValue = synth_metapatch_module_list_value(c);
+        return t;
+    }
+    MVEParamKnob* macroKnob()
+    {
+        return dynamic_cast<MVEParamKnob*>(
+            editor->getAdvancedView().getModule({ general, synth_metapatch_general_slot_macros }).controlForParam(0));
+    }
+
+    // The newest menu window on the desktop (a submenu opens as a window of its own).
+    static juce::Component* topMenu()
+    {
+        juce::Component* menu = nullptr;
+        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
+            if (auto* c = juce::Desktop::getInstance().getComponent(i); c != nullptr && c->getName() == "menu")
+                menu = c;
+        return menu;
+    }
+    juce::Component* rightClickMeter(const juce::String& title)
+    {
+        auto& m = meter(title);
+        const auto p = harness.window.getLocalPoint(&m, m.getLocalBounds().getCentre()).toFloat();
+        harness.move(p, time += 100);
+        harness.rightPress(p, time += 10);
+        harness.release(p, time += 10);
+        waitFor([] { return topMenu() != nullptr; });
+        return topMenu();
+    }
+    // Opens the highlighted entry's submenu and highlights its first entry.
+    static juce::Component* enterSubMenu(juce::Component& menu)
+    {
+        const auto* before = &menu;
+        menu.keyPressed(juce::KeyPress(juce::KeyPress::rightKey));
+        waitFor([&] { return topMenu() != before; });
+        return topMenu();
+    }
+
+    ControlHarness harness;
+    int time = 0;
+};
+
+} // namespace
+
+TEST_F(SourceMenuFixture, MeterMenuAddsAMappingAsOneStepAndGoesToIt)
+{
+    const uint8_t free = firstFree();
+    ASSERT_LT(free, 32);
+    // The first destination of the first slot of the first section, as the keys below reach it.
+    const auto built = editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl1);
+    juce::PopupMenu::MenuItemIterator top(built);
+    ASSERT_TRUE(top.next());
+    ASSERT_EQ(top.getItem().text, "Add mapping to...");
+    juce::PopupMenu::MenuItemIterator sections(*top.getItem().subMenu);
+    ASSERT_TRUE(sections.next());
+    juce::PopupMenu::MenuItemIterator slots(*sections.getItem().subMenu);
+    ASSERT_TRUE(slots.next());
+    juce::PopupMenu::MenuItemIterator destinations(*slots.getItem().subMenu);
+    ASSERT_TRUE(destinations.next());
+    const int chosen = destinations.getItem().itemID;
+
+    auto* menu = rightClickMeter("A");
+    ASSERT_NE(menu, nullptr);
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    for (int level = 0; level < 3 && menu != nullptr; ++level)
+        menu = enterSubMenu(*menu);
+    ASSERT_NE(menu, nullptr);
+    clearSent();
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    ASSERT_TRUE(waitFor([&] { return mapping(free)[synth_patch_mapping_source] == synth_metapatch_value_source_ctrl1; }));
+    ASSERT_TRUE(waitFor([&] { return countSent(isEdit) > 0; }));
+    pump(100);
+    EXPECT_EQ(mapping(free)[synth_patch_mapping_destination_module], (chosen >> 8) & 0xFF);
+    EXPECT_EQ(mapping(free)[synth_patch_mapping_destination_param], chosen & 0xFF);
+    EXPECT_EQ(mapping(free)[synth_patch_mapping_amount], 127);
+    EXPECT_EQ(countSent(isEdit), 1u); // the whole mapping slot in one message
+    const auto modules = sim.patchModules();
+    EXPECT_TRUE(std::equal(modules.begin(), modules.end(), editor->currentPatch().modules));
+
+    // "Go to..." now lists the new mapping; choosing it focuses the mapping.
+    menu = rightClickMeter("A");
+    ASSERT_NE(menu, nullptr);
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    menu = enterSubMenu(*menu);
+    ASSERT_NE(menu, nullptr);
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { mappings, free }; }));
+
+    editor->undo();
+    EXPECT_EQ(mapping(free)[synth_patch_mapping_source], 0);
+}
+
+TEST_F(SourceMenuFixture, MeterMenuChoiceAfterAPatchSwitchWritesNothing)
+{
+    const uint8_t free = firstFree();
+    ASSERT_LT(free, 32);
+    auto* menu = rightClickMeter("PB");
+    ASSERT_NE(menu, nullptr);
+    const int before = editor->currentPatchNumber();
+    sim.panelSelect(uint8_t(before + 1));
+    ASSERT_TRUE(waitFor([&] { return editor->currentPatchNumber() == before + 1 && editor->isReady(); }));
+    pump(100);
+    clearSent();
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    for (int level = 0; level < 3 && menu != nullptr; ++level)
+        menu = enterSubMenu(*menu);
+    ASSERT_NE(menu, nullptr);
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    pump(300);
+    EXPECT_EQ(countSent(isEdit), 0u);
+
+    // A result for the patch left behind, and one that names no destination, do nothing either.
+    const auto t = oscTarget();
+    const int destination = int(synth_menu_base_destination) | (t.moduleListValue << 8) | t.position;
+    editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_bend, before);
+    editor->handleValueSourceMenuResult(int(synth_menu_base_destination) | (t.moduleListValue << 8) | 129,
+                                        synth_metapatch_value_source_bend, editor->currentPatchNumber());
+    editor->handleValueSourceMenuResult(int(synth_menu_base_mapping_of_source) | 40, synth_metapatch_value_source_bend,
+                                        editor->currentPatchNumber());
+    pump(100);
+    EXPECT_EQ(countSent(isEdit), 0u);
+}
+
+// Every way to add a mapping: the slot free when the menu was built is taken before the choice,
+// so the next free one is used; with all 32 slots assigned the item is not offered.
+TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep)
+{
+    const auto target = oscTarget();
+    ASSERT_NE(target.knob, nullptr);
+    auto* macro = macroKnob();
+    ASSERT_NE(macro, nullptr);
+    const int destination = int(synth_menu_base_destination) | (target.moduleListValue << 8) | target.position;
+    const uint8_t macroSource = synth_metapatch_value_source_of_macro(synth_metapatch_general_slot_macros, 0);
+
+    struct Opener {
+        const char* name;
+        const char* item;
+        std::function<juce::PopupMenu()> build;
+        std::function<void(int)> choose;
+        int result;
+        uint8_t source;
+    };
+    const Opener openers[] = {
+        { "meter", "Add mapping to...", [&] { return editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl4); },
+          [&](int r) { editor->handleValueSourceMenuResult(r, synth_metapatch_value_source_ctrl4, editor->currentPatchNumber()); },
+          destination, synth_metapatch_value_source_ctrl4 },
+        { "macro knob", "Add mapping to...", [&] { return macro->buildMenu(); }, [&](int r) { macro->handleMenuResult(r); },
+          destination, macroSource },
+        { "mappable knob", "Add mapping from...", [&] { return target.knob->buildMenu(); },
+          [&](int r) { target.knob->handleMenuResult(r); }, int(synth_menu_base_ordinal) | 3, 3 },
+    };
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        const uint8_t taken = firstFree();
+        ASSERT_LT(taken, 31);
+        EXPECT_TRUE(hasSubMenu(opener.build(), opener.item));
+        assign(taken);
+        const uint8_t next = firstFree();
+        ASSERT_NE(next, taken);
+        opener.choose(opener.result);
+        const auto* bytes = mapping(next);
+        EXPECT_EQ(bytes[synth_patch_mapping_source], opener.source);
+        EXPECT_EQ(bytes[synth_patch_mapping_destination_module], target.moduleListValue);
+        EXPECT_EQ(bytes[synth_patch_mapping_destination_param], target.position);
+        EXPECT_EQ(bytes[synth_patch_mapping_amount], 127);
+        editor->undo();
+        EXPECT_EQ(mapping(next)[synth_patch_mapping_source], 0);
+        EXPECT_NE(mapping(taken)[synth_patch_mapping_source], 0);
+        editor->redo();
+        EXPECT_EQ(mapping(next)[synth_patch_mapping_source], opener.source);
+    }
+
+    for (uint8_t slot = 0; slot < 32; ++slot)
+        if (mapping(slot)[synth_patch_mapping_source] == 0)
+            assign(slot);
+    ASSERT_EQ(firstFree(), 32);
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        EXPECT_FALSE(hasSubMenu(opener.build(), opener.item));
+        const auto before = std::vector<uint8_t>(editor->currentPatch().modules,
+                                                 editor->currentPatch().modules + sizeof editor->currentPatch().modules);
+        opener.choose(opener.result);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), editor->currentPatch().modules));
+    }
+}
