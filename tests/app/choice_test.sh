@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The choice controls in the real program, connected to the simulated synthesizer: a click on
 # OSC1's type tab opens the grouped list of oscillator types, a choice sends one edit and the
-# module shows the new type. Screenshots of the open menu and of the result.
+# module shows the new type. A right-click on the status bar's "A" meter opens the menu of its
+# value source, which Escape closes with nothing sent. Screenshots of the open menus and of the
+# result.
 #   choice_test.sh <program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -10,6 +12,10 @@ source "$(dirname "$0")/common.sh"
 
 # OSC1's type tab, relative to the window's upper-left corner.
 osc1_type=(488 177)
+
+# The centre of the "A" meter, relative to the window's lower-right corner: from the right, the
+# bar's margin (2), the load box (42), a gap (4) and the meters D, C and B (22 each).
+a_meter=(-125 -12)
 
 
 start_connected
@@ -40,6 +46,21 @@ xdotool key Escape
 wait_for 5 no_menu || fail "Escape left the menu open"
 sleep 0.5
 [ "$(edits)" -eq "$before" ] || fail "closing the menu sent an edit"
+
+# The meter's menu: "Add mapping to..." with the sections of the patch; Escape closes it all.
+read -r width height < <(size)
+before=$(edits)
+at $((width + a_meter[0])) $((height + a_meter[1]))
+sleep 0.3
+xdotool click 3
+wait_for 5 has_menu || fail "the meter opened no menu"
+xdotool key Down Right
+sleep 0.5
+import -window root "$artefacts/choice-meter-menu.png"
+xdotool key Escape
+wait_for 5 no_menu || fail "Escape left the meter's menu open"
+sleep 0.5
+[ "$(edits)" -eq "$before" ] || fail "closing the meter's menu sent an edit"
 
 quit_by_ctrl_w
 echo "ok"
