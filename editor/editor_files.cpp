@@ -267,6 +267,11 @@ void MVEEditorComponent::renameCurrentPatch()
         safe->repaintBankList();
         safe->commandStatusChanged();
     }), false);
+    // The user types the new name at once, over the old one.
+    if (auto* field = renameWindow->getTextEditor("name")) {
+        field->selectAll();
+        field->grabKeyboardFocus();
+    }
 }
 
 // Dropping a bank file -----------------------------------------------------------------------
