@@ -1,14 +1,13 @@
 // Speed of the parameter knob: one paint into a software image, and a feedback snapshot handed
 // to every control of a patch whose 64 slots all hold modules.
-#include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
+#include "bench/gui/feedback_rounds.h"
 #include "link/core/snapshot.h"
 #include "views/param_knob.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -47,32 +46,14 @@ void feedback_snapshot_all_controls(benchmark::State& state)
 {
     DefaultLook look;
     BenchEditor editor;
-    std::vector<std::unique_ptr<MVEParamComponent>> controls;
-    for (uint8_t index = 0; index < synth_metapatch_slot_count; ++index) {
-        const auto module = synth_metapatch_module_coords(index);
-        const auto* type = synth_metapatch_module(editor.patch.modules, module);
-        for (uint8_t p = 0; type != nullptr && p < type->param_count; ++p) {
-            const synth_metapatch_param_coords_t c { module.section, module.module, p };
-            const auto& param = type->param[p];
+    const auto controls = MVEBenchControlsForEveryParam(
+        editor.patch, [&](synth_metapatch_param_coords_t c, const synth_metapatch_param_t& param) -> std::unique_ptr<MVEParamComponent> {
             if (param.type != nullptr && param.type->kind == synth_metapatch_kind_continuous)
-                controls.push_back(std::make_unique<MVEParamKnob>(editor, c, param));
-            else
-                controls.push_back(std::make_unique<MVEParamComponent>(editor, c, param));
-        }
-    }
-    // Two snapshots taking turns, so every round changes what the knobs show.
+                return std::make_unique<MVEParamKnob>(editor, c, param);
+            return std::make_unique<MVEParamComponent>(editor, c, param);
+        });
     const synth_patch_snapshot_t snapshots[] = { snapshotOf(0, 32, 10), snapshotOf(1, 20, 100) };
-    size_t turn = 0;
-    long allocationsInLoop = 0;
-    for (auto _ : state) {
-        const long before = MVEBenchAllocationCount();
-        const auto& snapshot = snapshots[turn++ % 2];
-        for (auto& control : controls)
-            control->updateFeedbackWithSnapshot(snapshot);
-        allocationsInLoop += MVEBenchAllocationCount() - before;
-    }
-    state.counters["controls"] = static_cast<double>(controls.size());
-    state.counters["allocations"] = static_cast<double>(allocationsInLoop);
+    MVEBenchFeedbackRounds(state, controls, snapshots);
 }
 BENCHMARK(feedback_snapshot_all_controls)->Unit(benchmark::kMicrosecond);
 

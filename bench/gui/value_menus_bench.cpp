@@ -1,9 +1,8 @@
 // Speed of the value menus and the selectors: the destination menu of a patch whose every slot
 // holds a module and whose 32 mappings are all assigned, the value source menu with its texts
 // from the patch, and a feedback snapshot handed to the selectors of all 64 slots.
-#include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
-#include "link/core/snapshot.h"
+#include "bench/gui/feedback_rounds.h"
 #include "patch/slots.h"
 #include "schema/menu_ids.h"
 #include "schema/sources.h"
@@ -12,9 +11,6 @@
 #include "views/shared.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -98,39 +94,24 @@ void selector_feedback_all_slots(benchmark::State& state)
 {
     DefaultLook look;
     MappedEditor editor;
-    std::vector<std::unique_ptr<MVEParamComponent>> selectors;
-    for (uint8_t index = 0; index < synth_metapatch_slot_count; ++index) {
-        const auto module = synth_metapatch_module_coords(index);
-        const auto* type = synth_metapatch_module(editor.patch.modules, module);
-        for (uint8_t p = 0; type != nullptr && p < type->param_count; ++p) {
-            const auto& param = type->param[p];
+    const auto selectors = MVEBenchControlsForEveryParam(
+        editor.patch, [&](synth_metapatch_param_coords_t c, const synth_metapatch_param_t& param) -> std::unique_ptr<MVEParamComponent> {
             const auto kind = MVEParamControlKindFor(param);
             if (kind != MVEParamControlKind::selector && kind != MVEParamControlKind::destination)
-                continue;
-            const synth_metapatch_param_coords_t c { module.section, module.module, p };
-            selectors.push_back(makeParamComponent(kind, editor, c, param));
-            selectors.back()->update(*synth_patch_param(editor.patch.modules, c), p);
-        }
-    }
-    // Two snapshots taking turns, so every round changes what the source selectors show.
+                return nullptr;
+            auto selector = makeParamComponent(kind, editor, c, param);
+            selector->update(*synth_patch_param(editor.patch.modules, c), c.param);
+            return selector;
+        });
+    // Every level, gate and trigger differs between the two.
     const uint32_t now = juce::Time::getApproximateMillisecondCounter();
     const synth_patch_snapshot_t snapshots[] = { snapshotOf(0.25f, true, now - 100), snapshotOf(0.75f, false, now - 300) };
-    size_t turn = 0;
-    long allocationsInLoop = 0;
-    for (auto _ : state) {
-        const long before = MVEBenchAllocationCount();
-        const auto& snapshot = snapshots[turn++ % 2];
-        for (auto& selector : selectors)
-            selector->updateFeedbackWithSnapshot(snapshot);
-        allocationsInLoop += MVEBenchAllocationCount() - before;
-    }
+    MVEBenchFeedbackRounds(state, selectors, snapshots);
     int lit = 0;
     for (auto& selector : selectors)
         if (auto* s = dynamic_cast<MVEParamSelector*>(selector.get()); s != nullptr && s->isLit())
             ++lit;
-    state.counters["selectors"] = static_cast<double>(selectors.size());
     state.counters["lit"] = lit;
-    state.counters["allocations"] = static_cast<double>(allocationsInLoop);
 }
 BENCHMARK(selector_feedback_all_slots)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,7 @@
 // The choice controls in the real editor against the simulated synthesizer: a module's type tab
 // opens its grouped menu and a choice changes the type; stale choices push nothing.
 #include "schema/metapatch.h"
-#include "tests/gui/control_harness.h"
-#include "tests/gui/livelink_fixture.h"
+#include "tests/gui/editor_window_fixture.h"
 #include "views/advanced_view.h"
 #include "views/param_selector.h"
 
@@ -19,20 +18,8 @@ bool isEdit(const LinkFixture::Sent& s)
     return !s.payload.empty() && s.payload[0] < 0x40;
 }
 
-class SelectorSimFixture : public LinkFixture {
+class SelectorSimFixture : public EditorWindowFixture {
 public:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        harness.window.setBounds(0, 0, 1300, 720);
-        harness.add(*editor, { 0, 0, 1250, 690 });
-        startReady();
-    }
-    void TearDown() override
-    {
-        harness.window.removeAllChildren();
-        LinkFixture::TearDown();
-    }
     MVEParamSelector* typeTab(synth_metapatch_module_coords_t c)
     {
         return dynamic_cast<MVEParamSelector*>(editor->getAdvancedView().getModule(c).controlForParam(0));
@@ -48,18 +35,9 @@ public:
         harness.move(p, time += 100);
         harness.press(p, time += 10);
         harness.release(p, time += 10);
-        juce::Component* menu = nullptr;
-        waitFor([&] {
-            for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-                if (auto* c = juce::Desktop::getInstance().getComponent(i); c != nullptr && c->getName() == "menu")
-                    menu = c;
-            return menu != nullptr;
-        });
-        return menu;
+        waitFor([] { return topMenu() != nullptr; });
+        return topMenu();
     }
-
-    ControlHarness harness;
-    int time = 0;
 };
 
 } // namespace

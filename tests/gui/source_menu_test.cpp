@@ -6,8 +6,7 @@
 #include "schema/destinations.h"
 #include "schema/menu_ids.h"
 #include "schema/sources.h"
-#include "tests/gui/control_harness.h"
-#include "tests/gui/livelink_fixture.h"
+#include "tests/gui/editor_window_fixture.h"
 #include "views/advanced_view.h"
 #include "views/meters.h"
 #include "views/module_component.h"
@@ -32,22 +31,8 @@ bool hasSubMenu(const juce::PopupMenu& menu, const juce::String& name)
     return false;
 }
 
-class SourceMenuFixture : public LinkFixture {
+class SourceMenuFixture : public EditorWindowFixture {
 public:
-    void SetUp() override
-    {
-        LinkFixture::SetUp();
-        harness.window.setBounds(0, 0, 1300, 720);
-        harness.add(*editor, { 0, 0, 1250, 690 });
-        startReady();
-    }
-    void TearDown() override
-    {
-        MVETest::dismissModalComponents();
-        harness.window.removeAllChildren();
-        LinkFixture::TearDown();
-    }
-
     MVEValueMeterComponent& meter(const juce::String& title)
     {
         return *MVETest::findChild<MVEValueMeterComponent>(*editor, [&](auto& m) { return m.getTitle() == title; });
@@ -87,15 +72,6 @@ public:
             editor->getAdvancedView().getModule({ general, synth_metapatch_general_slot_macros }).controlForParam(0));
     }
 
-    // The newest menu window on the desktop (a submenu opens as a window of its own).
-    static juce::Component* topMenu()
-    {
-        juce::Component* menu = nullptr;
-        for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-            if (auto* c = juce::Desktop::getInstance().getComponent(i); c != nullptr && c->getName() == "menu")
-                menu = c;
-        return menu;
-    }
     juce::Component* rightClickMeter(const juce::String& title)
     {
         auto& m = meter(title);
@@ -114,9 +90,6 @@ public:
         waitFor([&] { return topMenu() != before; });
         return topMenu();
     }
-
-    ControlHarness harness;
-    int time = 0;
 };
 
 } // namespace
