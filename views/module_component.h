@@ -46,24 +46,21 @@ public:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Titlebar)
     };
 
-    // Items of the module menu; submenu items carry their meaning in a base value.
+    // Items of the module menu; the value source items carry the ids of schema/menu_ids.h.
     enum MenuItem : int {
         copyItem = 1,
         pasteItem = 2,
         resetItem = 3,
-        addMappingFlag = 0x10000,  // destination module in bits 8-15, parameter in bits 0-7
-        goToMappingFlag = 0x40000, // mapping slot in bits 0-7
     };
 
     // What the module menu was built from. A choice acts only while the module exists, the same
-    // patch is edited and the module bytes are those the menu was built for, so the free mapping
-    // slot and the source found here still hold.
+    // patch is edited and the module bytes are those the menu was built for, so the source found
+    // here still holds.
     struct MenuContext {
         bool enabled = false;
         bool canCopy = false;
         bool canPaste = false;
-        uint8_t source = 0;            // value source this module is, 0 when none
-        uint8_t freeMappingSlot = 255; // first unassigned mapping slot, 255 when none
+        uint8_t source = 0; // value source this module is, 0 when none
         int patchNumber = -1;
         std::array<unsigned char, synth_metapatch_module_bytes> bytes {};
     };

@@ -1,10 +1,12 @@
-// The module component's context menu: Copy, Paste, Reset and the mapping submenus, shown
-// asynchronously and acted on only while the patch is the one the menu was built for.
+// The module component's context menu: Copy, Paste, Reset and, for a module that is a value
+// source, the value source items shared with the other source menus; shown asynchronously and
+// acted on only while the patch is the one the menu was built for.
 #include "views/module_component.h"
 
-#include "patch/operation.h"
 #include "patch/slots.h"
 #include "schema/metapatch.h"
+#include "schema/sources.h"
+#include "views/shared.h"
 
 #include <cstring>
 
@@ -20,8 +22,6 @@ MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled
     else if (coords.section == synth_metapatch_section_id_t::general && coords.module == 1)
         context.source = synth_patch_source_expression;
     const auto& patch = editor.currentPatch();
-    const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(patch.modules);
-    context.freeMappingSlot = free < synth_patch_mapping_count ? free : 255;
     context.patchNumber = editor.currentPatchNumber();
     std::memcpy(context.bytes.data(), patch.modules, context.bytes.size());
     return context;
@@ -34,10 +34,11 @@ juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) 
         menu.addItem(copyItem, "Copy", context.enabled);
         menu.addItem(pasteItem, "Paste", context.canPaste);
     }
-    if (context.enabled)
+    if (context.enabled) {
         menu.addItem(resetItem, "Reset");
-    // "Add mapping to..." (with a free mapping slot) and "Go to..." (with mappings of this
-    // source) join here once their value menus are written; their results are handled below.
+        if (context.source != synth_metapatch_value_source_none)
+            MVEPopupMenuAddValueSourceItems(menu, context.source, editor.currentPatch());
+    }
     return menu;
 }
 
@@ -106,34 +107,6 @@ void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context
         pushCoalesced(transactions);
         return;
     }
-    if (context.source == 0)
-        return;
-    if ((result & goToMappingFlag) != 0) {
-        const int slot = result & 0xFF;
-        if (slot < synth_patch_mapping_count)
-            editor.focusOnModule({ synth_metapatch_section_id_t::mappings, static_cast<uint8_t>(slot) });
-        return;
-    }
-    if ((result & addMappingFlag) != 0) {
-        const int destinationModule = (result >> 8) & 0xFF;
-        const int destinationParam = result & 0xFF;
-        if (destinationParam > 0x80 || context.freeMappingSlot >= synth_patch_mapping_count)
-            return;
-        const auto& mapping = synth_patch_section(synth_metapatch_section_id_t::mappings).modules[0];
-        std::vector<synth_patch_transaction_t> transactions;
-        for (size_t i = 0; i < mapping.param_count; ++i) {
-            uint8_t value = mapping.param[i].default_value;
-            if (i == synth_patch_mapping_source)
-                value = context.source;
-            else if (i == synth_patch_mapping_destination_module)
-                value = static_cast<uint8_t>(destinationModule);
-            else if (i == synth_patch_mapping_destination_param)
-                value = static_cast<uint8_t>(destinationParam);
-            else if (i == synth_patch_mapping_amount)
-                value = 127;
-            transactions.push_back(synth_patch_transaction_set_param(
-                { synth_metapatch_section_id_t::mappings, context.freeMappingSlot, static_cast<uint8_t>(i) }, value));
-        }
-        pushCoalesced(transactions);
-    }
+    if (context.enabled && context.source != synth_metapatch_value_source_none)
+        MVEHandleValueSourceMenuResult(editor, context.source, result);
 }

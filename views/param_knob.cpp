@@ -153,11 +153,8 @@ juce::PopupMenu MVEParamKnob::buildMenu()
         if (sub.getNumItems() > 0)
             menu.addSubMenu(name, std::move(sub));
     };
-    if (representsSource) {
-        if (freeSlot)
-            addSubMenu("Add mapping to...", MVEPopupMenuForDestinationParam(0xFF, 0xFF, patch, synth_menu_base_destination));
-        addSubMenu("Go to...", MVEPopupMenuForMappingsImplyingValueSource(valueSource, patch, synth_menu_base_mapping_of_source));
-    }
+    if (representsSource)
+        MVEPopupMenuAddValueSourceItems(menu, valueSource, patch);
     if (param.type->mappable) {
         if (freeSlot)
             addSubMenu("Add mapping from...", MVEPopupMenuFromOrdinalType(synth_metapatch_type_value_source, 255, patch,
@@ -193,16 +190,12 @@ void MVEParamKnob::handleMenuResult(int result)
         editor.focusOnModule({ mappings, free });
         break;
     }
-    case synth_menu_item_destination: {
-        synth_metapatch_destination_t d {};
-        if (!representsSource || free >= synth_metapatch_mappings_slot_count
-            || !synth_metapatch_resolve_destination(patch.modules, item.a, item.b, d))
-            return;
-        MVEPushNewMapping(editor, free, valueSource, item.a, item.b);
-        break;
-    }
-    case synth_menu_item_mapping_to_param:
+    case synth_menu_item_destination:
     case synth_menu_item_mapping_of_source:
+        if (representsSource)
+            MVEHandleValueSourceMenuResult(editor, valueSource, result);
+        break;
+    case synth_menu_item_mapping_to_param:
         if (item.a < synth_metapatch_mappings_slot_count)
             editor.focusOnModule({ mappings, item.a });
         break;

@@ -2,6 +2,7 @@
 
 #include "look/colour_ids.h"
 #include "editor/editor.h"
+#include "patch/operation.h"
 #include "patch/slots.h"
 #include "patch/transaction.h"
 #include "schema/destinations.h"
@@ -309,6 +310,46 @@ juce::PopupMenu MVEPopupMenuForMappingsImplyingValueSource(uint8_t source, synth
         menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, detail, MVEPopupMenuItem::noColour, false));
     }
     return menu;
+}
+
+void MVEPopupMenuAddValueSourceItems(juce::PopupMenu& menu, uint8_t source, synth_patch_t& patch)
+{
+    if (source == synth_metapatch_value_source_none || source >= synth_metapatch_value_source_count)
+        return;
+    if (synth_metapatch_first_unassigned_mapping_slot(patch.modules) < synth_metapatch_mappings_slot_count) {
+        auto destinations = MVEPopupMenuForDestinationParam(0xFF, 0xFF, patch, synth_menu_base_destination);
+        if (destinations.getNumItems() > 0)
+            menu.addSubMenu("Add mapping to...", std::move(destinations));
+    }
+    auto mappingsOfSource = MVEPopupMenuForMappingsImplyingValueSource(source, patch, synth_menu_base_mapping_of_source);
+    if (mappingsOfSource.getNumItems() > 0)
+        menu.addSubMenu("Go to...", std::move(mappingsOfSource));
+}
+
+bool MVEHandleValueSourceMenuResult(MVEEditor& editor, uint8_t source, int result)
+{
+    const auto item = synth_menu_item_decode(result);
+    switch (item.kind) {
+    case synth_menu_item_destination: {
+        if (source == synth_metapatch_value_source_none || source >= synth_metapatch_value_source_count)
+            return true;
+        // The free slot and the destination are found again: the patch may have changed while
+        // the menu was open.
+        const auto& patch = editor.currentPatch();
+        const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(patch.modules);
+        synth_metapatch_destination_t destination {};
+        if (free < synth_metapatch_mappings_slot_count
+            && synth_metapatch_resolve_destination(patch.modules, item.a, item.b, destination))
+            MVEPushNewMapping(editor, free, source, item.a, item.b);
+        return true;
+    }
+    case synth_menu_item_mapping_of_source:
+        if (item.a < synth_metapatch_mappings_slot_count)
+            editor.focusOnModule({ mappings, item.a });
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MVEPushNewMapping(MVEEditor& editor, uint8_t slot, uint8_t source, uint8_t destinationModule,

@@ -61,7 +61,16 @@ juce::PopupMenu MVEPopupMenuForMappingsToParam(synth_metapatch_param_coords_t pa
 // module: id base | slot.
 juce::PopupMenu MVEPopupMenuForMappingsImplyingValueSource(uint8_t source, synth_patch_t& patch, unsigned int base);
 
+// Adds the items of a value source's menu: "Add mapping to..." (every destination, while a mapping
+// slot is free) and "Go to..." (the mappings using `source`), each only when it has entries.
+void MVEPopupMenuAddValueSourceItems(juce::PopupMenu& menu, uint8_t source, synth_patch_t& patch);
+
 class MVEEditor;
+// Acts on a choice among those items: a destination gets a new mapping from `source` in the slot
+// free now, if the destination exists in the current patch; a mapping of the source is focused.
+// Returns false when `result` is neither kind of item.
+bool MVEHandleValueSourceMenuResult(MVEEditor& editor, uint8_t source, int result);
+
 // Writes a new mapping into mapping slot `slot`: every mapping parameter at its default, then the
 // source, the destination and full amount; one set per parameter in index order, one undo step.
 void MVEPushNewMapping(MVEEditor& editor, uint8_t slot, uint8_t source, uint8_t destinationModule,

@@ -2,8 +2,8 @@
 # The choice controls in the real program, connected to the simulated synthesizer: a click on
 # OSC1's type tab opens the grouped list of oscillator types, a choice sends one edit and the
 # module shows the new type. A right-click on the status bar's "A" meter opens the menu of its
-# value source, which Escape closes with nothing sent. Screenshots of the open menus and of the
-# result.
+# value source, which Escape closes with nothing sent, and so does the menu of MOD1's title bar.
+# Screenshots of the open menus and of the result.
 #   choice_test.sh <program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -16,6 +16,10 @@ osc1_type=(488 177)
 # The centre of the "A" meter, relative to the window's lower-right corner: from the right, the
 # bar's margin (2), the load box (42), a gap (4) and the meters D, C and B (22 each).
 a_meter=(-125 -12)
+
+# MOD1's title bar, relative to the window's upper-left corner: in the fourth column, under the
+# menu bar, the view's top strip, the column title and the shortcut strip.
+mod1_title=(1080 158)
 
 
 start_connected
@@ -61,6 +65,19 @@ xdotool key Escape
 wait_for 5 no_menu || fail "Escape left the meter's menu open"
 sleep 0.5
 [ "$(edits)" -eq "$before" ] || fail "closing the meter's menu sent an edit"
+
+# MOD1's title bar opens the module menu with the items of its value source; Escape sends nothing.
+before=$(edits)
+at "${mod1_title[@]}"
+sleep 0.3
+xdotool click 3
+wait_for 5 has_menu || fail "MOD1's title bar opened no menu"
+sleep 0.5
+import -window root "$artefacts/choice-module-menu.png"
+xdotool key Escape
+wait_for 5 no_menu || fail "Escape left the module menu open"
+sleep 0.5
+[ "$(edits)" -eq "$before" ] || fail "closing the module menu sent an edit"
 
 quit_by_ctrl_w
 echo "ok"

@@ -1,6 +1,7 @@
 // New mappings from the menus, in the real editor on the simulated synthesizer: a status-bar
-// meter's right-click menu and a knob's two "Add mapping" items each write one whole mapping
-// into the first slot free when the choice is made, as one undo step; stale choices write nothing.
+// meter's right-click menu, a knob's two "Add mapping" items and a modulator's module menu each
+// write one whole mapping into the first slot free when the choice is made, as one undo step;
+// stale choices write nothing.
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "schema/destinations.h"
@@ -193,6 +194,10 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
         int result;
         uint8_t source;
     };
+    // A module menu's choice acts only on the patch it was built from, so its menu is built anew
+    // at the choice (a stale one is tested with the module menu's results).
+    auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
+    ASSERT_FALSE(modulator.isEmpty());
     const Opener openers[] = {
         { "meter", "Add mapping to...", [&] { return editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl4); },
           [&](int r) { editor->handleValueSourceMenuResult(r, synth_metapatch_value_source_ctrl4, editor->currentPatchNumber()); },
@@ -201,6 +206,9 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
           destination, macroSource },
         { "mappable knob", "Add mapping from...", [&] { return target.knob->buildMenu(); },
           [&](int r) { target.knob->handleMenuResult(r); }, int(synth_menu_base_ordinal) | 3, 3 },
+        { "module menu", "Add mapping to...", [&] { return modulator.buildModuleMenu(modulator.makeMenuContext(true)); },
+          [&](int r) { modulator.handleMenuResult(r, modulator.makeMenuContext(true)); }, destination,
+          synth_metapatch_value_source_of_mod_slot(0) },
     };
     for (const auto& opener : openers) {
         SCOPED_TRACE(opener.name);

@@ -3,7 +3,9 @@
 #include "editor/editor_component.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
+#include "schema/menu_ids.h"
 #include "schema/metapatch.h"
+#include "schema/sources.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
 #include "views/advanced_view.h"
@@ -76,6 +78,46 @@ synth_patch_update_module_t param(uint8_t index)
     synth_patch_update_module_t e;
     e.param_updated(index);
     return e;
+}
+
+// The top-level entries of a menu, disabled ones marked.
+juce::String topItems(const juce::PopupMenu& menu)
+{
+    juce::StringArray texts;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        texts.add(it.getItem().text + (it.getItem().isEnabled ? "" : " (off)"));
+    return texts.joinIntoString(", ");
+}
+
+// The ids of the entries of the submenu `name`.
+juce::Array<int> subMenuIds(const juce::PopupMenu& menu, const juce::String& name)
+{
+    juce::Array<int> ids;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        if (it.getItem().text == name && it.getItem().subMenu != nullptr)
+            for (juce::PopupMenu::MenuItemIterator entry(*it.getItem().subMenu); entry.next();)
+                ids.add(entry.getItem().itemID);
+    return ids;
+}
+
+// The id of the first entry reached through the submenu `name`, first entries all the way down;
+// 0 when there is none.
+int firstLeaf(const juce::PopupMenu& menu, const juce::String& name)
+{
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();) {
+        if (it.getItem().text != name || it.getItem().subMenu == nullptr)
+            continue;
+        const auto* sub = it.getItem().subMenu.get();
+        while (sub != nullptr) {
+            juce::PopupMenu::MenuItemIterator first(*sub);
+            if (!first.next())
+                return 0;
+            if (first.getItem().subMenu == nullptr)
+                return first.getItem().itemID;
+            sub = first.getItem().subMenu.get();
+        }
+    }
+    return 0;
 }
 
 struct ViewFixture : ::testing::Test {
@@ -364,34 +406,46 @@ TEST_F(ViewFixture, ModuleMenuResults)
     EXPECT_EQ(editor.edits().fromFirstOccurrenceOf(", ", false, false).upToFirstOccurrenceOf(",", false, false), "on");
     EXPECT_TRUE(editor.edits().endsWith(", off"));
 
-    // A new mapping from the first modulator: written into the first free slot, amount 127.
+    // A new mapping from the first modulator to a destination of its "Add mapping to..." menu:
+    // written into the first free slot, amount 127, one undo step.
     editor.calls.clear();
     auto& modulator = module(mod1);
     ASSERT_FALSE(modulator.isEmpty());
     const uint8_t free = synth_metapatch_first_unassigned_mapping_slot(editor.patch.modules);
     context = modulator.makeMenuContext(true);
-    EXPECT_EQ(context.freeMappingSlot, free);
-    modulator.handleMenuResult(MVEModuleComponent::addMappingFlag | (3 << 8) | 2, context);
+    const auto built = modulator.buildModuleMenu(context);
+    ASSERT_TRUE(topItems(built).startsWith("Copy, Paste (off), Reset, Add mapping to..."));
+    EXPECT_FALSE(subMenuIds(built, "Go to...").contains(int(synth_menu_base_mapping_of_source | free)));
+    const int destinationId = firstLeaf(built, "Add mapping to...");
+    const auto destination = synth_menu_item_decode(destinationId);
+    ASSERT_EQ(destination.kind, synth_menu_item_destination);
+    modulator.handleMenuResult(destinationId, context);
     EXPECT_EQ(editor.count(RecordingEditor::Call::push), synth_patch_mapping_param_count);
     EXPECT_EQ(editor.count(RecordingEditor::Call::coalesce), 2);
     const auto* slot = synth_metapatch_slot_bytes(editor.patch.modules, { mappings, free });
     EXPECT_EQ(slot[synth_patch_mapping_source], synth_metapatch_value_source_of_mod_slot(0));
-    EXPECT_EQ(slot[synth_patch_mapping_destination_module], 3);
-    EXPECT_EQ(slot[synth_patch_mapping_destination_param], 2);
+    EXPECT_EQ(slot[synth_patch_mapping_destination_module], destination.a);
+    EXPECT_EQ(slot[synth_patch_mapping_destination_param], destination.b);
     EXPECT_EQ(slot[synth_patch_mapping_amount], 127);
 
     // The menu was built before that edit: a later choice from it does nothing.
     editor.calls.clear();
     modulator.handleMenuResult(MVEModuleComponent::resetItem, context);
+    modulator.handleMenuResult(destinationId, context);
     EXPECT_TRUE(editor.calls.empty());
 
-    // Go to a mapping; slots beyond the last do nothing, nor does a destination parameter beyond 0x80.
+    // The new mapping uses the modulator: "Go to..." lists it and focuses it; slots beyond the
+    // last do nothing, nor does a destination that is not in the patch.
     context = modulator.makeMenuContext(true);
-    modulator.handleMenuResult(MVEModuleComponent::goToMappingFlag | free, context);
+    const auto withMapping = modulator.buildModuleMenu(context);
+    EXPECT_EQ(topItems(withMapping), "Copy, Paste (off), Reset, Add mapping to..., Go to...");
+    EXPECT_TRUE(subMenuIds(withMapping, "Go to...").contains(int(synth_menu_base_mapping_of_source | free)));
+    modulator.handleMenuResult(int(synth_menu_base_mapping_of_source | free), context);
     ASSERT_EQ(editor.count(RecordingEditor::Call::focus), 1);
     EXPECT_EQ(editor.calls.back().module, (synth_metapatch_module_coords_t { mappings, free }));
-    modulator.handleMenuResult(MVEModuleComponent::goToMappingFlag | 40, context);
-    modulator.handleMenuResult(MVEModuleComponent::addMappingFlag | 0x81, context);
+    modulator.handleMenuResult(int(synth_menu_base_mapping_of_source | 40), context);
+    modulator.handleMenuResult(int(synth_menu_base_destination) | (destination.a << 8) | 0x81, context);
+    modulator.handleMenuResult(int(synth_menu_base_destination) | (200 << 8), context);
     EXPECT_EQ(editor.calls.size(), 1u);
 
     // Another patch edited since the menu opened.
@@ -409,12 +463,7 @@ TEST_F(ViewFixture, ModuleMenuResults)
 TEST_F(ViewFixture, ModuleMenuItemsFollowTheSlot)
 {
     editor.wholePatch();
-    auto items = [](const juce::PopupMenu& menu) {
-        juce::StringArray texts;
-        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
-            texts.add(it.getItem().text + (it.getItem().isEnabled ? "" : " (off)"));
-        return texts.joinIntoString(", ");
-    };
+    const auto items = topItems;
     auto& empty = module(osc2);
     ASSERT_TRUE(empty.isEmpty());
     EXPECT_EQ(items(empty.buildModuleMenu(empty.makeMenuContext(empty.getTitlebar().isEnabled()))),
@@ -423,8 +472,14 @@ TEST_F(ViewFixture, ModuleMenuItemsFollowTheSlot)
     EXPECT_EQ(items(module(osc1).buildModuleMenu(module(osc1).makeMenuContext(true))), "Copy, Paste, Reset");
     EXPECT_EQ(items(module(patchModule).buildModuleMenu(module(patchModule).makeMenuContext(true))), "Reset");
 
-    // With every mapping slot in use there is no slot for a new mapping.
+    // The velocity envelope is a value source; while disabled no mapping items are offered.
+    auto& velocity = module({ general, 1 });
+    EXPECT_TRUE(items(velocity.buildModuleMenu(velocity.makeMenuContext(true))).startsWith("Reset, Add mapping to..."));
+    EXPECT_EQ(items(module(mod1).buildModuleMenu(module(mod1).makeMenuContext(false))), "Copy (off), Paste");
+
+    // With every mapping slot in use there is no slot for a new mapping; "Go to..." lists them.
     for (uint8_t s = 0; s < synth_patch_mapping_count; ++s)
         synth_metapatch_slot_bytes(editor.patch.modules, { mappings, s })[0] = synth_patch_source_expression;
-    EXPECT_EQ(module(mod1).makeMenuContext(true).freeMappingSlot, 255);
+    EXPECT_EQ(items(velocity.buildModuleMenu(velocity.makeMenuContext(true))), "Reset, Go to...");
+    EXPECT_EQ(items(module(mod1).buildModuleMenu(module(mod1).makeMenuContext(true))), "Copy, Paste, Reset, Go to...");
 }
