@@ -3,8 +3,8 @@
 // re-layout of the view.
 #include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
+#include "bench/gui/full_patch.h"
 #include "editor/editor_component.h"
-#include "patch/slots.h"
 #include "patch/transaction.h"
 #include "views/advanced_view.h"
 
@@ -15,28 +15,6 @@
 namespace {
 
 const juce::Rectangle<int> window { 0, 0, 1250, 690 };
-
-// Fills every slot with a module: typed slots cycle through their section's types (never
-// `none`), mapping slots route a source to the patch module. The two variants differ in every
-// typed slot's type and every mapping's source, so switching between them rebuilds every module.
-void fillPatch(synth_patch_t& patch, int variant)
-{
-    synth_metapatch_init(patch.modules);
-    for (uint8_t section : { osc, fx, mod }) {
-        const auto& s = synth_metapatch_section[section];
-        const int types = s.module_count - 1;
-        for (uint8_t slot = 0; slot < s.slot_count; ++slot)
-            synth_metapatch_init_slot(patch.modules, section, slot, static_cast<uint8_t>(1 + (slot + variant) % types));
-    }
-    const uint8_t patchModule = synth_metapatch.module_list_value[general][synth_metapatch_module_general_general];
-    for (uint8_t slot = 0; slot < synth_patch_mapping_count; ++slot) {
-        auto* bytes = synth_patch_slot(patch.modules, mappings, slot);
-        bytes[synth_patch_mapping_source] = variant == 0 ? synth_patch_source_expression : synth_patch_source_ctrl1;
-        bytes[synth_patch_mapping_destination_module] = patchModule;
-        bytes[synth_patch_mapping_destination_param] = 0;
-        bytes[synth_patch_mapping_amount] = 127;
-    }
-}
 
 synth_patch_update_t wholePatch()
 {
@@ -49,7 +27,7 @@ synth_patch_update_t wholePatch()
 struct LaidOutView {
     LaidOutView()
     {
-        fillPatch(editor.patch, 0);
+        MVEBenchFillPatch(editor.patch, 0);
         view.setBounds(MVEEditorComponent::layoutFor(window, false).viewContainer.withZeroOrigin());
         view.patchDidUpdate(wholePatch());
     }
@@ -85,8 +63,8 @@ void advanced_view_whole_patch_new_types(benchmark::State& state)
 {
     LaidOutView v;
     synth_patch_t variants[2];
-    fillPatch(variants[0], 0);
-    fillPatch(variants[1], 1);
+    MVEBenchFillPatch(variants[0], 0);
+    MVEBenchFillPatch(variants[1], 1);
     const auto update = wholePatch();
     int turn = 1;
     for (auto _ : state) {

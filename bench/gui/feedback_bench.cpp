@@ -1,0 +1,413 @@
+// Speed of live feedback: one snapshot answer applied by the real editor connected to the
+// simulated synthesizer, with every slot holding a module, the remote display shown and all
+// views updated; the repaint it causes; the scope's and the remote display's paint; the remote
+// display taking one screen frame.
+#include "app/settings.h"
+#include "app/shared.h"
+#include "bench/gui/allocation_counter.h"
+#include "bench/gui/bench_editor.h"
+#include "bench/gui/full_patch.h"
+#include "bench/gui/repaint_counter.h"
+#include "editor/editor_component.h"
+#include "link/core/heatshrink.h"
+#include "link/core/screen_receiver.h"
+#include "sim/core/sim_bank.h"
+#include "sim/core/sim_diffstream.h"
+#include "sim/core/sim_feedback.h"
+#include "sim/core/sim_screen.h"
+#include "sim/core/synth_peer.h"
+#include "sim/simulated_synth.h"
+#include "tests/gui/window_manager_atoms.h"
+#include "views/advanced_view.h"
+#include "views/layout.h"
+#include "views/param_knob.h"
+#include "views/presenter_view.h"
+#include "views/scope.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace juce {
+// The framework's own dispatch step: one message, or none when the queue is empty.
+bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
+} // namespace juce
+
+namespace {
+
+// The editor owns a window (its progress window), which needs these before the framework starts.
+[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+
+const juce::Rectangle<int> window { 0, 0, 1250, 690 };
+
+// Runs the message loop until `condition` holds or `ms` passed; true when it held.
+bool pumpUntil(const std::function<bool()>& condition, int ms)
+{
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(ms);
+    while (!condition()) {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        if (!juce::dispatchNextMessageOnSystemQueue(true))
+            juce::Thread::sleep(1);
+    }
+    return true;
+}
+
+// What the editor needs from the application: settings in a folder of its own, removed after.
+class BenchShared final : public MVEShared {
+public:
+    BenchShared()
+    {
+        folder.createDirectory();
+        juce::PropertiesFile::Options options;
+        options.applicationName = "feedback-bench";
+        options.filenameSuffix = ".xml";
+        properties = std::make_unique<juce::PropertiesFile>(folder.getChildFile("settings.xml"), options);
+    }
+    ~BenchShared()
+    {
+        properties.reset();
+        folder.deleteRecursively();
+    }
+
+    juce::PropertiesFile* settings() override { return properties.get(); }
+    juce::ApplicationCommandManager& applicationCommandManager() override { return commands; }
+    juce::MenuBarModel* menuBarModel() override { return nullptr; }
+    void appearanceDidUpdate() override {}
+    void setColourSchemeColor(MVEColourSchemeColor) override {}
+
+private:
+    juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                            .getNonexistentChildFile("feedback-bench", "", false);
+    std::unique_ptr<juce::PropertiesFile> properties;
+    juce::ApplicationCommandManager commands;
+};
+
+// The real editor at the size of a 1250×690 window, connected to the simulated synthesizer whose
+// current patch has a module in every slot, feedback at normal speed, the remote display shown.
+// The message loop runs only while it is made, so no timer or answer interferes afterwards;
+// the benchmarks using it run a fixed number of iterations, so that it is made once for each.
+class LiveEditor {
+public:
+    LiveEditor();
+    ~LiveEditor()
+    {
+        editor->setLookAndFeel(nullptr);
+        editor.reset();
+    }
+
+    // The editor was ready, its patch is the full one and the remote display is laid out.
+    bool isUsable() const { return usable; }
+
+    BenchShared shared;
+    std::unique_ptr<MVELookAndFeelBase> look = MakeMVELookAndFeel({});
+    std::unique_ptr<MVEEditorComponent> editor;
+    synth_patch_t fullPatch {};
+
+    // The two images the snapshot benchmark switches between, and the diffstreams between them.
+    std::array<uint8_t, synth_patch_snapshot_image_size> images[2] {};
+    std::vector<uint8_t> toImage[2]; // toImage[k] turns images[1 - k] into images[k]
+    std::vector<uint8_t> wholeImage0;
+    size_t reportedParams = 0;
+
+    static constexpr int iterations = 2000;
+
+private:
+    void makeImages();
+
+    bool usable = false;
+};
+
+LiveEditor::LiveEditor()
+{
+    setenv("MORVANE_SIMULATOR", "1", 1);
+    MVEBenchFillPatch(fullPatch, 0);
+    std::strcpy(fullPatch.name, "Every slot");
+    auto& synth = MVESimulatedSynth::instance();
+    synth.reset();
+    synth.setPortsPresent(true);
+    synth.withPeer([this](synth_peer& p) { p.remote().bank().current = fullPatch; });
+
+    auto* s = shared.settings();
+    s->setValue(MVESettingsKey::midiInputPort, "morvane-simulator-in");
+    s->setValue(MVESettingsKey::midiOutputPort, "morvane-simulator-out");
+    s->setValue(MVESettingsKey::feedbackSpeed, static_cast<int>(MVEFeedbackSpeedNormal));
+    s->setValue(MVESettingsKey::showPresenter, true);
+    s->setValue(MVESettingsKey::useSoftwareRenderer, true);
+
+    editor = std::make_unique<MVEEditorComponent>(shared);
+    editor->setLookAndFeel(look.get());
+    editor->setBounds(window);
+    editor->start();
+    const bool ready = pumpUntil([this] { return editor->isReady(); }, 10000);
+    // Some snapshot and screen answers, so scopes and the remote display hold something.
+    pumpUntil([] { return false; }, 500);
+    // From here on the simulator drops its feedback answers, so that running the message loop
+    // (for the knobs' delayed repaints) brings none; the ones on their way arrive first.
+    synth.withPeer([](synth_peer& p) {
+        p.faults().add(sim_fault::drop, synth_remote_code_snapshot);
+        p.faults().add(sim_fault::drop, synth_remote_code_screen);
+    });
+    pumpUntil([] { return false; }, 200);
+    editor->performResized();
+    usable = ready && std::memcmp(editor->currentPatch().modules, fullPatch.modules, sizeof fullPatch.modules) == 0
+             && editor->getPresenter().isVisible() && !editor->getPresenter().getBounds().isEmpty();
+    makeImages();
+}
+
+// Snapshots of the simulator half a second apart, with the modulator of the most parameters
+// focused (so the upper scope follows it): its parameters, every value source, trigger, gate and
+// the load differ between them.
+void LiveEditor::makeImages()
+{
+    const auto& patch = editor->currentPatch();
+    sim_slot_t focused {};
+    uint8_t focusedIndex = 0;
+    for (uint8_t slot = 0; slot < synth_metapatch_section[mod].slot_count; ++slot) {
+        const uint8_t index = synth_metapatch_module_index({ mod, slot });
+        sim_slot_t s;
+        if (sim_bank_slot(patch, index, s) && s.param_count > focused.param_count) {
+            focused = s;
+            focusedIndex = index;
+        }
+    }
+    editor->focusOnModule(synth_metapatch_module_coords(focusedIndex));
+    sim_feedback_param_t params[synth_patch_snapshot_param_count];
+    size_t count = 0;
+    for (size_t k = focused.typed ? 1 : 0; k < focused.param_count && count < synth_patch_snapshot_param_count; ++k)
+        params[count++] = { static_cast<uint16_t>(focused.offset + k), patch.modules[focused.offset + k] };
+    reportedParams = count;
+    sim_feedback_write(params, count, 10000, images[0].data());
+    sim_feedback_write(params, count, 10500, images[1].data());
+    std::vector<uint8_t> stream(sim_diffstream_bound(synth_patch_snapshot_image_size));
+    for (int k = 0; k < 2; ++k) {
+        const size_t n = sim_diffstream_write(images[1 - k].data(), images[k].data(), images[k].size(), stream.data(),
+                                              stream.size());
+        toImage[k].assign(stream.begin(), stream.begin() + static_cast<long>(n));
+    }
+    const size_t n = sim_diffstream_write_all(images[0].data(), images[0].size(), stream.data(), stream.size());
+    wholeImage0.assign(stream.begin(), stream.begin() + static_cast<long>(n));
+}
+
+// The editor's image set to images[0], then `rounds` answers switching between both images.
+void applyRounds(LiveEditor& live, int rounds)
+{
+    live.editor->didReceiveSnapshotDiffstream(live.wholeImage0.data(), live.wholeImage0.size());
+    for (int r = 0; r < rounds; ++r)
+        for (int k : { 1, 0 })
+            live.editor->didReceiveSnapshotDiffstream(live.toImage[k].data(), live.toImage[k].size());
+}
+
+// Runs the message loop until the knobs' delayed repaints are done. The simulator's answers are
+// dropped by then, so nothing else arrives.
+void settle()
+{
+    pumpUntil([] { return false; }, MVEParamKnob::repaintIntervalMs + 20);
+}
+
+// One 0x86 answer as the editor handles it: applied to the image, decoded, the load box, meters,
+// controls, scopes and the signal overview updated. Every round brings the other image, so every
+// reported value changes. The answers come back to back for the timing, then a few a frame apart,
+// as they arrive, so that the knobs' delayed repaints happen between them. Counts the allocations
+// of both (none may happen once the views are warm) and the repaints of the second.
+void snapshot_diffstream_all_views(benchmark::State& state)
+{
+    LiveEditor live;
+    if (!live.isUsable()) {
+        state.SkipWithError("the editor did not get ready with the full patch and the remote display");
+        return;
+    }
+    auto& editor = *live.editor;
+    auto& repaints = MVEBenchRepaintCounter::install(editor);
+    applyRounds(live, 300); // scopes fill their history, every label and path is made
+    settle();
+    long allocations = 0;
+    long before = MVEBenchAllocationCount();
+    int turn = 1;
+    for (auto _ : state) {
+        const auto& stream = live.toImage[turn];
+        editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
+        turn ^= 1;
+    }
+    allocations += MVEBenchAllocationCount() - before;
+
+    constexpr int framed = 10;
+    settle();
+    repaints.count = 0;
+    for (int r = 0; r < framed; ++r) {
+        const auto& stream = live.toImage[turn];
+        before = MVEBenchAllocationCount();
+        editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
+        allocations += MVEBenchAllocationCount() - before;
+        turn ^= 1;
+        settle();
+    }
+    const bool imageRight = editor.snapshotImageBytes() == live.images[turn ^ 1];
+    const long repaintCount = repaints.count;
+    editor.setCachedComponentImage(nullptr);
+
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["repaints_per_answer"] = static_cast<double>(repaintCount) / framed;
+    state.counters["diffstream_bytes"] = static_cast<double>(live.toImage[0].size());
+    state.counters["reported_params"] = static_cast<double>(live.reportedParams);
+    if (!imageRight)
+        state.SkipWithError("the editor's image differs from the snapshot sent");
+    else if (allocations != 0)
+        state.SkipWithError("applying an answer allocated");
+}
+BENCHMARK(snapshot_diffstream_all_views)->Iterations(LiveEditor::iterations)->Unit(benchmark::kMicrosecond);
+
+// What one answer leaves to paint: the editor drawn into a software image, clipped to the
+// rectangles the answer asked to repaint (at once or delayed), as the window would redraw them.
+void snapshot_repaint_after_answer(benchmark::State& state)
+{
+    LiveEditor live;
+    if (!live.isUsable()) {
+        state.SkipWithError("the editor did not get ready with the full patch and the remote display");
+        return;
+    }
+    auto& editor = *live.editor;
+    applyRounds(live, 300);
+    settle();
+    juce::RectangleList<int> region;
+    MVEBenchRepaintCounter::install(editor).region = &region;
+    editor.didReceiveSnapshotDiffstream(live.toImage[1].data(), live.toImage[1].size());
+    settle();
+    editor.setCachedComponentImage(nullptr);
+
+    juce::Image image(juce::Image::ARGB, editor.getWidth(), editor.getHeight(), true, juce::SoftwareImageType());
+    for (auto _ : state) {
+        juce::Graphics g(image);
+        g.reduceClipRegion(region);
+        editor.paintEntireComponent(g, false);
+    }
+    long pixels = 0;
+    for (const auto& r : region)
+        pixels += static_cast<long>(r.getWidth()) * r.getHeight();
+    state.counters["rectangles"] = region.getNumRectangles();
+    state.counters["pixels"] = static_cast<double>(pixels);
+}
+BENCHMARK(snapshot_repaint_after_answer)->Iterations(LiveEditor::iterations)->Unit(benchmark::kMicrosecond);
+
+// Paints `component` whole into an image of its size, once per iteration, and reports the
+// allocations of one paint.
+void paintLoop(benchmark::State& state, juce::Component& component)
+{
+    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true, juce::SoftwareImageType());
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = MVEBenchAllocationCount();
+        juce::Graphics g(image);
+        component.paintEntireComponent(g, false);
+        allocations += MVEBenchAllocationCount() - before;
+    }
+    state.counters["allocations_per_paint"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// The lower scope of the advanced view with a full history of a bipolar source.
+void scope_paint(benchmark::State& state)
+{
+    DefaultLook look;
+    BenchEditor editor;
+    MVEScopeComponent scope(editor);
+    scope.setValueSource(7);
+    scope.setSize(MVELayout::scopeAreaWidth, MVELayout::topStripHeight - MVELayout::upperScopeHeight);
+    synth_patch_snapshot_t snapshot {};
+    for (int k = 0; k < scope.getWidth(); ++k) {
+        snapshot.source_levels[7] = std::sin(static_cast<float>(k) * 0.1f);
+        scope.updateFeedbackWithSnapshot(snapshot);
+    }
+    paintLoop(state, scope);
+    state.counters["points"] = static_cast<double>(scope.history().size());
+}
+BENCHMARK(scope_paint)->Unit(benchmark::kMicrosecond);
+
+// The screen frames the simulator sends: its screen with two different texts, as a key frame
+// and as the differences from one to the other, cut into 0x88 packets (without the code byte).
+struct ScreenFrames {
+    ScreenFrames()
+    {
+        sim_screen_render(screens[0], "Every slot", "OSC 1", "Sine", 1);
+        sim_screen_render(screens[1], "Every slot", "FX 2", "Delay", 1);
+        key = packets(screens[0].bytes, sizeof screens[0].bytes, true);
+        for (int k = 0; k < 2; ++k) {
+            uint8_t diff[sim_diffstream_bound(sim_screen_size)];
+            const size_t d = sim_diffstream_write(screens[1 - k].bytes, screens[k].bytes, sim_screen_size, diff, sizeof diff);
+            toScreen[k] = packets(diff, d, false);
+        }
+    }
+
+    static std::vector<std::vector<uint8_t>> packets(const uint8_t* frame, size_t size, bool keyFrame)
+    {
+        std::vector<uint8_t> stream(heatshrink_encoded_max(size) + 16);
+        const size_t n = heatshrink_encode(frame, size, stream.data(), stream.size());
+        std::vector<std::vector<uint8_t>> result;
+        size_t sent = 0;
+        do {
+            const size_t part = std::min(n - sent, sim_remote::screen_packet_data);
+            std::vector<uint8_t> packet { static_cast<uint8_t>((sent == 0 ? synth_screen_flag_first : 0)
+                                                               | (sent + part == n ? synth_screen_flag_last : 0)
+                                                               | (keyFrame ? synth_screen_flag_key_frame : 0)) };
+            packet.insert(packet.end(), stream.begin() + static_cast<long>(sent), stream.begin() + static_cast<long>(sent + part));
+            result.push_back(std::move(packet));
+            sent += part;
+        } while (sent < n);
+        return result;
+    }
+
+    static void feed(MVEPresenterViewComponent& presenter, const std::vector<std::vector<uint8_t>>& frame)
+    {
+        for (const auto& packet : frame)
+            presenter.didReceiveScreenContentsPacket(packet.data(), packet.size());
+    }
+
+    sim_screen_t screens[2];
+    std::vector<std::vector<uint8_t>> key, toScreen[2]; // toScreen[k] turns screens[1 - k] into screens[k]
+};
+
+// One screen frame taken by the remote display: put together, decompressed, applied and its
+// pixels redrawn. Every round brings the other screen.
+void presenter_screen_frame(benchmark::State& state)
+{
+    const ScreenFrames frames;
+    MVEPresenterViewComponent presenter;
+    presenter.setSize(MVELayout::bankListWidth, MVELayout::presenterHeight);
+    auto& repaints = MVEBenchRepaintCounter::install(presenter);
+    ScreenFrames::feed(presenter, frames.key);
+    repaints.count = 0;
+    const long allocationsBefore = MVEBenchAllocationCount();
+    int turn = 1;
+    for (auto _ : state) {
+        ScreenFrames::feed(presenter, frames.toScreen[turn]);
+        turn ^= 1;
+    }
+    const long allocations = MVEBenchAllocationCount() - allocationsBefore;
+    const bool screenRight = std::memcmp(presenter.screenImage(), frames.screens[turn ^ 1].bytes, sim_screen_size) == 0;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["repaints_per_frame"] =
+        benchmark::Counter(static_cast<double>(repaints.count), benchmark::Counter::kAvgIterations);
+    if (!screenRight)
+        state.SkipWithError("the remote display's image differs from the screen sent");
+    else if (allocations != 0)
+        state.SkipWithError("taking a screen frame allocated");
+}
+BENCHMARK(presenter_screen_frame)->Unit(benchmark::kMicrosecond);
+
+void presenter_paint(benchmark::State& state)
+{
+    const ScreenFrames frames;
+    MVEPresenterViewComponent presenter;
+    presenter.setSize(MVELayout::bankListWidth, MVELayout::presenterHeight);
+    ScreenFrames::feed(presenter, frames.key);
+    paintLoop(state, presenter);
+}
+BENCHMARK(presenter_paint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
