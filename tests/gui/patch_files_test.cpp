@@ -2,6 +2,8 @@
 // simulated synthesizer.
 #include "tests/gui/files_fixture.h"
 
+#include "views/bank_component.h"
+
 #include <sys/stat.h>
 
 namespace {
@@ -108,7 +110,16 @@ TEST_F(FilesFixture, ExportingAndDraggingOutThePatch)
     ASSERT_TRUE(synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), read));
     EXPECT_TRUE(samePatch(read, editor->currentPatch()));
 
-    const juce::File dragged(editor->bankExportCurrentPatchToTemporaryFile());
+    // The edited place's row dragged out of the bank list: the file, as a URL.
+    auto* list = MVETest::findChild<MVEBankComponent>(*editor);
+    ASSERT_NE(list, nullptr);
+    juce::StringArray files;
+    bool canMove = false;
+    const juce::DragAndDropTarget::SourceDetails details(juce::var(editor->currentPatchNumber()), list, {});
+    ASSERT_TRUE(list->shouldDropFilesWhenDraggedExternally(details, files, canMove));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("file:///"));
+    const juce::File dragged = juce::URL(files[0]).getLocalFile();
     ASSERT_TRUE(dragged.existsAsFile());
     EXPECT_TRUE(dragged.getFileName().startsWith("First-"));
     EXPECT_TRUE(dragged.getFileName().endsWith(".morvane-patch"));
