@@ -450,3 +450,7 @@ private:
 // The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
 // empty on failure.
 std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
+
+// Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
+// checked, which then replaces the target; false, the old file untouched, when any step fails.
+bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size);

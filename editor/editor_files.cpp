@@ -34,22 +34,6 @@ juce::String patchFileName(const synth_patch_metadata_t& entry, int number, bool
     return juce::String::fromUTF8(name);
 }
 
-// Writes through a temporary file beside the target, flushed to the disk and checked, which then
-// replaces the target: a failed write leaves the old file as it was.
-bool writeFileSafely(const juce::File& target, const void* data, size_t size)
-{
-    juce::TemporaryFile temporary(target);
-    {
-        juce::FileOutputStream out(temporary.getFile());
-        if (!out.openedOk() || !out.write(data, size))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temporary.overwriteTargetFileWithTemporary();
-}
-
 void showBox(const juce::String& title, const juce::String& message)
 {
     juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
@@ -76,6 +60,20 @@ std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch)
     std::vector<uint8_t> data(synth_patch_file_capacity);
     data.resize(synth_patch_file_write(patch, data.data(), data.size()));
     return data;
+}
+
+bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size)
+{
+    juce::TemporaryFile temporary(target);
+    {
+        juce::FileOutputStream out(temporary.getFile());
+        if (!out.openedOk() || !out.write(data, size))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temporary.overwriteTargetFileWithTemporary();
 }
 
 // Choosers and messages ----------------------------------------------------------------------
@@ -161,7 +159,7 @@ void MVEEditorComponent::exportCurrentPatch()
         if (safe == nullptr || file == juce::File() || !safe->isReady() || safe->patchNumber != number)
             return;
         const auto data = MVEDataFromPatch(safe->patch);
-        if (data.empty() || !writeFileSafely(file, data.data(), data.size()))
+        if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
             safe->showFileError("Export failed", "Unable to write the file.");
     });
 }
@@ -179,7 +177,7 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
     const auto file = dragOutFolder.getChildFile(
         patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, true));
     const auto data = MVEDataFromPatch(patch);
-    if (data.empty() || !writeFileSafely(file, data.data(), data.size()))
+    if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
         return {};
     return file.getFullPathName();
 }
@@ -234,7 +232,7 @@ void MVEEditorComponent::resetBank()
 
 void MVEEditorComponent::writeBankFile(const juce::File& file, const juce::MemoryBlock& block)
 {
-    if (!writeFileSafely(file, block.getData(), block.getSize()))
+    if (!MVEWriteFileSafely(file, block.getData(), block.getSize()))
         showFileError("Export failed", "Unable to write the file.");
 }
 

@@ -86,7 +86,8 @@ start_connected() {
 
 # The window's upper-left corner on the screen, and its size.
 origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
-size() { xwininfo -id "$(window_id)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
+size() { extent "$(window_id)"; }
+extent() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 # Moves the mouse to ($1, $2) in the window, offset by $3 $4 pixels.
 at() {
     read -r ox oy < <(origin)
@@ -97,6 +98,50 @@ has_menu() { xwininfo -root -tree | grep -q '"menu"'; }
 no_menu() { ! has_menu; }
 # Module edits the editor sent (codes 0x00..0x3F), not the feedback requests beside them.
 edits() { grep -c "editor>synth F0 71 [0-3][0-9A-F] " "$log" || true; }
+
+# The framework's own file choosers, which take a typed path: a program started with this PATH
+# finds no zenity or kdialog.
+own_choosers_path() {
+    mkdir -p "$HOME/bin"
+    ln -sf "$(command -v which)" "$HOME/bin/which"
+    echo "$HOME/bin"
+}
+titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+shown() { [ -n "$(titled "$1")" ]; }
+gone() { [ -z "$(titled "$1")" ]; }
+# Opens the chooser titled $2 with the key $1 in the main window (none: it opens by itself),
+# types the path $3 into its file field and confirms: the first Return goes to the path's folder
+# with the name filled in, the second chooses it.
+choose_file() {
+    local key=$1 title=$2 path=$3 id w h
+    [ -z "$key" ] || { xdotool windowfocus --sync "$(window_id)"; xdotool key "$key"; }
+    wait_for 10 shown "$title" || fail "no chooser \"$title\""
+    id=$(titled "$title")
+    read -r w h < <(extent "$id")
+    xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$path"
+    xdotool key Return
+    sleep 0.3
+    xdotool key Return
+    wait_for 5 gone "$title" || fail "the chooser \"$title\" stays"
+}
+# File > Reset Bank (the item above Close Window), confirmed with Yes in the question; a
+# screenshot of the question goes to $1 when given.
+reset_bank() {
+    local id w h
+    xdotool windowfocus --sync "$(window_id)"
+    xdotool mousemove --window "$(window_id)" 25 12 click 1
+    wait_for 3 has_menu || fail "no File menu"
+    sleep 0.5 # a popup ignores keys that come right after it opened
+    xdotool key Up Up Return
+    wait_for 5 shown "Reset bank" || fail "no question before the reset"
+    [ -z "${1:-}" ] || import -window root "$1"
+    id=$(titled "Reset bank")
+    read -r w h < <(extent "$id")
+    xdotool mousemove --window "$id" $((w / 2 - 38)) $((h - 39)) click 1
+    wait_for 5 gone "Reset bank" || fail "the question before the reset stays"
+}
 
 always() { true; }
 connected() { grep -q 'name="LastScreenWasSettings" val="0"' "$settings" 2>/dev/null; }

@@ -10,37 +10,11 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-# The program finds no zenity or kdialog on this PATH, so its file choosers are the framework's
-# own windows, which take a typed path.
-mkdir "$HOME/bin"
-ln -s "$(command -v which)" "$HOME/bin/which"
-
 # Messages in the simulator's log (codes from 0x80 are written 62 and their low seven bits).
 count() { grep -c "$1" "$log" || true; }
 sent() { count "editor>synth F0 71 $1"; }
 bank_ends() { sent "62 61 F7"; }
 focus() { xdotool windowfocus --sync "$(window_id)"; }
-
-titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-shown() { [ -n "$(titled "$1")" ]; }
-gone() { [ -z "$(titled "$1")" ]; }
-
-# Opens the chooser titled $2 with the key $1 (none: it opens by itself), types the path $3 into its file field and confirms:
-# the first Return goes to the path's folder with the name filled in, the second chooses it.
-choose_with() {
-    local key=$1 title=$2 path=$3 id w h
-    [ -z "$key" ] || { focus; xdotool key "$key"; }
-    wait_for 10 shown "$title" || fail "no chooser \"$title\""
-    id=$(titled "$title")
-    read -r w h < <(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-    xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$path"
-    xdotool key Return
-    sleep 0.3
-    xdotool key Return
-    wait_for 5 gone "$title" || { import -window root "$artefacts/files-chooser-stays.png"; fail "chooser \"$title\" stays"; }
-}
 
 # Runs a bank operation to its end: true once the editor ended one more transfer (0xE1).
 wait_for_bank_end() {
@@ -49,7 +23,7 @@ wait_for_bank_end() {
 }
 
 without_feedback
-start_connected PATH="$HOME/bin"
+start_connected PATH="$(own_choosers_path)"
 
 # Export: the editor asks for every place (0xE3) between 0xE0 and 0xE1; the file holds the bank.
 exported="$HOME/exported bank.morvane-bank"
@@ -58,21 +32,14 @@ focus
 xdotool key ctrl+shift+e
 wait_for_bank_end "$ends"
 [ "$(sent '62 63 ')" -ge 8 ] || fail "the export asked for $(sent '62 63 ') places"
-choose_with "" "Export bank" "$exported"
+choose_file "" "Export bank" "$exported"
 wait_for 5 test -s "$exported" || fail "no bank file"
 [ "$(stat -c %s "$exported")" = 204800 ] || fail "bank file of $(stat -c %s "$exported") bytes"
 
-# Reset: File > Reset Bank (the item above Close), confirmed with Yes; runs of empty places (0xE4).
+# Reset, asked and confirmed: runs of empty places (0xE4).
 ends=$(bank_ends)
 empties=$(sent "62 64 ")
-focus
-xdotool mousemove --window "$(window_id)" 25 12 click 1
-wait_for 3 has_menu || fail "no File menu"
-sleep 0.5
-xdotool key Up Up Return
-wait_for 5 shown "Reset bank" || fail "no question before the reset"
-import -window root "$artefacts/files-reset-question.png"
-xdotool mousemove --window "$(titled "Reset bank")" 162 161 click 1
+reset_bank "$artefacts/files-reset-question.png"
 wait_for_bank_end "$ends"
 [ "$(sent "62 64 ")" -gt "$empties" ] || fail "the reset sent no empty places"
 sleep 0.5
@@ -81,7 +48,7 @@ import -window root "$artefacts/files-bank-reset.png"
 # Import from the file: a whole patch for each named place (0xE2), runs for the others.
 ends=$(bank_ends)
 patches=$(sent "62 00 01 62 62 ")
-choose_with ctrl+shift+i "Import bank" "$exported"
+choose_file ctrl+shift+i "Import bank" "$exported"
 sleep 0.4
 import -window root "$artefacts/files-bank-importing.png"
 wait_for_bank_end "$ends"
@@ -95,7 +62,7 @@ ends=$(bank_ends)
 focus
 xdotool key ctrl+shift+e
 wait_for_bank_end "$ends"
-choose_with "" "Export bank" "$again"
+choose_file "" "Export bank" "$again"
 wait_for 5 test -s "$again" || fail "no second bank file"
 cmp "$exported" "$again" || fail "the bank differs after the round trip"
 
@@ -118,13 +85,13 @@ wait_for 5 eval '[ "$(sent "$round_trip_name")" -ge 1 ]' || fail "the new name w
 # Export the patch, rename it again, and import the file: the patch (0x80 pieces) and its name
 # from the file go out, then the save (0x84).
 patch_file="$HOME/round trip.morvane-patch"
-choose_with ctrl+shift+s "Export patch" "$patch_file"
+choose_file ctrl+shift+s "Export patch" "$patch_file"
 wait_for 5 test -s "$patch_file" || fail "no patch file"
 [ "$(head -c 1 "$patch_file" | od -An -tx1 | tr -d ' ')" = f0 ] || fail "the patch file is no SysEx"
 rename_to "Other"
 names=$(sent "$round_trip_name")
 saves=$(sent "62 04 ")
-choose_with ctrl+o "Import patch" "$patch_file"
+choose_file ctrl+o "Import patch" "$patch_file"
 wait_for 5 eval '[ "$(sent "$round_trip_name")" -gt "$names" ]' || fail "the imported name was not sent"
 wait_for 5 eval '[ "$(sent "62 04 ")" -gt "$saves" ]' || fail "the imported patch was not saved"
 sleep 0.5
