@@ -3,7 +3,7 @@
 # with them: the bank is exported to a file, reset, and imported back from the file (screenshots
 # of the progress window and of "Patch n/200" in the status bar), the simulator's log showing each
 # transfer; a second export gives the same file. Ctrl+R renames the patch, which is exported to a
-# patch file and imported back after another rename.
+# patch file and imported back after another rename. A synthesizer lost mid-export is reported.
 #   files_test.sh <program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -97,5 +97,25 @@ wait_for 5 eval '[ "$(sent "62 04 ")" -gt "$saves" ]' || fail "the imported patc
 sleep 0.5
 import -window root "$artefacts/files-patch-imported.png"
 
+quit_by_ctrl_w
+
+# The synthesizer lost mid-export: a box says so, and neither a chooser nor a file follows. Each
+# exported place comes 1.5 s late, so the ports that vanish 15 s after the link opened go while
+# the export of the 8 named places still runs.
+files_before=$(find "$HOME" -name '*.morvane-bank' | wc -l)
+start_connected PATH="$(own_choosers_path)" MORVANE_SIMULATOR_FAULTS=delay:0xE3:1500,vanish:15000
+ends=$(bank_ends)
+focus
+xdotool key ctrl+shift+e
+wait_for 5 eval '[ "$(sent "62 60 F7")" -ge 1 ]' || fail "the export did not start"
+wait_for 30 shown "Export failed" || fail "no box about the lost synthesizer"
+import -window root "$artefacts/files-export-lost.png"
+[ "$(bank_ends)" = "$ends" ] || fail "the export ended normally"
+sleep 1
+gone "Export bank" || fail "a chooser after the failed export"
+[ "$(find "$HOME" -name '*.morvane-bank' | wc -l)" = "$files_before" ] || fail "a file after the failed export"
+xdotool windowfocus --sync "$(titled "Export failed")"
+xdotool key Return
+wait_for 5 gone "Export failed" || fail "the box stays"
 quit_by_ctrl_w
 echo "all ok"
