@@ -2,6 +2,7 @@
 // simulated synthesizer.
 #include "tests/gui/files_fixture.h"
 
+#include "editor/editor_view_container.h"
 #include "views/bank_component.h"
 
 #include <sys/stat.h>
@@ -96,7 +97,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
     }
 }
 
-TEST_F(FilesFixture, ExportingAndDraggingOutThePatch)
+TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
 {
     startWithBank(sampleBank());
     const auto file = folder.getChildFile("First.morvane-patch");
@@ -129,7 +130,13 @@ TEST_F(FilesFixture, ExportingAndDraggingOutThePatch)
 
     editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
     ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
-    ASSERT_TRUE(editor->importPatchFromFilename(dragged.getFullPathName()));
+    // Dropped back on the editor's view, which takes one patch file: it reimports equal.
+    auto& view = editor->getViewContainer();
+    const juce::StringArray drop { dragged.getFullPathName() };
+    EXPECT_FALSE(view.isInterestedInFileDrag({ drop[0], drop[0] }));
+    EXPECT_FALSE(view.isInterestedInFileDrag({ folder.getChildFile("a.morvane-bank").getFullPathName() }));
+    ASSERT_TRUE(view.isInterestedInFileDrag(drop));
+    view.filesDropped(drop, 10, 10);
     EXPECT_TRUE(samePatch(editor->currentPatch(), read)) << "reimports equal";
 
     const auto draggedFolder = dragged.getParentDirectory();
