@@ -7,6 +7,7 @@
 #include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/full_patch.h"
+#include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
 #include "link/core/heatshrink.h"
@@ -102,8 +103,14 @@ public:
         editor.reset();
     }
 
-    // The editor was ready, its patch is the full one and the remote display is laid out.
-    bool isUsable() const { return usable; }
+    // The editor was ready, its patch is the full one and the remote display is laid out;
+    // otherwise the benchmark is marked failed.
+    bool isUsable(benchmark::State& state) const
+    {
+        if (!usable)
+            state.SkipWithError("the editor did not get ready with the full patch and the remote display");
+        return usable;
+    }
 
     BenchShared shared;
     std::unique_ptr<MVELookAndFeelBase> look = MakeMVELookAndFeel({});
@@ -219,10 +226,8 @@ void settle()
 void snapshot_diffstream_all_views(benchmark::State& state)
 {
     LiveEditor live;
-    if (!live.isUsable()) {
-        state.SkipWithError("the editor did not get ready with the full patch and the remote display");
+    if (!live.isUsable(state))
         return;
-    }
     auto& editor = *live.editor;
     auto& repaints = MVEBenchRepaintCounter::install(editor);
     applyRounds(live, 300); // scopes fill their history, every label and path is made
@@ -268,10 +273,8 @@ BENCHMARK(snapshot_diffstream_all_views)->Iterations(LiveEditor::iterations)->Un
 void snapshot_repaint_after_answer(benchmark::State& state)
 {
     LiveEditor live;
-    if (!live.isUsable()) {
-        state.SkipWithError("the editor did not get ready with the full patch and the remote display");
+    if (!live.isUsable(state))
         return;
-    }
     auto& editor = *live.editor;
     applyRounds(live, 300);
     settle();
@@ -295,22 +298,6 @@ void snapshot_repaint_after_answer(benchmark::State& state)
 }
 BENCHMARK(snapshot_repaint_after_answer)->Iterations(LiveEditor::iterations)->Unit(benchmark::kMicrosecond);
 
-// Paints `component` whole into an image of its size, once per iteration, and reports the
-// allocations of one paint.
-void paintLoop(benchmark::State& state, juce::Component& component)
-{
-    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true, juce::SoftwareImageType());
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = MVEBenchAllocationCount();
-        juce::Graphics g(image);
-        component.paintEntireComponent(g, false);
-        allocations += MVEBenchAllocationCount() - before;
-    }
-    state.counters["allocations_per_paint"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
-
 // The lower scope of the advanced view with a full history of a bipolar source.
 void scope_paint(benchmark::State& state)
 {
@@ -324,7 +311,7 @@ void scope_paint(benchmark::State& state)
         snapshot.source_levels[7] = std::sin(static_cast<float>(k) * 0.1f);
         scope.updateFeedbackWithSnapshot(snapshot);
     }
-    paintLoop(state, scope);
+    MVEBenchPaintLoop(state, scope);
     state.counters["points"] = static_cast<double>(scope.history().size());
 }
 BENCHMARK(scope_paint)->Unit(benchmark::kMicrosecond);
@@ -406,7 +393,7 @@ void presenter_paint(benchmark::State& state)
     MVEPresenterViewComponent presenter;
     presenter.setSize(MVELayout::bankListWidth, MVELayout::presenterHeight);
     ScreenFrames::feed(presenter, frames.key);
-    paintLoop(state, presenter);
+    MVEBenchPaintLoop(state, presenter);
 }
 BENCHMARK(presenter_paint)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 // software image.
 #include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
+#include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
 #include "views/bank_component.h"
@@ -75,22 +76,6 @@ void cpu_load_set(benchmark::State& state, bool changes)
 BENCHMARK_CAPTURE(cpu_load_set, new_value, true)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(cpu_load_set, same_value, false)->Unit(benchmark::kNanosecond);
 
-// Paints `component` whole into an image of its size, once per iteration, and reports the
-// allocations of one paint.
-void paintLoop(benchmark::State& state, juce::Component& component)
-{
-    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true, juce::SoftwareImageType());
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = MVEBenchAllocationCount();
-        juce::Graphics g(image);
-        component.paintEntireComponent(g, false);
-        allocations += MVEBenchAllocationCount() - before;
-    }
-    state.counters["allocations_per_paint"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-}
-
 void meter_paint(benchmark::State& state)
 {
     DefaultLook look;
@@ -99,7 +84,7 @@ void meter_paint(benchmark::State& state)
     meter.setTitle("PB");
     meter.setBidirectional(true);
     meter.setValue(-0.5f);
-    paintLoop(state, meter);
+    MVEBenchPaintLoop(state, meter);
 }
 BENCHMARK(meter_paint)->Unit(benchmark::kMicrosecond);
 
@@ -109,7 +94,7 @@ void cpu_load_paint(benchmark::State& state)
     BenchEditor editor;
     MVECPULoadComponent load(editor);
     load.setCPULoad(26);
-    paintLoop(state, load);
+    MVEBenchPaintLoop(state, load);
 }
 BENCHMARK(cpu_load_paint)->Unit(benchmark::kMicrosecond);
 
@@ -136,7 +121,7 @@ void status_bar_paint(benchmark::State& state)
     }
     bar.setBounds(MVEEditorComponent::layoutFor(window, false).statusBar.withZeroOrigin());
     bar.showHelp("Patch load", "The amount of resources used by the patch (must stay under 100%)");
-    paintLoop(state, bar);
+    MVEBenchPaintLoop(state, bar);
 }
 BENCHMARK(status_bar_paint)->Unit(benchmark::kMicrosecond);
 
@@ -170,7 +155,7 @@ void bank_list_paint_visible_rows(benchmark::State& state)
     MVEBankComponent list(bank);
     list.setBounds(MVEEditorComponent::layoutFor(window, false).bankList.withZeroOrigin());
     list.update();
-    paintLoop(state, list);
+    MVEBenchPaintLoop(state, list);
     const int rowHeight = list.listBox().getRowHeight();
     state.counters["visible_rows"] = (list.getHeight() + rowHeight - 1) / rowHeight;
 }
