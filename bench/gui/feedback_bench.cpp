@@ -242,13 +242,21 @@ void snapshot_diffstream_all_views(benchmark::State& state)
     }
     allocations += MVEBenchAllocationCount() - before;
 
-    constexpr int framed = 10;
+    // Framed answers find the caches swept by other memory first, as in the running program,
+    // where painting and other processes ran since the last answer.
+    constexpr int framed = 20;
+    std::vector<uint8_t> sweep(size_t(32) << 20);
+    double coldSeconds = 0.0;
     settle();
     repaints.count = 0;
     for (int r = 0; r < framed; ++r) {
         const auto& stream = live.toImage[turn];
+        for (size_t i = 0; i < sweep.size(); i += 64)
+            ++sweep[i];
         before = MVEBenchAllocationCount();
+        const double start = juce::Time::getMillisecondCounterHiRes();
         editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
+        coldSeconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
         allocations += MVEBenchAllocationCount() - before;
         turn ^= 1;
         settle();
@@ -259,6 +267,7 @@ void snapshot_diffstream_all_views(benchmark::State& state)
 
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["repaints_per_answer"] = static_cast<double>(repaintCount) / framed;
+    state.counters["us_per_answer_cold"] = 1e6 * coldSeconds / framed;
     state.counters["diffstream_bytes"] = static_cast<double>(live.toImage[0].size());
     state.counters["reported_params"] = static_cast<double>(live.reportedParams);
     if (!imageRight)
