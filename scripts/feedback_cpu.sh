@@ -12,7 +12,8 @@
 # Needs the targets morvane_editor and morvane_full_patch built. Without a display it starts
 # itself under xvfb-run. A screenshot of the end of the run is written to $FEEDBACK_CPU_SHOTS
 # (default: a folder in /tmp, printed). Set FEEDBACK_CPU_LOG=1 to keep the simulator's log and
-# count the requests sent during the run (writing the log costs a little CPU time itself).
+# count the requests sent during the run (writing the log costs a little CPU time itself), and
+# FEEDBACK_CPU_TRACE=1 to print every 5 s sample (seconds, resident kB, CPU seconds so far).
 set -euo pipefail
 seconds=${1:-60}
 build=$(cd "${2:-build/release}" && pwd)
@@ -88,6 +89,8 @@ for ((left = seconds; left > 0; left -= 5)); do
     kill -0 $pid 2>/dev/null || fail "the program ended during the run"
     rss=$(rss_kb)
     [ "$rss" -le "$peak_rss" ] || peak_rss=$rss
+    [ "${FEEDBACK_CPU_TRACE:-0}" = 1 ] && awk -v t=$((seconds - left + (left < 5 ? left : 5))) -v r="$rss" \
+        -v c=$(($(cpu_ticks) - start_ticks)) -v hz="$ticks" 'BEGIN { printf "sample %5d s %8d kB %8.2f s\n", t, r, c / hz }'
 done
 end_ticks=$(cpu_ticks); end_rss=$(rss_kb); end_ns=$(date +%s%N)
 end_requests=$(requests)
