@@ -2,11 +2,9 @@
 // simulated synthesizer, with every slot holding a module, the remote display shown and all
 // views updated; the repaint it causes; the scope's and the remote display's paint; the remote
 // display taking one screen frame.
-#include "app/settings.h"
-#include "app/shared.h"
 #include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
-#include "bench/gui/full_patch.h"
+#include "bench/gui/live_editor.h"
 #include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
@@ -18,7 +16,6 @@
 #include "sim/core/sim_screen.h"
 #include "sim/core/synth_peer.h"
 #include "sim/simulated_synth.h"
-#include "tests/gui/window_manager_atoms.h"
 #include "views/advanced_view.h"
 #include "views/layout.h"
 #include "views/param_knob.h"
@@ -29,144 +26,25 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
-namespace juce {
-// The framework's own dispatch step: one message, or none when the queue is empty.
-bool dispatchNextMessageOnSystemQueue(bool returnIfNoPendingMessages);
-} // namespace juce
-
 namespace {
 
-// The editor owns a window (its progress window), which needs these before the framework starts.
-[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+// The live editor with the two images the snapshot benchmark switches between, and the
+// diffstreams between them.
+struct LiveEditor : MVEBenchLiveEditor {
+    LiveEditor() { makeImages(); }
 
-const juce::Rectangle<int> window { 0, 0, 1250, 690 };
-
-// Runs the message loop until `condition` holds or `ms` passed; true when it held.
-bool pumpUntil(const std::function<bool()>& condition, int ms)
-{
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(ms);
-    while (!condition()) {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-        if (!juce::dispatchNextMessageOnSystemQueue(true))
-            juce::Thread::sleep(1);
-    }
-    return true;
-}
-
-// What the editor needs from the application: settings in a folder of its own, removed after.
-class BenchShared final : public MVEShared {
-public:
-    BenchShared()
-    {
-        folder.createDirectory();
-        juce::PropertiesFile::Options options;
-        options.applicationName = "feedback-bench";
-        options.filenameSuffix = ".xml";
-        properties = std::make_unique<juce::PropertiesFile>(folder.getChildFile("settings.xml"), options);
-    }
-    ~BenchShared()
-    {
-        properties.reset();
-        folder.deleteRecursively();
-    }
-
-    juce::PropertiesFile* settings() override { return properties.get(); }
-    juce::ApplicationCommandManager& applicationCommandManager() override { return commands; }
-    juce::MenuBarModel* menuBarModel() override { return nullptr; }
-    void appearanceDidUpdate() override {}
-    void setColourSchemeColor(MVEColourSchemeColor) override {}
-
-private:
-    juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                            .getNonexistentChildFile("feedback-bench", "", false);
-    std::unique_ptr<juce::PropertiesFile> properties;
-    juce::ApplicationCommandManager commands;
-};
-
-// The real editor at the size of a 1250×690 window, connected to the simulated synthesizer whose
-// current patch has a module in every slot, feedback at normal speed, the remote display shown.
-// The message loop runs only while it is made, so no timer or answer interferes afterwards;
-// the benchmarks using it run a fixed number of iterations, so that it is made once for each.
-class LiveEditor {
-public:
-    LiveEditor();
-    ~LiveEditor()
-    {
-        editor->setLookAndFeel(nullptr);
-        editor.reset();
-    }
-
-    // The editor was ready, its patch is the full one and the remote display is laid out;
-    // otherwise the benchmark is marked failed.
-    bool isUsable(benchmark::State& state) const
-    {
-        if (!usable)
-            state.SkipWithError("the editor did not get ready with the full patch and the remote display");
-        return usable;
-    }
-
-    BenchShared shared;
-    std::unique_ptr<MVELookAndFeelBase> look = MakeMVELookAndFeel({});
-    std::unique_ptr<MVEEditorComponent> editor;
-    synth_patch_t fullPatch {};
-
-    // The two images the snapshot benchmark switches between, and the diffstreams between them.
     std::array<uint8_t, synth_patch_snapshot_image_size> images[2] {};
     std::vector<uint8_t> toImage[2]; // toImage[k] turns images[1 - k] into images[k]
     std::vector<uint8_t> wholeImage0;
     size_t reportedParams = 0;
 
-    static constexpr int iterations = 2000;
-
 private:
     void makeImages();
-
-    bool usable = false;
 };
-
-LiveEditor::LiveEditor()
-{
-    setenv("MORVANE_SIMULATOR", "1", 1);
-    MVEBenchFillPatch(fullPatch, 0);
-    std::strcpy(fullPatch.name, "Every slot");
-    auto& synth = MVESimulatedSynth::instance();
-    synth.reset();
-    synth.setPortsPresent(true);
-    synth.withPeer([this](synth_peer& p) { p.remote().bank().current = fullPatch; });
-
-    auto* s = shared.settings();
-    s->setValue(MVESettingsKey::midiInputPort, "morvane-simulator-in");
-    s->setValue(MVESettingsKey::midiOutputPort, "morvane-simulator-out");
-    s->setValue(MVESettingsKey::feedbackSpeed, static_cast<int>(MVEFeedbackSpeedNormal));
-    s->setValue(MVESettingsKey::showPresenter, true);
-    s->setValue(MVESettingsKey::useSoftwareRenderer, true);
-
-    editor = std::make_unique<MVEEditorComponent>(shared);
-    editor->setLookAndFeel(look.get());
-    editor->setBounds(window);
-    editor->start();
-    const bool ready = pumpUntil([this] { return editor->isReady(); }, 10000);
-    // Some snapshot and screen answers, so scopes and the remote display hold something.
-    pumpUntil([] { return false; }, 500);
-    // From here on the simulator drops its feedback answers, so that running the message loop
-    // (for the knobs' delayed repaints) brings none; the ones on their way arrive first.
-    synth.withPeer([](synth_peer& p) {
-        p.faults().add(sim_fault::drop, synth_remote_code_snapshot);
-        p.faults().add(sim_fault::drop, synth_remote_code_screen);
-    });
-    pumpUntil([] { return false; }, 200);
-    editor->performResized();
-    usable = ready && std::memcmp(editor->currentPatch().modules, fullPatch.modules, sizeof fullPatch.modules) == 0
-             && editor->getPresenter().isVisible() && !editor->getPresenter().getBounds().isEmpty();
-    makeImages();
-}
 
 // Snapshots of the simulator half a second apart, with the modulator of the most parameters
 // focused (so the upper scope follows it): its parameters, every value source, trigger, gate and
@@ -215,7 +93,7 @@ void applyRounds(LiveEditor& live, int rounds)
 // dropped by then, so nothing else arrives.
 void settle()
 {
-    pumpUntil([] { return false; }, MVEParamKnob::repaintIntervalMs + 20);
+    MVEBenchPumpUntil([] { return false; }, MVEParamKnob::repaintIntervalMs + 20);
 }
 
 // One 0x86 answer as the editor handles it: applied to the image, decoded, the load box, meters,
