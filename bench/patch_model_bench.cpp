@@ -1,14 +1,18 @@
-// Speed of the patch model: transactions, the random patch, the load estimate and autofill.
+// Speed of the patch model: transactions, the random patch, the load estimate, autofill and a
+// step through the undo history the editor keeps.
 
 #include "patch/cpu_load.h"
 #include "patch/init.h"
 #include "patch/operation.h"
 #include "patch/random.h"
 #include "patch/transaction.h"
+#include "link/core/undo_history.h"
+#include "patch/patch.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -83,5 +87,22 @@ void autofill(benchmark::State& state)
     }
 }
 BENCHMARK(autofill);
+
+// Undo and redo in turn in a full history of the editor's size (records of whole patches).
+void undo_redo_step(benchmark::State& state)
+{
+    auto history = std::make_unique<synth_undo_history<synth_patch_t, 512>>();
+    synth_patch_t present {};
+    for (size_t i = 0; i < history->capacity; ++i) {
+        present.modules[0] = static_cast<unsigned char>(i);
+        history->checkpoint(present);
+    }
+    bool back = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(back ? history->undo(present) : history->redo(present));
+        back = !back;
+    }
+}
+BENCHMARK(undo_redo_step);
 
 } // namespace
