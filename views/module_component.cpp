@@ -8,6 +8,7 @@
 #include "views/layout.h"
 #include "views/text_button.h"
 
+#include <algorithm>
 #include <cmath>
 
 MVEModuleComponent::MVEModuleComponent(MVEEditor& e, synth_metapatch_module_coords_t c)
@@ -121,6 +122,9 @@ void MVEModuleComponent::clearContents()
     for (const auto& control : controls)
         heldControl = heldControl || control->isMouseButtonDown(true);
     slots.fill(nullptr);
+    everyAnswerControls.clear();
+    reportedValueControls.fill(nullptr);
+    fedCount = 0;
     for (const auto& control : controls)
         removeChildComponent(control.get());
     for (const auto& component : passive)
@@ -134,8 +138,14 @@ void MVEModuleComponent::clearContents()
 
 void MVEModuleComponent::addParamComponent(std::unique_ptr<MVEParamComponent> control, int index)
 {
-    if (index >= 0 && index < static_cast<int>(slots.size()))
+    const auto interest = control->feedbackInterest();
+    if (interest == MVEParamComponent::FeedbackInterest::everyAnswer)
+        everyAnswerControls.push_back(control.get());
+    if (index >= 0 && index < static_cast<int>(slots.size())) {
         slots[static_cast<size_t>(index)] = control.get();
+        if (interest == MVEParamComponent::FeedbackInterest::reportedValue)
+            reportedValueControls[static_cast<size_t>(index)] = control.get();
+    }
     addAndMakeVisible(*control);
     controls.push_back(std::move(control));
 }
@@ -206,14 +216,38 @@ void MVEModuleComponent::focusDidChange(bool f)
 
 void MVEModuleComponent::clearFeedback()
 {
+    fedCount = 0;
     for (const auto& control : controls)
         control->clearFeedback();
 }
 
 void MVEModuleComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot)
 {
-    for (const auto& control : controls)
+    for (auto* control : everyAnswerControls)
         control->updateFeedbackWithSnapshot(snapshot);
+
+    // The controls whose bytes this answer reports, each once. Positions outside this slot's
+    // bytes (or beyond the module bytes) find none.
+    const auto* modules = editor.currentPatch().modules;
+    const auto base = static_cast<size_t>(synth_metapatch_slot_bytes(modules, coords) - modules);
+    const size_t size = std::min<size_t>(section().slot_size, reportedValueControls.size());
+    std::array<MVEParamComponent*, synth_patch_snapshot_param_count> reported;
+    size_t count = 0;
+    for (const uint16_t position : snapshot.param_positions) {
+        if (position < base || position - base >= size)
+            continue;
+        auto* control = reportedValueControls[position - base];
+        if (control != nullptr && std::find(reported.begin(), reported.begin() + count, control) == reported.begin() + count)
+            reported[count++] = control;
+    }
+    // Those reported last time and no longer go dark; the others show the reported values.
+    for (size_t i = 0; i < fedCount; ++i)
+        if (std::find(reported.begin(), reported.begin() + count, fedControls[i]) == reported.begin() + count)
+            fedControls[i]->updateFeedbackWithSnapshot(snapshot);
+    for (size_t i = 0; i < count; ++i)
+        reported[i]->updateFeedbackWithSnapshot(snapshot);
+    std::copy(reported.begin(), reported.begin() + count, fedControls.begin());
+    fedCount = count;
 }
 
 // Painting ------------------------------------------------------------------------------------

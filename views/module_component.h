@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/editor.h"
+#include "link/core/snapshot.h"
 #include "patch/transaction.h"
 #include "schema/records.h"
 #include "views/param_component.h"
@@ -147,6 +148,13 @@ private:
     std::vector<std::unique_ptr<MVEParamComponent>> controls;
     std::vector<std::unique_ptr<juce::Component>> passive;
     std::array<MVEParamComponent*, synth_metapatch_cell_count> slots {};
+    // Feedback goes only where an answer can change what shows: to the controls following every
+    // answer, and to those showing a reported byte (by parameter index) when reported and in the
+    // answer after.
+    std::vector<MVEParamComponent*> everyAnswerControls;
+    std::array<MVEParamComponent*, synth_metapatch_cell_count> reportedValueControls {};
+    std::array<MVEParamComponent*, synth_patch_snapshot_param_count> fedControls {};
+    size_t fedCount = 0;
     const synth_metapatch_module_coords_t coords;
 
     bool focused = false;

@@ -21,6 +21,10 @@ public:
     // Feedback stopped: show only the patch value again.
     virtual void clearFeedback();
     virtual void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot);
+    // Which feedback answers can change what the control shows: none, only those reporting its
+    // parameter's byte (and the first one after, which no longer does), or every one.
+    enum class FeedbackInterest { none, reportedValue, everyAnswer };
+    virtual FeedbackInterest feedbackInterest() const { return FeedbackInterest::none; }
     // Push a set or reset of this parameter, unless the live byte already holds the result (a
     // push that changes nothing would still open an undo step and drop the redo history).
     virtual void pushSetParamTransaction(unsigned char value);

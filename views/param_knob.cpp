@@ -114,13 +114,9 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
     if (byte == nullptr)
         return;
     const auto offset = static_cast<uint16_t>(byte - patch.modules);
-    bool found = false;
-    unsigned char candidate = feedbackValue;
-    for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i)
-        if (snapshot.param_positions[i] == offset) {
-            found = true;
-            candidate = clampToValue(snapshot.param_values[i]);
-        }
+    uint8_t reported = 0;
+    const bool found = synth_patch_snapshot_param_value(snapshot, offset, reported);
+    const unsigned char candidate = found ? clampToValue(reported) : feedbackValue;
 
     bool changed = false;
     if (representsSource) {

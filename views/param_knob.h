@@ -40,6 +40,11 @@ public:
     void update(unsigned char value, int paramIndex) override;
     void clearFeedback() override;
     void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) override;
+    // A knob standing for a source follows every answer for its in-use light.
+    FeedbackInterest feedbackInterest() const override
+    {
+        return representsSource ? FeedbackInterest::everyAnswer : FeedbackInterest::reportedValue;
+    }
     // Only for a parameter of the slot's current module type that has a value type.
     // "Reset", then for a knob standing for a source "Add mapping to..." and "Go to..." its
     // mappings, and for a mappable parameter "Add mapping from..." and "Go to..." its mappings.

@@ -16,6 +16,10 @@ public:
     void moduleFocusDidChange(bool focused) override;
     void clearFeedback() override;
     void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) override;
+    FeedbackInterest feedbackInterest() const override
+    {
+        return sources == noSource ? FeedbackInterest::none : FeedbackInterest::everyAnswer;
+    }
 
     // The context menu: "Reset", and "Go to" the modulator or matrix a source value comes from.
     static constexpr int goToItemId = 2;

@@ -18,6 +18,17 @@ constexpr int32_t age_max = 127;
 
 } // namespace
 
+bool synth_patch_snapshot_param_value(const synth_patch_snapshot_t& snapshot, uint16_t offset, uint8_t& value)
+{
+    bool found = false;
+    for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i)
+        if (snapshot.param_positions[i] == offset) {
+            found = true;
+            value = snapshot.param_values[i];
+        }
+    return found;
+}
+
 size_t synth_patch_snapshot_read(synth_patch_snapshot_t& snapshot, const uint8_t* bytes, uint32_t now)
 {
     for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i) {

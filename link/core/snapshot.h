@@ -27,6 +27,10 @@ struct synth_patch_snapshot_t
     uint8_t load; // processing load in percent
 };
 
+// The value the snapshot reports for the module byte at `offset`: true and `value` set when an
+// entry reports it (the last such entry wins), else false and `value` untouched.
+bool synth_patch_snapshot_param_value(const synth_patch_snapshot_t& snapshot, uint16_t offset, uint8_t& value);
+
 // Wire form, 185 bytes:
 //   0   32 triples: position bits 0..6, position bits 7..13, value
 //   96  47 source levels (7-bit, -1..1)     143  4 unipolar levels (7-bit, 0..1)

@@ -96,3 +96,28 @@ TEST(Snapshot, RandomWireImagesRoundTrip)
             ASSERT_EQ(out.bytes[i], in.bytes[i]) << "round " << round << " byte " << i;
     }
 }
+
+TEST(Snapshot, ReportedParamValueTakesTheLastEntryForTheOffset)
+{
+    synth_patch_snapshot_t s{};
+    for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i) {
+        s.param_positions[i] = 0x3FFF;
+        s.param_values[i] = 1;
+    }
+    s.param_positions[0] = 12;
+    s.param_values[0] = 40;
+    s.param_positions[5] = 12;
+    s.param_values[5] = 90;
+    s.param_positions[31] = 0;
+    s.param_values[31] = 200;
+    const struct {
+        uint16_t offset;
+        bool found;
+        uint8_t value;
+    } cases[] = { { 12, true, 90 }, { 0, true, 200 }, { 13, false, 7 }, { 959, false, 7 }, { 0x3FFF, true, 1 } };
+    for (const auto& c : cases) {
+        uint8_t value = 7;
+        EXPECT_EQ(synth_patch_snapshot_param_value(s, c.offset, value), c.found) << c.offset;
+        EXPECT_EQ(value, c.value) << c.offset;
+    }
+}

@@ -10,6 +10,8 @@
 #include "tests/gui/fake_editor.h"
 #include "views/advanced_view.h"
 #include "views/layout.h"
+#include "views/param_knob.h"
+#include "views/param_selector.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +258,61 @@ TEST_F(ViewFixture, TypeChangesRebuildAndValueChangesOnlyRefresh)
     editor.setFirstByte(osc1, synth_metapatch_module_osc_bow, whole());
     EXPECT_FALSE(m.isEmpty());
     EXPECT_GT(m.getControls().size(), 1u);
+}
+
+// Answers reach a knob while they report its byte and once more after, so it goes dark; source
+// selectors hear every answer; a rebuild under reported knobs forgets them safely.
+TEST_F(ViewFixture, FeedbackReachesReportedKnobsAndSourceSelectors)
+{
+    constexpr synth_metapatch_module_coords_t mapping { mappings, 3 };
+    synth_metapatch_slot_bytes(editor.patch.modules, osc1)[0] = synth_metapatch_module_osc_bow;
+    synth_metapatch_slot_bytes(editor.patch.modules, mapping)[0] = synth_patch_source_expression;
+    editor.wholePatch();
+    auto knob = [&](int index) { return dynamic_cast<MVEParamKnob*>(module(osc1).controlForParam(index)); };
+    auto offset = [&](synth_metapatch_param_coords_t c) {
+        return static_cast<uint16_t>(synth_patch_param(editor.patch.modules, c) - editor.patch.modules);
+    };
+    ASSERT_NE(knob(1), nullptr);
+    ASSERT_NE(knob(2), nullptr);
+    auto* selector = dynamic_cast<MVEParamSelector*>(module(mapping).controlForParam(synth_patch_mapping_source));
+    ASSERT_NE(selector, nullptr);
+
+    auto answer = [](std::initializer_list<std::pair<uint16_t, uint8_t>> entries) {
+        synth_patch_snapshot_t s {};
+        for (auto& position : s.param_positions)
+            position = 0x3FFF;
+        size_t i = 0;
+        for (const auto& [position, value] : entries) {
+            s.param_positions[i] = position;
+            s.param_values[i++] = value;
+        }
+        s.source_levels[synth_patch_source_expression] = 0.5f;
+        return s;
+    };
+    const uint16_t p1 = offset({ osc, 0, 1 }), p2 = offset({ osc, 0, 2 }), other = offset({ osc, 1, 1 });
+    view.updateFeedbackWithSnapshot(answer({ { p1, 40 }, { other, 5 }, { p1, 90 } }));
+    EXPECT_TRUE(knob(1)->isFeedbackActive());
+    EXPECT_EQ(knob(1)->getFeedbackValue(), 90);
+    EXPECT_FALSE(knob(2)->isFeedbackActive());
+    EXPECT_TRUE(selector->isLit());
+    EXPECT_FLOAT_EQ(selector->getFeedbackAmount(), 0.5f);
+
+    view.updateFeedbackWithSnapshot(answer({ { p2, 7 } }));
+    EXPECT_FALSE(knob(1)->isFeedbackActive());
+    EXPECT_TRUE(knob(2)->isFeedbackActive());
+    EXPECT_EQ(knob(2)->getFeedbackValue(), 7);
+
+    // Rebuilt under an active knob: the next answers reach the new controls only.
+    editor.setFirstByte(osc1, synth_metapatch_module_osc_bow == 1 ? 2 : 1, whole());
+    view.updateFeedbackWithSnapshot(answer({}));
+    view.updateFeedbackWithSnapshot(answer({ { p1, 3 } }));
+    ASSERT_NE(knob(1), nullptr);
+    EXPECT_TRUE(knob(1)->isFeedbackActive());
+
+    view.clearFeedback();
+    EXPECT_FALSE(selector->isLit());
+    view.updateFeedbackWithSnapshot(answer({}));
+    EXPECT_FALSE(knob(1)->isFeedbackActive());
 }
 
 TEST_F(ViewFixture, RebuildUnderAHeldControlEndsItsUndoStep)
