@@ -367,9 +367,8 @@ void MVEParamKnob::endGesture()
 // ---------------------------------------------------------------------------------------------
 // Bubble and repaints
 
-void MVEParamKnob::timerCallback()
+void MVEParamKnob::deferredRepaint()
 {
-    stopTimer();
     repaint();
     if (bubbleShown)
         bubble.repaint();
@@ -377,8 +376,7 @@ void MVEParamKnob::timerCallback()
 
 void MVEParamKnob::scheduleRepaint()
 {
-    if (!isTimerRunning())
-        startTimer(repaintIntervalMs);
+    scheduleDeferredRepaint();
 }
 
 void MVEParamKnob::showBubble()

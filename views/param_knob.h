@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/timer.h"
+#include "views/deferred_repaint.h"
 #include "views/param_component.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -28,11 +29,11 @@ struct sigmoid_t {
 // click to reset, a value bubble after a hover delay, the live value from feedback snapshots as a
 // second pointer, and a context menu. A macro knob of the matrix modules stands for a value
 // source and lights up while a mapping uses that source.
-class MVEParamKnob : public MVEParamComponent, private juce::Timer {
+class MVEParamKnob : public MVEParamComponent, private MVEDeferredRepaints::Client {
 public:
     static constexpr sigmoid_t dragCurve { 1.0f, 5.0f, 2.0f, 17.0f };
     static constexpr int bubbleDelayMs = 350;
-    static constexpr int repaintIntervalMs = 30;
+    static constexpr int repaintIntervalMs = MVEDeferredRepaints::intervalMs;
 
     MVEParamKnob(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
     ~MVEParamKnob() override;
@@ -90,7 +91,7 @@ protected:
     void cancelGesture() override;
 
 private:
-    void timerCallback() override;
+    void deferredRepaint() override;
     void scheduleRepaint();
     void showBubble();
     void hideBubble();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int repaintInterval = 30;
 constexpr uint32_t triggerFade = 500; // milliseconds a trigger's flash takes to fade
 constexpr uint8_t lastLevelSource = 46;
 constexpr uint8_t lastGateSource = 10;
@@ -45,10 +44,7 @@ MVEParamSelector::MVEParamSelector(MVEEditor& e, synth_metapatch_param_coords_t 
     setBufferedToImage(sources == noSource);
 }
 
-MVEParamSelector::~MVEParamSelector()
-{
-    stopTimer();
-}
+MVEParamSelector::~MVEParamSelector() = default;
 
 void MVEParamSelector::update(unsigned char v, int)
 {
@@ -196,14 +192,7 @@ void MVEParamSelector::showValueHelp()
 
 void MVEParamSelector::requestRepaint()
 {
-    if (!isTimerRunning())
-        startTimer(repaintInterval);
-}
-
-void MVEParamSelector::timerCallback()
-{
-    stopTimer();
-    repaint();
+    scheduleDeferredRepaint();
 }
 
 void MVEParamSelector::paint(juce::Graphics& g)

@@ -1,4 +1,5 @@
 #pragma once
+#include "views/deferred_repaint.h"
 #include "views/param_menu_box.h"
 
 #include <optional>
@@ -7,7 +8,7 @@ struct synth_patch_snapshot_t;
 
 // Picks one of a type's named values from a grouped popup menu. It doubles as the module-type tab
 // under a typed module's title bar, and a source selector lights up with its source's activity.
-class MVEParamSelector : public MVEParamMenuBox, private juce::Timer {
+class MVEParamSelector : public MVEParamMenuBox, private MVEDeferredRepaints::Client {
 public:
     MVEParamSelector(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
     ~MVEParamSelector() override;
@@ -54,7 +55,7 @@ protected:
     void requestRepaint() override;
 
 private:
-    void timerCallback() override;
+    void deferredRepaint() override { repaint(); }
     void updateValueText();
     // The module a source value comes from, for "Go to".
     std::optional<synth_metapatch_module_coords_t> sourceModule() const;
