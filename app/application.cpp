@@ -28,6 +28,8 @@ MVEApplication::MVEApplication() = default;
 
 MVEApplication::~MVEApplication()
 {
+    // The menu bar model's own destructor would stop watching a command manager already gone.
+    setApplicationCommandManagerToWatch(nullptr);
     mainWindow.reset();
     // The framework must not hold the look and feel while it is destroyed.
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);

@@ -373,7 +373,7 @@ TEST_F(EditorStatusFixture, BankListShowsEveryPlaceWithItsNameTintAndEditTag)
     ASSERT_EQ(list.getNumRows(), 200);
     for (int i = 0; i < 200; ++i) {
         const auto row = list.rowAt(i);
-        char expected[20];
+        char expected[24];
         std::snprintf(expected, sizeof expected, "Place %03d \xc3\xa9", i + 1);
         ASSERT_EQ(row.name, juce::String::fromUTF8(expected)) << i;
         ASSERT_EQ(row.tint, i == greyedColour ? 0u : uint32_t(i % 9)) << i;
