@@ -446,6 +446,9 @@ TEST_F(CommandsFixture, UtilitiesChangeTheSynthesizerAndUndoInOneStep)
               editor->randomizeCurrentPatch();
               set(Section::fx, 0, 0, 0);
               set(Section::mod, 0, 0, 0);
+              // A random patch may hold nothing after them: an effect follows the first hole.
+              if (synth_patch_slot(editor->currentPatch().modules, Section::fx, 1)[0] == 0)
+                  set(Section::fx, 1, 0, 1);
           },
           &MVEEditorComponent::compactCurrentPatch },
     };
