@@ -6,6 +6,7 @@
 #include "schema/sources.h"
 #include "views/shared.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,12 @@ uint8_t sourcesOf(const synth_metapatch_param_t& param)
     default:
         return MVEParamSelector::noSource;
     }
+}
+
+// How far the outline moves toward the dark colour for a lit amount.
+float shownAmount(float amount)
+{
+    return std::clamp(amount, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -102,9 +109,12 @@ void MVEParamSelector::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& 
     const float a = activity(sources, value, snapshot, juce::Time::getApproximateMillisecondCounter(), amount);
     if (a == amount)
         return;
+    // The outline shows the amount only between 0 and 1: a change outside that repaints nothing.
+    const bool visible = !lit || shownAmount(a) != shownAmount(amount);
     lit = true;
     amount = a;
-    requestRepaint();
+    if (visible)
+        requestRepaint();
 }
 
 void MVEParamSelector::clearFeedback()
@@ -217,7 +227,7 @@ void MVEParamSelector::paint(juce::Graphics& g)
     } else {
         auto outline = frame;
         if (lit && !pressed && amount > 0.0f)
-            outline = outline.interpolatedWith(dark, std::min(amount, 1.0f));
+            outline = outline.interpolatedWith(dark, shownAmount(amount));
         g.setColour(outline);
         g.drawRoundedRectangle(box, 2.0f, 2.0f);
     }

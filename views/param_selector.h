@@ -41,6 +41,7 @@ public:
     bool isLit() const { return lit; }
     float getFeedbackAmount() const { return amount; }
     bool isModuleType() const { return moduleType; }
+    bool isRepaintPending() const { return isDeferredRepaintPending(); }
     bool showsLongNames() const { return longNames; }
 
     void paint(juce::Graphics& g) override;

@@ -5,6 +5,7 @@
 #include "schema/sections.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
+#include "tests/gui/gui_test_support.h"
 #include "views/param_selector.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,32 @@ TEST_F(SelectorFixture, ValueMenuChoicePushesOnlyANewValueForTheSamePatch)
     editor.patchNumber += 1; // another patch came meanwhile
     selector->handleMenuResult(0x100 | 4);
     EXPECT_EQ(pushes(), 1);
+}
+
+// The outline shows amounts between 0 and 1: changes beyond them are kept but repaint nothing.
+TEST_F(SelectorFixture, ActivityRepaintsOnlyWhatTheOutlineShows)
+{
+    const uint8_t source = 14;
+    auto selector = make(mappingSource, source);
+    const auto settle = [&] { EXPECT_TRUE(MVETest::pumpUntil([&] { return !selector->isRepaintPending(); })); };
+    settle();
+    ASSERT_FALSE(selector->isRepaintPending());
+    struct Step {
+        float level;
+        bool repaint;
+    };
+    const Step steps[] = { { -0.5f, true }, { -0.8f, false }, { 0.0f, false }, { 0.3f, true }, { 1.0f, true }, { 1.0f, false } };
+    for (const auto& step : steps) {
+        synth_patch_snapshot_t s {};
+        s.source_levels[source] = step.level;
+        selector->updateFeedbackWithSnapshot(s);
+        EXPECT_TRUE(selector->isLit());
+        EXPECT_FLOAT_EQ(selector->getFeedbackAmount(), step.level);
+        EXPECT_EQ(selector->isRepaintPending(), step.repaint) << step.level;
+        settle();
+    }
+    selector->clearFeedback();
+    EXPECT_TRUE(selector->isRepaintPending());
 }
 
 TEST(SelectorActivity, LevelsGatesAndTriggerFades)
