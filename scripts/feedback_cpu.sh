@@ -30,16 +30,7 @@ full_patch=$build/bench/morvane_full_patch
 artefacts=${FEEDBACK_CPU_SHOTS:-$(mktemp -d /tmp/feedback-cpu.XXXXXX)}
 source "$root/tests/app/common.sh"
 
-mkdir -p "$(dirname "$settings")"
-cat > "$settings" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<PROPERTIES>
-  <VALUE name="FeedbackSpeed" val="0"/>
-  <VALUE name="FeedbackFreezeWhenInactive" val="0"/>
-  <VALUE name="ShowPresenter" val="1"/>
-  <VALUE name="UseSoftwareRenderer" val="1"/>
-</PROPERTIES>
-XML
+write_settings FeedbackSpeed=0 FeedbackFreezeWhenInactive=0 ShowPresenter=1 UseSoftwareRenderer=1
 
 environment=(MORVANE_SIMULATOR=1)
 [ "${FEEDBACK_CPU_LOG:-0}" = 1 ] && environment+=(MORVANE_SIMULATOR_LOG="$log")

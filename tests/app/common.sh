@@ -13,9 +13,20 @@ log="$HOME/simulator.log"
 # scopes stand still for pixel comparisons and screenshots that must not change from run to run.
 without_feedback() {
     [ -f "$settings" ] && return
+    write_settings FeedbackSpeed=2
+}
+
+# Writes the settings file the next run starts with, one setting for each name=value argument.
+write_settings() {
     mkdir -p "$(dirname "$settings")"
-    printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="FeedbackSpeed" val="2"/>\n</PROPERTIES>\n' \
-        > "$settings"
+    {
+        printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n'
+        local pair
+        for pair in "$@"; do
+            printf '  <VALUE name="%s" val="%s"/>\n' "${pair%%=*}" "${pair#*=}"
+        done
+        printf '</PROPERTIES>\n'
+    } > "$settings"
 }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

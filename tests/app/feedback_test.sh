@@ -9,9 +9,7 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-mkdir -p "$(dirname "$settings")"
-printf '<?xml version="1.0" encoding="UTF-8"?>\n<PROPERTIES>\n  <VALUE name="ShowPresenter" val="1"/>\n</PROPERTIES>\n' \
-    > "$settings"
+write_settings ShowPresenter=1
 
 # Requests the editor sent with the code $1 (codes from 0x80 are written 62 and their low seven
 # bits).

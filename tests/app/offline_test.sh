@@ -11,16 +11,9 @@ artefacts=$3
 source "$(dirname "$0")/common.sh"
 
 bank="$HOME/.local/share/Morvane Editor/offline-bank.morvane-bank"
-mkdir -p "$HOME/.config" "$(dirname "$bank")"
-cat > "$settings" <<'XML'
-<?xml version="1.0" encoding="UTF-8"?>
-<PROPERTIES>
-  <VALUE name="MIDIInputPort" val="morvane-offline-in"/>
-  <VALUE name="MIDIInputPortName" val="Morvane (offline)"/>
-  <VALUE name="MIDIOutputPort" val="morvane-offline-out"/>
-  <VALUE name="MIDIOutputPortName" val="Morvane (offline)"/>
-</PROPERTIES>
-XML
+mkdir -p "$(dirname "$bank")"
+write_settings MIDIInputPort=morvane-offline-in "MIDIInputPortName=Morvane (offline)" \
+    MIDIOutputPort=morvane-offline-out "MIDIOutputPortName=Morvane (offline)"
 printf 'not a bank' > "$bank"
 
 run offline-editor.png connected MORVANE_SIMULATOR=0
