@@ -273,6 +273,8 @@ private:
                     std::function<void(const juce::File&)> chosen);
     void writeBankFile(const juce::File& file, const juce::MemoryBlock& block);
     void askToImportDroppedBank(const juce::String& path);
+    // "Are you sure?" under `title`; `action` runs on "Yes" while the editor is still ready.
+    void askToConfirm(const juce::String& title, std::function<void()> action);
     void showFileError(const juce::String& title, const juce::String& message);
 
 

@@ -213,21 +213,12 @@ void MVEEditorComponent::resetBank()
 {
     if (!isReady())
         return;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                     .withIconType(juce::MessageBoxIconType::QuestionIcon)
-                                     .withTitle("Reset bank")
-                                     .withMessage("Are you sure?")
-                                     .withButton("Yes")
-                                     .withButton("No"),
-                                 [safe](int result) {
-                                     if (result != 1 || safe == nullptr || !safe->isReady())
-                                         return;
-                                     for (auto& p : safe->bankPatches->patches)
-                                         p = synth_patch_default();
-                                     safe->resetting = true;
-                                     safe->importBankNow();
-                                 });
+    askToConfirm("Reset bank", [this] {
+        for (auto& p : bankPatches->patches)
+            p = synth_patch_default();
+        resetting = true;
+        importBankNow();
+    });
 }
 
 void MVEEditorComponent::writeBankFile(const juce::File& file, const juce::MemoryBlock& block)
@@ -308,16 +299,22 @@ void MVEEditorComponent::filesDropped(const juce::StringArray& files, int, int)
 void MVEEditorComponent::askToImportDroppedBank(const juce::String& path)
 {
     // A dropped file replaces all 200 places: the user confirms first.
+    askToConfirm("Import bank", [this, path] { importBankFromFilename(path); });
+}
+
+void MVEEditorComponent::askToConfirm(const juce::String& title, std::function<void()> action)
+{
+    // "Yes" acts only while the editor still exists and is ready.
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::QuestionIcon)
-                                     .withTitle("Import bank")
+                                     .withTitle(title)
                                      .withMessage("Are you sure?")
                                      .withButton("Yes")
                                      .withButton("No"),
-                                 [safe, path](int result) {
+                                 [safe, action = std::move(action)](int result) {
                                      if (result == 1 && safe != nullptr && safe->isReady())
-                                         safe->importBankFromFilename(path);
+                                         action();
                                  });
 }
 

@@ -130,9 +130,8 @@ void MVEParamDestinationSelector::paint(juce::Graphics& g)
     const auto armedText = findColour(patchDarkTextColourId);
     g.fillAll(background);
     const auto frame = boxFrameColour(pressed);
-    const float fontSize = getHeight() > 36 ? float(getHeight()) / 3.0f : 11.0f;
-    const auto r = getLocalBounds().toFloat().reduced(2.0f);
-    const auto box = r.withSizeKeepingCentre(r.getWidth() - 2.0f, fontSize + 5.0f);
+    const float fontSize = boxFontSize();
+    const auto box = valueBox();
     const bool armed = pressed && hover;
     if (armed) {
         g.setColour(dark);
@@ -143,7 +142,7 @@ void MVEParamDestinationSelector::paint(juce::Graphics& g)
     drawArrow(g, box, armed ? armedText : frame);
 
     const float alpha = valid ? 1.0f : 0.25f;
-    const auto band = r.withSizeKeepingCentre(r.getWidth(), 16.0f).withTrimmedRight(7.0f);
+    const auto band = box.withSizeKeepingCentre(box.getWidth() + 2.0f, 16.0f).withTrimmedRight(7.0f);
     const auto bold = juce::Font(fontSize, juce::Font::bold).withExtraKerningFactor(-0.03f);
     g.setFont(bold);
     g.setColour((armed ? armedText : findColour(patchControlColourId)).withMultipliedAlpha(alpha));

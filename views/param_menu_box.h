@@ -37,6 +37,13 @@ protected:
     virtual void showValueHelp() = 0;
     virtual void requestRepaint() { repaint(); }
     void drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour);
+    // The text size, and the rounded box the value sits in, centred in the control.
+    float boxFontSize() const { return getHeight() > 36 ? float(getHeight()) / 3.0f : 11.0f; }
+    juce::Rectangle<float> valueBox() const
+    {
+        const auto r = getLocalBounds().toFloat().reduced(2.0f);
+        return r.withSizeKeepingCentre(r.getWidth() - 2.0f, boxFontSize() + 5.0f);
+    }
 
     bool pressed = false;
     bool overStrip = false;

@@ -216,9 +216,8 @@ void MVEParamSelector::paint(juce::Graphics& g)
     g.fillAll(background);
     const auto frame = boxFrameColour(pressed);
 
-    const float fontSize = getHeight() > 36 ? float(getHeight()) / 3.0f : 11.0f;
-    const auto r = getLocalBounds().toFloat().reduced(2.0f);
-    const auto box = r.withSizeKeepingCentre(r.getWidth() - 2.0f, fontSize + 5.0f);
+    const float fontSize = boxFontSize();
+    const auto box = valueBox();
     const bool armed = pressed && hover;
     if (armed) {
         g.setColour(dark);
@@ -234,7 +233,7 @@ void MVEParamSelector::paint(juce::Graphics& g)
     const auto armedText = findColour(patchDarkTextColourId);
     drawArrow(g, box, armed ? armedText : frame);
 
-    const auto band = r.withSizeKeepingCentre(r.getWidth(), 16.0f).withTrimmedRight(7.0f).reduced(5.0f, 0.0f);
+    const auto band = box.withSizeKeepingCentre(box.getWidth() + 2.0f, 16.0f).withTrimmedRight(7.0f).reduced(5.0f, 0.0f);
     auto textColour = armed ? armedText : findColour(textColourId);
     if (!valid)
         textColour = textColour.withMultipliedAlpha(0.25f);
