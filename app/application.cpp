@@ -95,6 +95,15 @@ void MVEApplication::shutdown()
     properties.saveIfNeeded();
 }
 
+void MVEApplication::systemRequestedQuit()
+{
+    if (mainWindow == nullptr) {
+        quit();
+        return;
+    }
+    mainWindow->askToQuit([] { juce::JUCEApplicationBase::quit(); });
+}
+
 juce::ApplicationCommandTarget* MVEApplication::getNextCommandTarget()
 {
     return mainWindow.get();

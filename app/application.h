@@ -18,6 +18,9 @@ public:
     const juce::String getApplicationVersion() override;
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
+    // The window's close button, Ctrl+W and the system all ask here: the program ends once the
+    // editor has nothing left to lose, or the user agreed to lose it.
+    void systemRequestedQuit() override;
 
     // The application handles no command itself; the chain continues with the main window.
     juce::ApplicationCommandTarget* getNextCommandTarget() override;

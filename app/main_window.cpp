@@ -36,6 +36,10 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
 
     connection.onConnect = [this] { setState(State::editor); };
     editor.onDisconnect = [this] { setState(State::connection); };
+    editor.onLinkLost = [this] {
+        setState(State::connection);
+        connection.showLinkLost();
+    };
 
     auto& commands = shared.applicationCommandManager();
     commands.registerAllCommandsForTarget(this);
@@ -107,6 +111,14 @@ void MVEMainWindow::closeButtonPressed()
 {
     if (auto* application = juce::JUCEApplication::getInstance())
         application->systemRequestedQuit();
+}
+
+void MVEMainWindow::askToQuit(std::function<void()> quit)
+{
+    if (state == State::editor)
+        editor.askToQuit(std::move(quit));
+    else
+        quit();
 }
 
 juce::ApplicationCommandTarget* MVEMainWindow::getNextCommandTarget()

@@ -36,6 +36,8 @@ public:
     // Takes the background of a new look and feel: the window keeps its own copy of the colour.
     void lookAndFeelChanged() override;
     void closeButtonPressed() override;
+    // Runs `quit` once nothing the editor holds would be lost by it (the editor may ask first).
+    void askToQuit(std::function<void()> quit);
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;

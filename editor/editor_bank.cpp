@@ -30,7 +30,7 @@ MVEEditorComponent::EditorProgressWindow::EditorProgressWindow(double& progressT
 
 void MVEEditorComponent::importBankNow()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     synth_bank_find_empty(bankPatches->patches, bankPatches->empty);
     beginBankOperation(bankImport, resetting ? "Resetting bank..." : "Importing bank...", " ");
@@ -38,7 +38,7 @@ void MVEEditorComponent::importBankNow()
 
 void MVEEditorComponent::exportBank()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     beginBankOperation(bankExport, "Exporting bank...", "  ");
 }
@@ -82,6 +82,11 @@ void MVEEditorComponent::bankWatchdogDidFire()
     bankWatchdog.stopTimer();
     if (bankOperation == bankNone)
         return;
+    // A step that never got its answer is not waited for any longer.
+    if (bankStopped) {
+        finishStoppingBankTransfer();
+        return;
+    }
     if (!bankOperationStarted) {
         sendBankBegin();
         bankWatchdog.startTimer(synth_bank_watchdog_ms);
@@ -139,6 +144,10 @@ void MVEEditorComponent::receiveBankImportStep(const uint8_t* payload, size_t le
         refreshBankEntry(i);
     repaintBankList();
     bankIndex = static_cast<uint8_t>(last + 1);
+    if (bankStopped) {
+        finishStoppingBankTransfer();
+        return;
+    }
     bankStepTimer.startTimer(bankStep.empty ? synth_bank_step_empty_ms : synth_bank_step_patch_ms);
     bankWatchdog.startTimer(synth_bank_watchdog_ms);
 }
@@ -248,14 +257,36 @@ void MVEEditorComponent::finishExportingBank()
     // The file holds the bank as it is now, whenever the user confirms.
     juce::MemoryBlock block(synth_bank_file_size);
     synth_bank_file_write(bankPatches->patches, static_cast<uint8_t*>(block.getData()));
+    chooseExportedBankFile(std::move(block));
+}
+
+void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
+{
+    // The fetched bank is kept until it is written or the user cancels: a failed write shows
+    // why and asks for a file again.
+    exportedBankWaiting = true;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    chooseFile("Export bank", {}, "*.morvane-bank", true, [safe, block](const juce::File& file) {
+    const bool opened = chooseFile("Export bank", {}, "*.morvane-bank", true, [safe, block](const juce::File& file) {
         if (safe == nullptr)
             return;
-        if (file != juce::File())
-            safe->writeBankFile(file, block);
+        if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {
+            juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                             .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                             .withTitle("Export failed")
+                                             .withMessage("Unable to write the file.")
+                                             .withButton("OK"),
+                                         [safe, block](int) {
+                                             if (safe != nullptr)
+                                                 safe->chooseExportedBankFile(block);
+                                         });
+            return;
+        }
+        safe->exportedBankWaiting = false;
         safe->hideHelp();
+        safe->commandStatusChanged();
     });
+    jassert(opened); // no other chooser can be open: every command that opens one waits for it
+    juce::ignoreUnused(opened);
 }
 
 // Ending -------------------------------------------------------------------------------------
@@ -301,6 +332,64 @@ void MVEEditorComponent::failBankOperation(const juce::String& title, const juce
     showFileError(title, message);
 }
 
+juce::String MVEEditorComponent::bankTransferPlace() const
+{
+    const int place = std::min(static_cast<int>(bankIndex) + 1, static_cast<int>(synth_patch_bank_count));
+    return juce::String::formatted("patch %d of %u", place, static_cast<unsigned>(synth_patch_bank_count));
+}
+
+juce::String MVEEditorComponent::bankTransferKind() const
+{
+    return bankOperation == bankExport ? "export" : resetting ? "reset" : "import";
+}
+
+void MVEEditorComponent::stopBankTransfer(std::function<void(const juce::String&)> stopped)
+{
+    if (bankOperation == bankNone) {
+        stopped({});
+        return;
+    }
+    if (bankStopped)
+        return; // already stopping: the first caller is told
+    bankStopped = std::move(stopped);
+    // An import step on its way is waited for (the watchdog gives up on it), so that the places
+    // it covers are either written and counted, or not written at all.
+    const bool stepOnItsWay = bankOperation == bankImport && bankOperationStarted && !bankStepTimer.isTimerRunning()
+                           && bankIndex < synth_patch_bank_count;
+    if (!stepOnItsWay)
+        finishStoppingBankTransfer();
+}
+
+void MVEEditorComponent::finishStoppingBankTransfer()
+{
+    const int written = bankIndex;
+    const int count = static_cast<int>(synth_patch_bank_count);
+    juce::String report;
+    if (bankOperation == bankExport)
+        report = juce::String::formatted("Bank export stopped at patch %d of %d; no file was written.", written, count);
+    else if (written == 0)
+        report = juce::String::formatted("Bank %s stopped before its first patch; places 1-%d still hold the old patches.",
+                                         bankTransferKind().toRawUTF8(), count);
+    else if (written >= count)
+        report = juce::String::formatted("Bank %s stopped after its last patch.", bankTransferKind().toRawUTF8());
+    else
+        report = juce::String::formatted("Bank %s stopped at patch %d of %d; places %d-%d still hold the old patches.",
+                                         bankTransferKind().toRawUTF8(), written, count, written + 1, count);
+    auto stopped = std::move(bankStopped);
+    bankStopped = nullptr;
+    // A begin still waiting behind a chunked transfer is never sent.
+    bankBeginWaiting = false;
+    endBankOperation();
+    hideHelp();
+    hideProgressWindow();
+    if (bankSwitchDeferred) {
+        bankSwitchDeferred = false;
+        receivePatchSwitched();
+    }
+    commandStatusChanged();
+    stopped(report);
+}
+
 void MVEEditorComponent::abandonBankOperation()
 {
     if (bankOperation == bankNone)
@@ -317,8 +406,15 @@ void MVEEditorComponent::abandonBankOperation()
     bankIndex = 0;
     hideProgressWindow();
     hideHelp();
-    if (!destroying && !juce::MessageManager::getInstance()->hasStopMessageBeenSent())
-        showFileError(wasExport ? "Export failed" : "Import failed", disconnectedMessage);
+    if (destroying || juce::MessageManager::getInstance()->hasStopMessageBeenSent()) {
+        bankStopped = nullptr;
+        return;
+    }
+    showFileError(wasExport ? "Export failed" : "Import failed", disconnectedMessage);
+    // A stop that waited for its step is over as well: whoever asked for it goes on (a quit
+    // still quits), once the link is closed.
+    if (auto stopped = std::exchange(bankStopped, nullptr))
+        juce::MessageManager::callAsync([stopped] { stopped({}); });
 }
 
 void MVEEditorComponent::showProgressWindow(const juce::String& title, const juce::String& message)

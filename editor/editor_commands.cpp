@@ -38,6 +38,8 @@ bool run(Editor& editor)
 
 bool always(Editor&) { return true; }
 bool ready(Editor& e) { return e.isReady(); }
+// Commands that open a chooser, switch patches or start a bank transfer wait for an open chooser.
+bool idle(Editor& e) { return e.isIdle(); }
 
 constexpr const char* file = "File";
 constexpr const char* edit = "Edit";
@@ -51,11 +53,7 @@ constexpr Key ctrl = Key::character;
 constexpr Command commandTable[] = {
     { MVECommandID::disconnect, "Disconnect", "Disconnect from the Morvane", file, ctrl, '.', false,
       [](Editor& e) { return e.isConnected(); }, nullptr,
-      [](Editor& e) {
-          e.disconnect();
-          e.notifyDisconnected();
-          return true;
-      },
+      run<&Editor::disconnectByUser>,
       true },
     { MVECommandID::copy, "Copy", "Copy the selected module", edit, ctrl, 'c', false,
       [](Editor& e) { return e.canCopyModule(e.focusedModule()); }, nullptr,
@@ -77,16 +75,16 @@ constexpr Command commandTable[] = {
     { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
       ready, nullptr, run<&Editor::save>, true },
     { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
-      'i', true, ready, nullptr, run<&Editor::importBank>, true },
+      'i', true, idle, nullptr, run<&Editor::importBank>, true },
     { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,
-      ready, nullptr, run<&Editor::exportBank>, true },
-    { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, ready,
+      idle, nullptr, run<&Editor::exportBank>, true },
+    { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, idle,
       nullptr, run<&Editor::resetBank>, true },
     { MVECommandID::importPatch, "Import Patch...",
       "Import a patch from a file and load it into the Morvane, replacing the current patch", file, ctrl, 'o', false,
-      ready, nullptr, run<&Editor::importToCurrentPatch>, true },
+      idle, nullptr, run<&Editor::importToCurrentPatch>, true },
     { MVECommandID::exportPatch, "Export Patch...", "Export the currently edited patch to a file", file, ctrl, 's',
-      true, ready, nullptr, run<&Editor::exportCurrentPatch>, true },
+      true, idle, nullptr, run<&Editor::exportCurrentPatch>, true },
     { MVECommandID::softwareRendering, "Software rendering", "Use software rendering (slower, but always supported)",
       view, none, 0, false, always, [](Editor& e) { return e.usesSoftwareRenderer(); },
       [](Editor& e) {
@@ -150,14 +148,14 @@ constexpr Command commandTable[] = {
       },
       true },
     { MVECommandID::nextPatch, "Next patch", "Select the next patch in the bank", view, Key::down, 0, false,
-      [](Editor& e) { return e.isReady() && e.bankCurrentPatchNumber() + 1 < Editor::bankSize; }, nullptr,
+      [](Editor& e) { return e.isIdle() && e.bankCurrentPatchNumber() + 1 < Editor::bankSize; }, nullptr,
       [](Editor& e) {
           e.bankSelectPatch(e.bankCurrentPatchNumber() + 1);
           return true;
       },
       true },
     { MVECommandID::previousPatch, "Previous patch", "Select the previous patch in the bank", view, Key::up, 0, false,
-      [](Editor& e) { return e.isReady() && e.bankCurrentPatchNumber() > 0; }, nullptr,
+      [](Editor& e) { return e.isIdle() && e.bankCurrentPatchNumber() > 0; }, nullptr,
       [](Editor& e) {
           e.bankSelectPatch(e.bankCurrentPatchNumber() - 1);
           return true;

@@ -66,8 +66,24 @@ public:
     bool connect();
     void disconnect();
     void notifyDisconnected();
+    // Called with no arguments when the ports vanished under the editor.
+    std::function<void()> onLinkLost;
+    // The Disconnect command: a running bank transfer is stopped cleanly first, and a box says
+    // how far it got.
+    void disconnectByUser();
+
+    // Quitting (editor_quit.cpp) ----------------------------------------------------------------
+    // Runs `quit` when nothing would be lost by it; otherwise asks first, and runs it only on the
+    // user's word: a running bank transfer is then stopped cleanly ("Stop and quit"), a modified
+    // patch or an exported bank not yet written is left ("Quit"). A second request while the
+    // question is open is ignored.
+    void askToQuit(std::function<void()> quit);
     // Connected, the bank list and the patch received, no save pending, no bank operation.
     bool isReady() const;
+    // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
+    // start.
+    bool isIdle() const { return isReady() && !choosingFile; }
+    bool isChoosingFile() const { return choosingFile; }
     void checkDevicesStillExist();
     bool isConnected() const { return linkOpen; }
 
@@ -164,10 +180,22 @@ public:
     // Stands in for the file chooser when set (tests): called with the chooser's title, it returns
     // the chosen file, or File() for a cancelled choice.
     std::function<juce::File(const juce::String& title)> fileChoiceForTests;
+    // When set as well, it gets the chooser's answer instead of the message loop: the test calls
+    // it when the "user" answers.
+    std::function<void(std::function<void()> answer)> fileAnswerForTests;
 
     // Bank transfers ------------------------------------------------------------------------
     void importBankNow();
     bool isBankTransferRunning() const { return bankOperation != 0; }
+    // Where the running transfer is: "patch 20 of 200".
+    juce::String bankTransferPlace() const;
+    // "import", "reset" or "export": what the running transfer does.
+    juce::String bankTransferKind() const;
+    // Stops the running transfer cleanly: an import step on its way is waited for, then 0xE1
+    // ends the operation on the synthesizer and the editor is enabled again. `stopped` then gets
+    // a sentence saying how far the transfer got ("" when none ran, and it is called at once).
+    // While a stop is under way further requests are ignored.
+    void stopBankTransfer(std::function<void(const juce::String& report)> stopped);
     double bankTransferProgress() const { return progress; }
 
     // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
@@ -263,15 +291,29 @@ private:
     void propagateLoadedPatch();
     void finishExportingBank();
     void failBankOperation(const juce::String& title, const juce::String& message);
+    void finishStoppingBankTransfer();
     // Called by disconnect() while a transfer runs, before the ports close.
     void abandonBankOperation();
     void showProgressWindow(const juce::String& title, const juce::String& message);
     void hideProgressWindow();
 
     // Files (editor_files.cpp) ----------------------------------------------------------------
-    void chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, bool save,
+    // Opens a chooser whose answer (File() when cancelled) goes to `chosen`; false, and nothing
+    // opened, while another chooser is open.
+    bool chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, bool save,
                     std::function<void(const juce::File&)> chosen);
-    void writeBankFile(const juce::File& file, const juce::MemoryBlock& block);
+    // What a chooser's answer must still find: the same link and, for a choice about the current
+    // patch, the same patch.
+    struct ChoiceContext {
+        uint32_t link, patch;
+    };
+    ChoiceContext choiceContext() const;
+    // True when the answer of a chooser opened in `context` may act; otherwise a box says why
+    // and that `nothingDone` ("nothing was imported").
+    bool choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
+                            const juce::String& nothingDone);
+    // Asks for the file of an exported bank until it is written or the user cancels.
+    void chooseExportedBankFile(juce::MemoryBlock block);
     void askToImportDroppedBank(const juce::String& path);
     // "Are you sure?" under `title`; `action` runs on "Yes" while the editor is still ready.
     void askToConfirm(const juce::String& title, std::function<void()> action);
@@ -372,6 +414,11 @@ private:
     bool coalescing = false;
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
+    bool askingToQuit = false;    // the question before quitting is open
+    // Counted up at every connection, and at every patch change: a chooser's answer acts only on
+    // the link and patch it was asked for.
+    uint32_t linkGeneration = 0;
+    uint32_t patchGeneration = 0;
     int bankOperation = 0;
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
@@ -424,12 +471,15 @@ private:
     double progress = 0.0;
     synth_bank_import_step_t bankStep { 0xFF, 0xFF, false };
     std::unique_ptr<BankPatches> bankPatches = std::make_unique<BankPatches>();
+    std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     MVETimer bankStepTimer { [this] { startBankOperation(); } };
     MVETimer bankWatchdog { [this] { bankWatchdogDidFire(); } };
     EditorProgressWindow progressWindow { progress };
 
     // Files
     std::unique_ptr<juce::FileChooser> fileChooser;
+    bool choosingFile = false;         // a chooser is open, its answer not yet handled
+    bool exportedBankWaiting = false;  // an exported bank waits for its file
     std::unique_ptr<juce::AlertWindow> renameWindow;
     juce::File dragOutFolder;          // created on first use, 0700
     bool bankDragOver = false;

@@ -78,24 +78,59 @@ bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size)
 
 // Choosers and messages ----------------------------------------------------------------------
 
-void MVEEditorComponent::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
+bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
                                     bool save, std::function<void(const juce::File&)> chosen)
 {
+    // One chooser at a time: a second one would replace the first, whose answer would then
+    // never come.
+    if (choosingFile)
+        return false;
+    choosingFile = true;
+    commandStatusChanged();
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    auto answered = [safe, chosen = std::move(chosen)](const juce::File& file) {
+        if (safe == nullptr)
+            return;
+        safe->choosingFile = false;
+        safe->commandStatusChanged();
+        chosen(file);
+    };
     if (fileChoiceForTests) {
-        const juce::File file = fileChoiceForTests(title);
-        juce::Component::SafePointer<MVEEditorComponent> safe(this);
-        juce::MessageManager::callAsync([safe, chosen, file] {
-            if (safe != nullptr)
-                chosen(file);
-        });
-        return;
+        auto answer = [answered, file = fileChoiceForTests(title)] { answered(file); };
+        if (fileAnswerForTests)
+            fileAnswerForTests(std::move(answer));
+        else
+            juce::MessageManager::callAsync(std::move(answer));
+        return true;
     }
     fileChooser = std::make_unique<juce::FileChooser>(title, initial, patterns, true);
     const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                  | juce::FileBrowserComponent::warnAboutOverwriting
                            : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
     // The chooser belongs to the editor: its callback cannot outlive it.
-    fileChooser->launchAsync(flags, [chosen](const juce::FileChooser& chooser) { chosen(chooser.getResult()); });
+    fileChooser->launchAsync(flags, [answered](const juce::FileChooser& chooser) { answered(chooser.getResult()); });
+    return true;
+}
+
+MVEEditorComponent::ChoiceContext MVEEditorComponent::choiceContext() const
+{
+    return { linkGeneration, patchGeneration };
+}
+
+bool MVEEditorComponent::choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
+                                            const juce::String& nothingDone)
+{
+    juce::String why;
+    if (!linkOpen || context.link != linkGeneration)
+        why = "The Morvane was disconnected while the file was being chosen";
+    else if (aboutThePatch && context.patch != patchGeneration)
+        why = "The patch changed while the file was being chosen";
+    else if (!isReady())
+        why = "The Morvane was busy when the file was chosen";
+    else
+        return true;
+    showFileError(title, why + ", so " + nothingDone + ".");
+    return false;
 }
 
 void MVEEditorComponent::showFileError(const juce::String& title, const juce::String& message)
@@ -107,13 +142,14 @@ void MVEEditorComponent::showFileError(const juce::String& title, const juce::St
 
 void MVEEditorComponent::importToCurrentPatch()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const int number = patchNumber;
+    const auto context = choiceContext();
     chooseFile("Import patch", {}, "*.morvane-patch;*.morvane-patch.syx;*.syx", false,
-               [safe, number](const juce::File& file) {
-                   if (safe != nullptr && file != juce::File() && safe->isReady() && safe->patchNumber == number)
+               [safe, context](const juce::File& file) {
+                   if (safe != nullptr && file != juce::File()
+                       && safe->choiceStillApplies(context, true, "Import failed", "nothing was imported"))
                        safe->importPatchFromFilename(file.getFullPathName());
                });
 }
@@ -149,14 +185,15 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
 
 void MVEEditorComponent::exportCurrentPatch()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     const auto proposed = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory)
                               .getChildFile(patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const int number = patchNumber;
-    chooseFile("Export patch", proposed, "*.morvane-patch", true, [safe, number](const juce::File& file) {
-        if (safe == nullptr || file == juce::File() || !safe->isReady() || safe->patchNumber != number)
+    const auto context = choiceContext();
+    chooseFile("Export patch", proposed, "*.morvane-patch", true, [safe, context](const juce::File& file) {
+        if (safe == nullptr || file == juce::File()
+            || !safe->choiceStillApplies(context, true, "Export failed", "nothing was exported"))
             return;
         const auto data = MVEDataFromPatch(safe->patch);
         if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
@@ -186,11 +223,13 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
 
 void MVEEditorComponent::importBank()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    chooseFile("Import bank", {}, "*.morvane-bank", false, [safe](const juce::File& file) {
-        if (safe != nullptr && file != juce::File() && safe->isReady())
+    const auto context = choiceContext();
+    chooseFile("Import bank", {}, "*.morvane-bank", false, [safe, context](const juce::File& file) {
+        if (safe != nullptr && file != juce::File()
+            && safe->choiceStillApplies(context, false, "Import failed", "nothing was imported"))
             safe->importBankFromFilename(file.getFullPathName());
     });
 }
@@ -198,7 +237,7 @@ void MVEEditorComponent::importBank()
 bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
 {
     juce::MemoryBlock data;
-    if (!isReady() || !loadFileToImport(path, data))
+    if (!isIdle() || !loadFileToImport(path, data))
         return false;
     if (!synth_bank_file_read(bankPatches->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
         showFileError("Import failed", "This file is not a valid bank file.");
@@ -211,7 +250,7 @@ bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
 
 void MVEEditorComponent::resetBank()
 {
-    if (!isReady())
+    if (!isIdle())
         return;
     askToConfirm("Reset bank", [this] {
         for (auto& p : bankPatches->patches)
@@ -219,12 +258,6 @@ void MVEEditorComponent::resetBank()
         resetting = true;
         importBankNow();
     });
-}
-
-void MVEEditorComponent::writeBankFile(const juce::File& file, const juce::MemoryBlock& block)
-{
-    if (!MVEWriteFileSafely(file, block.getData(), block.getSize()))
-        showFileError("Export failed", "Unable to write the file.");
 }
 
 // Rename -------------------------------------------------------------------------------------
@@ -267,7 +300,7 @@ void MVEEditorComponent::renameCurrentPatch()
 
 bool MVEEditorComponent::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    if (files.size() != 1 || !isEnabled() || !isReady())
+    if (files.size() != 1 || !isEnabled() || !isIdle())
         return false;
     const auto name = files[0].toStdString();
     return synth_file_kind_of(name.data(), name.size()) == synth_file_kind::bank;
@@ -292,7 +325,7 @@ void MVEEditorComponent::fileDragExit(const juce::StringArray&)
 void MVEEditorComponent::filesDropped(const juce::StringArray& files, int, int)
 {
     fileDragExit(files);
-    if (files.size() == 1 && isReady())
+    if (files.size() == 1 && isIdle())
         askToImportDroppedBank(files[0]);
 }
 

@@ -58,6 +58,8 @@ bool MVEEditorComponent::connect()
         return false;
     }
     linkOpen = true;
+    ++linkGeneration;
+    ++patchGeneration;
     bankReceived = false;
     patchReceived = false;
     savePending = false;
@@ -117,7 +119,10 @@ void MVEEditorComponent::checkDevicesStillExist()
         return;
     }
     disconnect();
-    notifyDisconnected();
+    if (onLinkLost)
+        onLinkLost();
+    else
+        notifyDisconnected();
 }
 
 void MVEEditorComponent::timerCallback()

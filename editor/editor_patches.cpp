@@ -22,7 +22,7 @@ bool isUnnamed(const char* name)
 
 void MVEEditorComponent::bankSelectPatch(int index)
 {
-    if (!isReady() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
+    if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.
     flushPendingUpdate();
@@ -78,6 +78,7 @@ const synth_patch_metadata_t& MVEEditorComponent::bankMetadataForPatch(int index
 
 void MVEEditorComponent::prepareForPatchChange()
 {
+    ++patchGeneration;
     patchReceived = false;
     modified = false;
     transactionTimer.stopTimer();

@@ -141,6 +141,7 @@ bool MVEConnectionComponent::connect()
         input.reset();
         return false;
     }
+    showDamagedOfflineBank();
     showWaitingFace(true);
     input->start();
     connecting = true;
@@ -293,6 +294,29 @@ void MVEConnectionComponent::handleAsyncUpdate()
         showMismatchWarning();
     else if (onConnect)
         onConnect();
+}
+
+void MVEConnectionComponent::showLinkLost()
+{
+    auto* settings = shared.settings();
+    message.setText("The connection to the Morvane was lost (input \"" + settings->getValue(inputDirection.nameKey)
+                        + "\", output \"" + settings->getValue(outputDirection.nameKey) + "\").\n\n" + idleMessage,
+                    juce::dontSendNotification);
+}
+
+void MVEConnectionComponent::showDamagedOfflineBank()
+{
+    const juce::File aside = MVEMidiPorts::takeDamagedOfflineBank();
+    if (aside == juce::File())
+        return;
+    juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
+                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                          .withTitle("Offline bank damaged")
+                                          .withMessage("The offline bank could not be read. It is kept as "
+                                                       + aside.getFullPathName() + ", and a fresh bank is used.")
+                                          .withButton("OK")
+                                          .withAssociatedComponent(this),
+                                      nullptr);
 }
 
 void MVEConnectionComponent::showMismatchWarning()

@@ -31,6 +31,8 @@ public:
     // Ends any attempt and shows the idle face.
     void cancel();
     void lookupDevices();
+    // The idle face, saying that the link to the ports remembered in the settings was lost.
+    void showLinkLost();
     void sendEditorRequest();
 
     bool isConnecting() const { return connecting.load(); }
@@ -66,6 +68,8 @@ private:
     void storeSelection(juce::ComboBox& list, const Direction& direction);
     void showWaitingFace(bool waiting);
     void showMismatchWarning();
+    // A box naming the file an unreadable offline bank was moved to, when one was.
+    void showDamagedOfflineBank();
 
     MVEShared& shared;
     juce::Label title, message, inputCaption, outputCaption;

@@ -88,6 +88,11 @@ bool simulatorEnabled()
     return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
+juce::File takeDamagedOfflineBank()
+{
+    return MVEOfflineBank::takeSetAside();
+}
+
 bool isOffline(const juce::String& identifier)
 {
     return identifier == offlineInputInfo.identifier || identifier == offlineOutputInfo.identifier;

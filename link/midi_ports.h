@@ -34,6 +34,10 @@ bool simulatorEnabled();
 // True for the identifier of an offline port.
 bool isOffline(const juce::String& identifier);
 
+// The file an unreadable offline bank was moved to when the offline ports were opened (a fresh
+// bank is used then), once; File() when there is nothing to tell.
+juce::File takeDamagedOfflineBank();
+
 // Current devices, with their names and identifiers.
 juce::Array<juce::MidiDeviceInfo> inputDevices();
 juce::Array<juce::MidiDeviceInfo> outputDevices();

@@ -5,8 +5,21 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace MVEOfflineBank {
+
+namespace {
+std::mutex setAsideMutex;
+juce::File setAside; // set by load(), cleared by takeSetAside()
+} // namespace
+
+juce::File takeSetAside()
+{
+    std::lock_guard lock(setAsideMutex);
+    return std::exchange(setAside, juce::File());
+}
 
 juce::File file()
 {
@@ -27,6 +40,10 @@ void load(sim_bank_t& bank)
     }
     const juce::File aside = source.getSiblingFile(source.getFileName() + ".damaged");
     source.moveFileTo(aside);
+    {
+        std::lock_guard lock(setAsideMutex);
+        setAside = aside;
+    }
     std::fprintf(stderr, "Morvane Editor: the offline bank %s is damaged; it is kept as %s and a fresh bank is used\n",
                  source.getFullPathName().toRawUTF8(), aside.getFileName().toRawUTF8());
 }

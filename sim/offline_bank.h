@@ -14,6 +14,10 @@ juce::File file();
 // notice on standard error, and the bank is left as it is.
 void load(sim_bank_t& bank);
 
+// The file the last load set aside as damaged, once: File() when none was, or when it was
+// taken already.
+juce::File takeSetAside();
+
 // Writes the stored places through a temporary file that replaces the bank file once complete.
 bool save(const sim_bank_t& bank);
 

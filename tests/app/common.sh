@@ -55,15 +55,20 @@ launch() {
     wait_for 30 painted "$shot" || { kill $pid; fail "window not drawn"; }
 }
 
-# Presses Ctrl+W and checks that the program ($pid) quits with status 0.
+# Presses Ctrl+W and checks that the program ($pid) quits with status 0. A question before
+# quitting (a modified patch, a running transfer) is answered with its first button, Return.
 quit_by_ctrl_w() {
     kill -0 $pid || fail "the program ended by itself"
     # Without a window manager the focus is set by hand; a key pressed before the window has taken
     # it is lost, so the key is pressed again until the program is gone.
     local attempt
     for attempt in 1 2 3 4 5; do
-        xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
-        xdotool key ctrl+w
+        if shown Quit; then
+            answer_quit Return
+        else
+            xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
+            xdotool key ctrl+w
+        fi
         wait_for 3 eval "! kill -0 $pid 2>/dev/null" && break
     done
     kill -0 $pid 2>/dev/null && { kill $pid; fail "Ctrl+W did not quit"; }
@@ -116,6 +121,11 @@ own_choosers_path() {
     mkdir -p "$HOME/bin"
     ln -sf "$(command -v which)" "$HOME/bin/which"
     echo "$HOME/bin"
+}
+# Answers the question before quitting with the key $1 (Return: its first button, Escape: Cancel).
+answer_quit() {
+    xdotool windowfocus --sync "$(titled Quit)" 2>/dev/null || true
+    xdotool key "$1"
 }
 titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 shown() { [ -n "$(titled "$1")" ]; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Offline editing in the real program: with the "Morvane (offline)" ports as the last connection
 # and no simulator, the program connects to the offline synthesizer at launch; a damaged offline
-# bank file is set aside and the program still connects; a bank file left by an earlier run is
+# bank file is set aside, a box names it, and the program still connects; a bank file left by an earlier run is
 # read, and a save (after Randomize Patch) rewrites it.
 #   offline_test.sh <program> <morvane-patch> <folder for screenshots>
 set -euo pipefail
@@ -16,7 +16,15 @@ write_settings MIDIInputPort=morvane-offline-in "MIDIInputPortName=Morvane (offl
     MIDIOutputPort=morvane-offline-out "MIDIOutputPortName=Morvane (offline)"
 printf 'not a bank' > "$bank"
 
-run offline-editor.png connected MORVANE_SIMULATOR=0
+# The damaged file is told in a box at connection, which names the file kept aside.
+launch "$artefacts/offline-editor.png" MORVANE_SIMULATOR=0
+wait_for 30 connected || { kill $pid; fail "not connected to the offline synthesizer"; }
+wait_for 10 shown "Offline bank damaged" || fail "no box about the damaged offline bank"
+import -window root "$artefacts/offline-damaged-box.png"
+xdotool windowfocus --sync "$(titled "Offline bank damaged")" 2>/dev/null || true
+xdotool key Return
+wait_for 5 gone "Offline bank damaged" || fail "the box about the damaged offline bank stays"
+quit_by_ctrl_w
 grep -q 'name="MIDIInputPort" val="morvane-offline-in"' "$settings" || fail "offline input not kept"
 [ ! -e "$bank" ] || fail "the damaged bank file is still in place"
 [ "$(cat "$bank.damaged")" = "not a bank" ] || fail "the damaged bank file was not set aside"

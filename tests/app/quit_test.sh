@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Quitting during a bank import in the real program: Ctrl+W asks "A bank import is running
+# (patch n of 200). Stop it and quit?"; Cancel lets the import go on, "Stop and quit" ends it
+# after the step on its way and the program quits. The offline bank file is then whole: the
+# imported patch in its first places, the old patches after them. Against the simulator the log
+# shows 0xE1 after the last step.
+#   quit_test.sh <program> <morvane-patch> <folder for screenshots>
+set -euo pipefail
+program=$1
+tool=$2
+artefacts=$3
+source "$(dirname "$0")/common.sh"
+
+# The bank to import: 200 copies of one patch, 200 whole-patch steps of 200 ms each.
+"$tool" random --seed 11 "$HOME/new.syx" > /dev/null
+"$tool" random --seed 12 "$HOME/old.syx" > /dev/null
+copies() { local i; for ((i = 0; i < $1; i++)); do echo "$HOME/new.syx"; done; }
+mapfile -t all < <(copies 200)
+"$tool" merge "$HOME/new.morvane-bank" "${all[@]}"
+
+focus() { xdotool windowfocus --sync "$(window_id)"; }
+# Imports the new bank, presses Ctrl+W twice during the import: Cancel the first time (screenshot
+# $1 of the question), "Stop and quit" the second; the program must then quit with status 0.
+quit_during_import() {
+    choose_file ctrl+shift+i "Import bank" "$HOME/new.morvane-bank"
+    sleep 2
+    focus
+    xdotool key ctrl+w
+    wait_for 5 shown Quit || fail "no question before quitting during the import"
+    import -window root "$artefacts/$1"
+    answer_quit Escape
+    wait_for 5 gone Quit || fail "Cancel left the question open"
+    sleep 1
+    kill -0 "$pid" || fail "Cancel quit the program"
+    focus
+    xdotool key ctrl+w
+    wait_for 5 shown Quit || fail "no question the second time"
+    answer_quit Return
+    wait_for 10 eval "! kill -0 $pid 2>/dev/null" || fail "\"Stop and quit\" did not quit"
+    wait "$pid" || fail "exit status $?"
+    pid=
+}
+
+# The offline synthesizer, its bank a file: one old patch in place 1, the default patch elsewhere.
+bank="$HOME/.local/share/Morvane Editor/offline-bank.morvane-bank"
+mkdir -p "$(dirname "$bank")"
+"$tool" merge "$bank" "$HOME/old.syx"
+write_settings FeedbackSpeed=2 MIDIInputPort=morvane-offline-in "MIDIInputPortName=Morvane (offline)" \
+    MIDIOutputPort=morvane-offline-out "MIDIOutputPortName=Morvane (offline)"
+launch "$artefacts/quit-offline.png" MORVANE_SIMULATOR=0 PATH="$(own_choosers_path)"
+wait_for 30 connected || fail "not connected to the offline synthesizer"
+sleep 1
+quit_during_import quit-import-question.png
+[ "$(stat -c %s "$bank")" = 204800 ] || fail "the offline bank is $(stat -c %s "$bank") bytes"
+defaults=$("$tool" info "$bank" | sed -n 's/^ *\([0-9]*\) of 200 places hold the default patch$/\1/p')
+[ -n "$defaults" ] || fail "the offline bank cannot be read"
+written=$((200 - defaults))
+[ "$written" -gt 1 ] && [ "$written" -lt 200 ] || fail "$written places imported before the stop"
+# Whole: the first places hold the imported patch, every other place the default patch.
+mapfile -t first < <(copies "$written")
+"$tool" merge "$HOME/expected.morvane-bank" "${first[@]}"
+"$tool" diff "$HOME/expected.morvane-bank" "$bank" > "$HOME/diff" || fail "the offline bank is torn: $(head -3 "$HOME/diff")"
+echo "ok: $written places imported, the rest untouched"
+
+# The simulator: its log ends the operation with 0xE1 after the last step and nothing follows.
+# Codes from 0x80 are logged as 62 and their low seven bits: 0xE1 is "62 61", a piece "62 00".
+start_connected PATH="$(own_choosers_path)"
+quit_during_import quit-import-question-sim.png
+end=$(grep -n 'editor>synth F0 71 62 61 F7' "$log" | tail -1 | cut -d: -f1)
+[ -n "$end" ] || fail "no 0xE1 in the log"
+last_step=$(grep -n -E 'editor>synth F0 71 62 (00|60|62|63|64) ' "$log" | tail -1 | cut -d: -f1)
+[ "$last_step" -lt "$end" ] || fail "a bank message after 0xE1"
+echo "all ok"
