@@ -319,7 +319,7 @@ void MVEEditorComponent::endBankOperation()
     updateShowsPresenter();
 }
 
-void MVEEditorComponent::failBankOperation(const juce::String& title, const juce::String& message)
+void MVEEditorComponent::endBankOperationEarly()
 {
     endBankOperation();
     hideHelp();
@@ -329,6 +329,11 @@ void MVEEditorComponent::failBankOperation(const juce::String& title, const juce
         receivePatchSwitched();
     }
     commandStatusChanged();
+}
+
+void MVEEditorComponent::failBankOperation(const juce::String& title, const juce::String& message)
+{
+    endBankOperationEarly();
     showFileError(title, message);
 }
 
@@ -379,14 +384,7 @@ void MVEEditorComponent::finishStoppingBankTransfer()
     bankStopped = nullptr;
     // A begin still waiting behind a chunked transfer is never sent.
     bankBeginWaiting = false;
-    endBankOperation();
-    hideHelp();
-    hideProgressWindow();
-    if (bankSwitchDeferred) {
-        bankSwitchDeferred = false;
-        receivePatchSwitched();
-    }
-    commandStatusChanged();
+    endBankOperationEarly();
     stopped(report);
 }
 

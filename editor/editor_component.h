@@ -290,6 +290,9 @@ private:
     void finishImportingBank();
     void propagateLoadedPatch();
     void finishExportingBank();
+    // endBankOperation() before the last step: the help line and progress window go, and a
+    // patch switch on the synthesizer held back by the transfer follows.
+    void endBankOperationEarly();
     void failBankOperation(const juce::String& title, const juce::String& message);
     void finishStoppingBankTransfer();
     // Called by disconnect() while a transfer runs, before the ports close.

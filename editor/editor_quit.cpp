@@ -8,6 +8,9 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
 {
     if (askingToQuit)
         return;
+    // Edits of the last few milliseconds count as changes too.
+    if (isReady())
+        flushPendingUpdate();
     juce::String message, button = "Quit";
     if (isBankTransferRunning()) {
         message = "A bank " + bankTransferKind() + " is running (" + bankTransferPlace() + "). Stop it and quit?";

@@ -300,7 +300,7 @@ void MVEConnectionComponent::showLinkLost()
 {
     auto* settings = shared.settings();
     message.setText("The connection to the Morvane was lost (input \"" + settings->getValue(inputDirection.nameKey)
-                        + "\", output \"" + settings->getValue(outputDirection.nameKey) + "\").\n\n" + idleMessage,
+                        + "\", output \"" + settings->getValue(outputDirection.nameKey) + "\").\nCheck that it is on and connected, then click \"Connect\".",
                     juce::dontSendNotification);
 }
 

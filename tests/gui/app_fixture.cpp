@@ -23,7 +23,23 @@ void AppFixture::TearDown()
     home.deleteRecursively();
 }
 
-void AppFixture::writeSettings(const std::vector<std::pair<juce::String, juce::String>>& values)
+AppFixture::Settings AppFixture::simulatorPorts()
+{
+    return { { MVESettingsKey::midiInputPort, "morvane-simulator-in" },
+             { MVESettingsKey::midiInputPortName, "Morvane" },
+             { MVESettingsKey::midiOutputPort, "morvane-simulator-out" },
+             { MVESettingsKey::midiOutputPortName, "Morvane" } };
+}
+
+AppFixture::Settings AppFixture::offlinePorts()
+{
+    return { { MVESettingsKey::midiInputPort, "morvane-offline-in" },
+             { MVESettingsKey::midiInputPortName, "Morvane (offline)" },
+             { MVESettingsKey::midiOutputPort, "morvane-offline-out" },
+             { MVESettingsKey::midiOutputPortName, "Morvane (offline)" } };
+}
+
+void AppFixture::writeSettings(const Settings& values)
 {
     juce::PropertiesFile settings(MVEApplication::settingsOptions());
     for (const auto& [key, value] : values)

@@ -15,8 +15,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    using Settings = std::vector<std::pair<juce::String, juce::String>>;
     // Writes settings as a previous run would have left them.
-    void writeSettings(const std::vector<std::pair<juce::String, juce::String>>& values);
+    void writeSettings(const Settings& values);
+    // The settings a run connected to the simulated or to the offline synthesizer leaves.
+    static Settings simulatorPorts();
+    static Settings offlinePorts();
     void launch();
     void quit();
 

@@ -12,18 +12,11 @@ namespace {
 const juce::KeyPress ctrlR('r', juce::ModifierKeys::commandModifier, 0);
 const juce::KeyPress ctrlPeriod('.', juce::ModifierKeys::commandModifier, 0);
 
-const std::vector<std::pair<juce::String, juce::String>> rememberedSimulatorPorts {
-    { MVESettingsKey::midiInputPort, "morvane-simulator-in" },
-    { MVESettingsKey::midiInputPortName, "Morvane" },
-    { MVESettingsKey::midiOutputPort, "morvane-simulator-out" },
-    { MVESettingsKey::midiOutputPortName, "Morvane" },
-};
-
 } // namespace
 
 TEST_F(AppFixture, ConnectsAtLaunchWithRememberedPortsAndDisconnects)
 {
-    writeSettings(rememberedSimulatorPorts);
+    writeSettings(simulatorPorts());
     launch();
     ASSERT_TRUE(pumpUntil([&] { return state() == State::editor; }));
     EXPECT_TRUE(window().editorComponent().isVisible());

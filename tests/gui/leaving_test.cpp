@@ -15,9 +15,9 @@ namespace {
 [[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
 
 // Every place holds a patch of its own: an import takes 200 steps of a whole patch each.
-FilesFixture::Bank fullBank(const char* prefix)
+std::vector<synth_patch_t> fullBank(const char* prefix)
 {
-    FilesFixture::Bank bank;
+    std::vector<synth_patch_t> bank;
     for (int i = 0; i < static_cast<int>(synth_patch_bank_count); ++i) {
         synth_patch_t patch = synth_patch_default();
         std::snprintf(patch.name, sizeof patch.name, "%s%d", prefix, i + 1);
@@ -92,25 +92,26 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
 {
     struct Case {
         const char* name;
-        std::function<void(Leaving&)> setUp;
+        std::function<void()> setUp;
         const char* question; // a regular expression; null: quits at once
     };
     const Case cases[] = {
-        { "nothing to lose", [](Leaving&) {}, nullptr },
-        { "modified patch", [](Leaving& t) { t.editor->randomizeCurrentPatch(); },
-          R"(Quit without saving "(\(random\)|.+)"\?)" },
-        { "import running", [](Leaving& t) { t.startImporting(); },
+        { "nothing to lose", [] {}, nullptr },
+        { "modified patch", [this] { editor->randomizeCurrentPatch(); }, R"(Quit without saving ".+"\?)" },
+        { "import running", [this] { startImporting(); },
           R"(A bank import is running \(patch \d+ of 200\)\. Stop it and quit\?)" },
-        { "exported bank not written", [](Leaving& t) {
-              t.holdChooserAnswers(juce::File());
-              t.editor->exportBank();
-              ASSERT_TRUE(t.waitForTransferEnd());
-          }, "Quit without writing the exported bank\\?" },
+        { "exported bank not written",
+          [this] {
+              holdChooserAnswers(juce::File());
+              editor->exportBank();
+              ASSERT_TRUE(waitForTransferEnd());
+          },
+          R"(Quit without writing the exported bank\?)" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startWithBank(sampleBank());
-        c.setUp(*this);
+        c.setUp();
         int quits = 0;
         editor->askToQuit([&] { ++quits; });
         if (c.question == nullptr) {
@@ -304,24 +305,6 @@ TEST_F(Leaving, AChooserAnsweredAfterThePatchChangedActsOnNothingAndSaysSo)
 
 // The screens around the editor ---------------------------------------------------------------
 
-namespace {
-
-const std::vector<std::pair<juce::String, juce::String>> simulatorPorts {
-    { MVESettingsKey::midiInputPort, "morvane-simulator-in" },
-    { MVESettingsKey::midiInputPortName, "Morvane" },
-    { MVESettingsKey::midiOutputPort, "morvane-simulator-out" },
-    { MVESettingsKey::midiOutputPortName, "Morvane" },
-};
-
-const std::vector<std::pair<juce::String, juce::String>> offlinePorts {
-    { MVESettingsKey::midiInputPort, "morvane-offline-in" },
-    { MVESettingsKey::midiInputPortName, "Morvane (offline)" },
-    { MVESettingsKey::midiOutputPort, "morvane-offline-out" },
-    { MVESettingsKey::midiOutputPortName, "Morvane (offline)" },
-};
-
-} // namespace
-
 class LeavingApp : public AppFixture {
 protected:
     bool connectionSays(const juce::String& text)
@@ -334,7 +317,7 @@ protected:
 TEST_F(LeavingApp, ALostLinkIsToldOnTheConnectionScreenWithItsPorts)
 {
     const juce::String lost = "The connection to the Morvane was lost (input \"Morvane\", output \"Morvane\").";
-    writeSettings(simulatorPorts);
+    writeSettings(simulatorPorts());
     launch();
     ASSERT_TRUE(MVETest::pumpUntil([&] { return window().editorComponent().isReady(); }));
     synth.setPortsPresent(false);
@@ -360,13 +343,15 @@ TEST_F(LeavingApp, ADamagedOfflineBankIsToldAtConnectionNamingTheFileKeptAside)
     sim_bank_t bank;
     sim_bank_reset(bank);
     MVEOfflineBank::load(bank);
-    writeSettings(offlinePorts);
+    writeSettings(offlinePorts());
     setenv("MORVANE_SIMULATOR", "0", 1);
     launch();
     ASSERT_TRUE(MVETest::pumpUntil([] { return MVETest::findAlertWindow("Offline bank damaged") != nullptr; }));
     const auto text = MVETest::findAlertWindow("Offline bank damaged")->getDescription();
     EXPECT_TRUE(text.contains(file.getFullPathName() + ".damaged")) << text;
     EXPECT_EQ(MVEOfflineBank::takeSetAside(), juce::File()) << "told once";
+    // Dismissed boxes are deleted by the message loop: never leave one to the shutdown.
     MVETest::dismissModalComponents();
+    MVETest::pumpFor(std::chrono::milliseconds(100));
     setenv("MORVANE_SIMULATOR", "1", 1);
 }

@@ -102,11 +102,7 @@ TEST_F(Offline, DamagedBankFileIsSetAsideAndAFreshBankUsed)
 
 TEST_F(Offline, AtLaunchAPluggedInMorvaneWinsOverTheRememberedOfflinePorts)
 {
-    const std::vector<std::pair<juce::String, juce::String>> offlinePorts {
-        { "MIDIInputPort", "morvane-offline-in" }, { "MIDIInputPortName", offlineName },
-        { "MIDIOutputPort", "morvane-offline-out" }, { "MIDIOutputPortName", offlineName }
-    };
-    writeSettings(offlinePorts);
+    writeSettings(offlinePorts());
     setenv("MORVANE_SIMULATOR", "1", 1); // the simulated "Morvane" stands for a plugged-in synthesizer
     launch();
     ASSERT_TRUE(MVETest::pumpUntil([this] { return state() == MVEMainWindow::State::editor; }));
@@ -115,7 +111,7 @@ TEST_F(Offline, AtLaunchAPluggedInMorvaneWinsOverTheRememberedOfflinePorts)
     quit();
 
     // Without it the offline synthesizer is taken, as it was the last connection.
-    writeSettings(offlinePorts);
+    writeSettings(offlinePorts());
     setenv("MORVANE_SIMULATOR", "0", 1);
     launch();
     ASSERT_TRUE(MVETest::pumpUntil([this] { return state() == MVEMainWindow::State::editor; }));
