@@ -3,8 +3,9 @@
 # (patch n of 200). Stop it and quit?"; Cancel lets the import go on, "Stop and quit" ends it
 # after the step on its way and the program quits. The offline bank file is then whole: the
 # imported patch in its first places, the old patches after them. Against the simulator the log
-# shows 0xE1 after the last step.
-#   quit_test.sh <program> <morvane-patch> <folder for screenshots>
+# shows 0xE1 after the last step. A link that vanishes returns to the connection screen, which
+# says so (screenshot).
+#   leaving_test.sh <program> <morvane-patch> <folder for screenshots>
 set -euo pipefail
 program=$1
 tool=$2
@@ -70,4 +71,11 @@ end=$(grep -n 'editor>synth F0 71 62 61 F7' "$log" | tail -1 | cut -d: -f1)
 [ -n "$end" ] || fail "no 0xE1 in the log"
 last_step=$(grep -n -E 'editor>synth F0 71 62 (00|60|62|63|64) ' "$log" | tail -1 | cut -d: -f1)
 [ "$last_step" -lt "$end" ] || fail "a bank message after 0xE1"
+
+# The ports vanish 5 s after the link opened: back on the connection screen, which tells the loss
+# (the message-loop tests read its text), and Ctrl+W quits without a question.
+start_connected MORVANE_SIMULATOR_FAULTS=vanish:5000
+sleep 6
+import -window root "$artefacts/leaving-link-lost.png"
+quit_by_ctrl_w
 echo "all ok"
