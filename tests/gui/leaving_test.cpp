@@ -1,9 +1,8 @@
 // Leaving without losing work: quitting asks when something would be lost and stops a bank
 // transfer cleanly; disconnecting mid-transfer says how far it got; one file chooser at a time,
-// whose late answer acts on nothing; the lost link and a damaged offline bank are told.
+// whose late answer acts on nothing; the lost link is told.
 #include "app/command_ids.h"
 #include "app/settings.h"
-#include "sim/offline_bank.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/files_fixture.h"
 
@@ -331,27 +330,4 @@ TEST_F(LeavingApp, ALostLinkIsToldOnTheConnectionScreenWithItsPorts)
     ASSERT_TRUE(pressKey(juce::KeyPress('.', juce::ModifierKeys::commandModifier, 0)));
     EXPECT_EQ(state(), MVEMainWindow::State::connection);
     EXPECT_FALSE(connectionSays("was lost"));
-}
-
-TEST_F(LeavingApp, ADamagedOfflineBankIsToldAtConnectionNamingTheFileKeptAside)
-{
-    const juce::File file = MVEOfflineBank::file();
-    ASSERT_TRUE(file.getParentDirectory().createDirectory());
-    ASSERT_TRUE(file.replaceWithText("not a bank"));
-    // The offline synthesizer reads its file once a process: the load is what the first opening
-    // of its ports does.
-    sim_bank_t bank;
-    sim_bank_reset(bank);
-    MVEOfflineBank::load(bank);
-    writeSettings(offlinePorts());
-    setenv("MORVANE_SIMULATOR", "0", 1);
-    launch();
-    ASSERT_TRUE(MVETest::pumpUntil([] { return MVETest::findAlertWindow("Offline bank damaged") != nullptr; }));
-    const auto text = MVETest::findAlertWindow("Offline bank damaged")->getDescription();
-    EXPECT_TRUE(text.contains(file.getFullPathName() + ".damaged")) << text;
-    EXPECT_EQ(MVEOfflineBank::takeSetAside(), juce::File()) << "told once";
-    // Dismissed boxes are deleted by the message loop: never leave one to the shutdown.
-    MVETest::dismissModalComponents();
-    MVETest::pumpFor(std::chrono::milliseconds(100));
-    setenv("MORVANE_SIMULATOR", "1", 1);
 }

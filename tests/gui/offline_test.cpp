@@ -80,7 +80,7 @@ TEST_F(Offline, ChosenItConnectsAndSavesLandInTheBankFile)
     EXPECT_FALSE(file.getSiblingFile(file.getFileName() + ".damaged").exists());
 }
 
-TEST_F(Offline, DamagedBankFileIsSetAsideAndAFreshBankUsed)
+TEST_F(Offline, DamagedBankFileIsSetAsideToldAndAFreshBankUsed)
 {
     const juce::File file = MVEOfflineBank::file();
     ASSERT_TRUE(file.getParentDirectory().createDirectory());
@@ -98,6 +98,18 @@ TEST_F(Offline, DamagedBankFileIsSetAsideAndAFreshBankUsed)
     MVEOfflineBank::load(bank);
     EXPECT_STREQ(bank.stored[0].name, "From file");
     EXPECT_EQ(bank.number, 0);
+
+    // The connection to the offline ports tells it once, in a box naming the file kept aside.
+    writeSettings(offlinePorts());
+    setenv("MORVANE_SIMULATOR", "0", 1);
+    launch();
+    ASSERT_TRUE(MVETest::pumpUntil([] { return MVETest::findAlertWindow("Offline bank damaged") != nullptr; }));
+    const auto text = MVETest::findAlertWindow("Offline bank damaged")->getDescription();
+    EXPECT_TRUE(text.contains(file.getFullPathName() + ".damaged")) << text;
+    EXPECT_EQ(MVEOfflineBank::takeSetAside(), juce::File()) << "told once";
+    // Dismissed boxes are deleted by the message loop: never leave one to the shutdown.
+    MVETest::dismissModalComponents();
+    MVETest::pumpFor(std::chrono::milliseconds(100));
 }
 
 TEST_F(Offline, AtLaunchAPluggedInMorvaneWinsOverTheRememberedOfflinePorts)
