@@ -7,11 +7,13 @@
 #include "patch/cpu_load.h"
 #include "patch/init.h"
 #include "patch/random.h"
+#include "patch/slots.h"
 #include "schema/access.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -186,6 +188,7 @@ TEST_F(PatchTool, InvocationTable)
         {{"merge", "@out.syx", "@block.bin"}, 2, "", "morvane-patch: @out.syx: a merged bank is written only as a .morvane-bank file\n"},
         {{"random", "--seed", "x", "@out.syx"}, 2, "", "morvane-patch: --seed takes a whole number, not \"x\" (see morvane-patch --help)\n"},
         {{"random", "--seed", "1", "--max-load", "0.5", "@out.syx"}, 2, "", "morvane-patch: @out.syx: no random patch at most 0.5% load in 1000 draws\n"},
+        {{"random", "--max-load", "30,5", "@out.syx"}, 2, "", "morvane-patch: --max-load takes a percentage above 0, not \"30,5\" (see morvane-patch --help)\n"},
         {{}, 2, "", "morvane-patch: no command given (see morvane-patch --help)\n"},
         {{"frobnicate"}, 2, "", "morvane-patch: unknown command \"frobnicate\" (see morvane-patch --help)\n"},
         {{"diff", "@block.bin"}, 2, "", "morvane-patch: wrong number of arguments for diff (see morvane-patch --help)\n"},
@@ -232,10 +235,23 @@ TEST_F(PatchTool, DiffNamesEachChangedParameterInTheEditorsWords)
 
     const result_t r = run({"diff", folder + "/a.syx", folder + "/b.syx"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Name: Louder \u2192 (empty)\n"
+    EXPECT_EQ(r.out, "Name: \"Louder\" \u2192 \"(empty)\"\n"
                      "Patch \u203A Volume: 100% \u2192 50%\n"
                      "OSC2: None \u2192 Bow (replaced)\n");
     EXPECT_EQ(run({"diff", folder + "/b.syx", folder + "/b.syx"}).status, 0);
+
+    // Names are quoted: a blank name and spaces at either end show.
+    const std::pair<const char*, const char*> names[] = {{"Pad", "Pad "}, {"", " "}, {"Say \"hi\"", "Pad"}};
+    const char* const expected[] = {"Name: \"Pad\" \u2192 \"Pad \"\n", "Name: \"\" \u2192 \" \"\n",
+                                    "Name: \"Say \\\"hi\\\"\" \u2192 \"Pad\"\n"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        b = a;
+        synth_patch_name_from_utf8(names[i].first, a.name);
+        synth_patch_name_from_utf8(names[i].second, b.name);
+        write_file(folder + "/a.syx", patch_file_bytes(a));
+        write_file(folder + "/c.syx", patch_file_bytes(b));
+        EXPECT_EQ(run({"diff", folder + "/a.syx", folder + "/c.syx"}).out, expected[i]);
+    }
 }
 
 TEST_F(PatchTool, ConvertBetweenFormsKeepsThePatch)
@@ -265,6 +281,25 @@ TEST_F(PatchTool, SplitThenMergeGivesTheBankBackByteForByte)
               0);
     EXPECT_EQ(read_file(folder + "/sparse.morvane-bank"), read_file(path("bank.morvane-bank")));
 
+    // The files as a shell lists them: each takes the place its name starts with.
+    std::vector<std::string> listed{"merge", folder + "/listed.morvane-bank"};
+    for (const std::string& name : folder_entries(folder + "/parts"))
+        listed.push_back(folder + "/parts/" + name);
+    ASSERT_EQ(run(listed).status, 0);
+    EXPECT_EQ(read_file(folder + "/listed.morvane-bank"), read_file(path("bank.morvane-bank")));
+    // A number that names no place is part of an ordinary name: the file takes the next place.
+    ASSERT_EQ(std::rename((folder + "/parts/005 Bass old2.morvane-patch").c_str(), (folder + "/parts/0050 Bass.syx").c_str()), 0);
+    ASSERT_EQ(std::rename((folder + "/parts/200 Last.morvane-patch").c_str(), (folder + "/parts/201 Last.syx").c_str()), 0);
+    ASSERT_EQ(run({"merge", folder + "/renamed.morvane-bank", folder + "/parts/001 Glass Bow.morvane-patch",
+                   folder + "/parts/0050 Bass.syx", folder + "/parts/201 Last.syx"})
+                  .status,
+              0);
+    const std::string renamed = read_file(folder + "/renamed.morvane-bank");
+    synth_patch_t places[synth_patch_bank_count];
+    ASSERT_TRUE(synth_bank_file_read(places, reinterpret_cast<const uint8_t*>(renamed.data()), renamed.size()));
+    EXPECT_STREQ(places[1].name, "Bass: (old)/2");
+    EXPECT_STREQ(places[2].name, "Last");
+
     // Every place, in order.
     ASSERT_EQ(run({"split", "--all", path("bank.morvane-bank"), folder + "/all"}).status, 0);
     std::vector<std::string> merge{"merge", folder + "/all.morvane-bank"};
@@ -291,6 +326,16 @@ TEST_F(PatchTool, RandomIsTheSamePatchForTheSameSeedAndKeepsTheLoadLimit)
         ASSERT_TRUE(synth_patch_read(patch, reinterpret_cast<const unsigned char*>(block.data()), block.size()));
         EXPECT_LE(synth_metapatch_cpu_load(patch.modules), 60.0f);
         EXPECT_STREQ(patch.name, (std::string("Random ") + seed).c_str());
+    }
+    // Below the lightest random draw (about 40 %) the patch loses parts; any decimal works.
+    for (const char* load : {"30.5", "25.25"}) {
+        SCOPED_TRACE(load);
+        ASSERT_EQ(run({"random", "--seed", "4", "--max-load", load, folder + "/light.bin"}).status, 0);
+        const std::string block = read_file(folder + "/light.bin");
+        synth_patch_t patch{};
+        ASSERT_TRUE(synth_patch_read(patch, reinterpret_cast<const unsigned char*>(block.data()), block.size()));
+        EXPECT_LE(synth_metapatch_cpu_load(patch.modules), std::stof(load));
+        EXPECT_NE(synth_patch_slot(patch.modules, osc, 0)[0], synth_metapatch_module_osc_none);
     }
     // Without a seed one is drawn and told.
     const result_t drawn = run({"random", folder + "/d.syx"});

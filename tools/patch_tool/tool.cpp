@@ -4,6 +4,7 @@
 #include "tools/patch_tool/commands.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <random>
 
@@ -24,11 +25,14 @@ const char* const help_text =
     "  split [--all] BANK DIR         one patch file per place of BANK, named by place and name;\n"
     "                                 places holding the default patch only with --all\n"
     "  merge OUT.morvane-bank FILE... a bank of the patch files in place order; PLACE=FILE puts a\n"
-    "                                 file at PLACE (1..200); places not given hold the default patch\n"
+    "                                 file at PLACE (1..200), as does a name starting with the place\n"
+    "                                 split writes (\"003 Bass.morvane-patch\"); places not given hold\n"
+    "                                 the default patch\n"
     "  random [--seed N] [--max-load P] OUT\n"
-    "                                 a random patch of at most P percent load (default 100); the\n"
-    "                                 same seed gives the same patch, without one a seed is drawn\n"
-    "                                 and printed\n"
+    "                                 a random patch of at most P percent load (default 100; a low\n"
+    "                                 limit drops modulators, effects and the second oscillator);\n"
+    "                                 the same seed gives the same patch, without one a seed is\n"
+    "                                 drawn and printed\n"
     "\n"
     "File forms, read by content and written by the ending of the name:\n"
     "  .morvane-patch, .syx           patch file (the patch as SysEx messages)\n"
@@ -66,14 +70,12 @@ int usage(std::string& err, const std::string& what)
     return failed;
 }
 
+// A decimal number with a point, whatever the locale ("30.5", "70").
 bool parse_number(const std::string& text, double& value)
 {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && end != nullptr && *end == 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    return !text.empty() && error == std::errc() && stop == end;
 }
 
 bool parse_options(const std::vector<std::string>& args, options_t& options, std::string& error)
