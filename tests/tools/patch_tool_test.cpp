@@ -8,12 +8,14 @@
 #include "patch/init.h"
 #include "patch/random.h"
 #include "patch/slots.h"
+#include "patch/variation.h"
 #include "schema/access.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -189,6 +191,13 @@ TEST_F(PatchTool, InvocationTable)
         {{"random", "--seed", "x", "@out.syx"}, 2, "", "morvane-patch: --seed takes a whole number, not \"x\" (see morvane-patch --help)\n"},
         {{"random", "--seed", "1", "--max-load", "0.5", "@out.syx"}, 2, "", "morvane-patch: @out.syx: no random patch at most 0.5% load in 1000 draws\n"},
         {{"random", "--max-load", "30,5", "@out.syx"}, 2, "", "morvane-patch: --max-load takes a percentage above 0, not \"30,5\" (see morvane-patch --help)\n"},
+        {{"mutate", "--seed", "1", "@bank.morvane-bank", "@out.syx"}, 2, "", "morvane-patch: @bank.morvane-bank: a bank, not a patch (split it first)\n"},
+        {{"mutate", "--strength", "1.5", "@block.bin", "@out.syx"}, 2, "", "morvane-patch: --strength takes a number from 0 to 1, not \"1.5\" (see morvane-patch --help)\n"},
+        {{"mutate", "--seed", "1", "@block.bin", "@out.morvane-bank"}, 2, "", "morvane-patch: @out.morvane-bank: a patch is not written as a bank (use merge)\n"},
+        {{"morph", "@block.bin", "@valid.morvane-patch", "@out.syx"}, 2, "", "morvane-patch: morph needs --at T (see morvane-patch --help)\n"},
+        {{"morph", "@block.bin", "@garbage.syx", "--at", "0.5", "@out.syx"}, 2, "", "morvane-patch: @garbage.syx: no complete patch in its SysEx messages\n"},
+        {{"convert", "--at", "0.5", "@block.bin", "@out.syx"}, 2, "", "morvane-patch: --at belongs to morph (see morvane-patch --help)\n"},
+        {{"diff", "--seed", "1", "@block.bin", "@block.bin"}, 2, "", "morvane-patch: --seed belongs to random and mutate (see morvane-patch --help)\n"},
         {{}, 2, "", "morvane-patch: no command given (see morvane-patch --help)\n"},
         {{"frobnicate"}, 2, "", "morvane-patch: unknown command \"frobnicate\" (see morvane-patch --help)\n"},
         {{"diff", "@block.bin"}, 2, "", "morvane-patch: wrong number of arguments for diff (see morvane-patch --help)\n"},
@@ -341,6 +350,49 @@ TEST_F(PatchTool, RandomIsTheSamePatchForTheSameSeedAndKeepsTheLoadLimit)
     const result_t drawn = run({"random", folder + "/d.syx"});
     EXPECT_EQ(drawn.status, 0);
     EXPECT_EQ(drawn.out.rfind("seed ", 0), 0u);
+}
+
+synth_patch_t read_patch(const std::string& path)
+{
+    const std::string data = read_file(path);
+    synth_patch_t patch{};
+    EXPECT_TRUE(synth_patch_file_read(reinterpret_cast<const uint8_t*>(data.data()), data.size(), patch)) << path;
+    return patch;
+}
+
+TEST_F(PatchTool, MutateAndMorphRepeatForTheirSeedAndWriteTheFormTheEndingAsks)
+{
+    const std::string folder = scratch("vary");
+    const synth_patch_t original = read_patch(path("valid.morvane-patch"));
+    ASSERT_EQ(run({"mutate", "--seed", "7", path("valid.morvane-patch"), folder + "/a.syx"}).status, 0);
+    ASSERT_EQ(run({"mutate", "--seed", "7", path("valid.morvane-patch"), folder + "/b.syx"}).status, 0);
+    ASSERT_EQ(run({"mutate", "--seed", "8", "--strength", "0.6", path("block.bin"), folder + "/c.bin"}).status, 0);
+    EXPECT_EQ(read_file(folder + "/a.syx"), read_file(folder + "/b.syx"));
+    EXPECT_EQ(read_file(folder + "/c.bin").size(), synth_patch_block_size);
+    const synth_patch_t mutant = read_patch(folder + "/a.syx");
+    EXPECT_NE(std::memcmp(mutant.modules, original.modules, sizeof mutant.modules), 0);
+    EXPECT_TRUE(synth_patch_valid(mutant.modules));
+    EXPECT_STREQ(mutant.name, original.name);
+    // The default locks: volume and colour stay.
+    using general_view = synth_metapatch_access_general_general_t;
+    for (uint8_t param : {general_view::volume_index, general_view::color_index})
+        EXPECT_EQ(synth_patch_slot(mutant.modules, general, 0)[param], synth_patch_slot(original.modules, general, 0)[param]);
+    const result_t drawn = run({"mutate", path("valid.morvane-patch"), folder + "/d.syx"});
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_EQ(drawn.out.rfind("seed ", 0), 0u);
+
+    // Morph's end points are the patches; between them a valid patch.
+    const synth_patch_t other = read_patch(folder + "/c.bin");
+    for (const char* t : {"0", "1", "0.5"}) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(run({"morph", path("valid.morvane-patch"), folder + "/c.bin", "--at", t, folder + "/m.syx"}).status, 0);
+        const synth_patch_t morphed = read_patch(folder + "/m.syx");
+        EXPECT_TRUE(synth_patch_valid(morphed.modules));
+        if (std::string(t) != "0.5") {
+            const synth_patch_t& end = std::string(t) == "0" ? original : other;
+            EXPECT_EQ(std::memcmp(morphed.modules, end.modules, sizeof end.modules), 0);
+        }
+    }
 }
 
 TEST(PatchToolJson, StringsAreAlwaysValidJson)

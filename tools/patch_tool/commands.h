@@ -26,5 +26,9 @@ int merge(const std::string& target, const std::vector<std::string>& files, std:
 // Draws random patches from `seed` until one is at most `max_load` percent; when none is, the
 // lightest draw loses modulators, effects and oscillators until it is.
 int random(uint64_t seed, float max_load, const std::string& target, std::string& out, std::string& err);
+// A mutant of the patch `in` at `strength` (0..1) under the default locks.
+int mutate(const std::string& in, float strength, uint64_t seed, const std::string& target, std::string& out, std::string& err);
+// The morph of patches `a` and `b` at `t` (0..1).
+int morph(const std::string& a, const std::string& b, float t, const std::string& target, std::string& out, std::string& err);
 
 } // namespace morvane_patch

@@ -1,5 +1,5 @@
-// The commands that write files: convert, split, merge and random. Every input is read and
-// checked before the first file is written.
+// The commands that write files: convert, split, merge, random, mutate and morph. Every input is
+// read and checked before the first file is written.
 #include "tools/patch_tool/commands.h"
 
 #include "link/core/bank_transfer.h"
@@ -8,6 +8,7 @@
 #include "patch/init.h"
 #include "patch/random.h"
 #include "patch/slots.h"
+#include "patch/variation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -79,6 +80,20 @@ bool place_of_name(const std::string& file, unsigned& place)
     if (value < 1 || value > synth_patch_bank_count)
         return false;
     place = value;
+    return true;
+}
+
+// Reads a patch file (any form); a bank is refused.
+bool load_patch(const std::string& path, synth_patch_t& patch, std::string& err)
+{
+    loaded_t loaded;
+    if (!load_or_report(path, loaded, err))
+        return false;
+    if (loaded.is_bank()) {
+        report(err, path, "a bank, not a patch (split it first)");
+        return false;
+    }
+    patch = loaded.patch;
     return true;
 }
 
@@ -253,6 +268,30 @@ int random(uint64_t seed, float max_load, const std::string& target, std::string
     synth_patch_name_from_utf8(("Random " + std::to_string(seed)).c_str(), patch.name);
     (void)out;
     return write_patch(patch, target, err) ? ok : failed;
+}
+
+} // namespace morvane_patch
+
+namespace morvane_patch {
+
+int mutate(const std::string& in, float strength, uint64_t seed, const std::string& target, std::string& out, std::string& err)
+{
+    synth_patch_t patch;
+    if (!load_patch(in, patch, err))
+        return failed;
+    synth_patch_mutate(patch, strength, synth_patch_locks_default(), seed, patch);
+    (void)out;
+    return write_patch(patch, target, err) ? ok : failed;
+}
+
+int morph(const std::string& a, const std::string& b, float t, const std::string& target, std::string& out, std::string& err)
+{
+    synth_patch_t first, second;
+    if (!load_patch(a, first, err) || !load_patch(b, second, err))
+        return failed;
+    synth_patch_morph(first, second, t, first);
+    (void)out;
+    return write_patch(first, target, err) ? ok : failed;
 }
 
 } // namespace morvane_patch
