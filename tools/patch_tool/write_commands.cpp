@@ -83,14 +83,15 @@ bool place_of_name(const std::string& file, unsigned& place)
     return true;
 }
 
-// Reads a patch file (any form); a bank is refused.
-bool load_patch(const std::string& path, synth_patch_t& patch, std::string& err)
+// Reads a patch file (any form); a bank is refused with `bank_refusal`.
+bool load_patch(const std::string& path, synth_patch_t& patch, std::string& err,
+                const char* bank_refusal = "a bank, not a patch (split it first)")
 {
     loaded_t loaded;
     if (!load_or_report(path, loaded, err))
         return false;
     if (loaded.is_bank()) {
-        report(err, path, "a bank, not a patch (split it first)");
+        report(err, path, bank_refusal);
         return false;
     }
     patch = loaded.patch;
@@ -215,14 +216,8 @@ int merge(const std::string& target, const std::vector<std::string>& files, std:
             report(err, argument, "place " + std::to_string(place) + " is given twice");
             return failed;
         }
-        loaded_t loaded;
-        if (!load_or_report(file, loaded, err))
+        if (!load_patch(file, bank->patches[place - 1], err, "a bank cannot be a place of a bank"))
             return failed;
-        if (loaded.is_bank()) {
-            report(err, file, "a bank cannot be a place of a bank");
-            return failed;
-        }
-        bank->patches[place - 1] = loaded.patch;
         given[place - 1] = true;
         next = place + 1;
     }
