@@ -100,13 +100,13 @@ unsigned other_value(const synth_metapatch_type_t& type, unsigned current, const
     const unsigned high = type_high(type);
     if (high <= low)
         return current;
+    // Uniform over the values other than `current` (over all when `current` is out of range).
+    const bool inside = current >= low && current <= high;
     for (int attempt = 0; attempt < 8; ++attempt) {
-        unsigned v = low + rng.below(high - low);
-        if (current >= low && current <= high && v >= current)
+        unsigned v = low + rng.below(high - low + (inside ? 0u : 1u));
+        if (inside && v >= current)
             ++v;
-        else if (current < low || current > high)
-            v = low + rng.below(high - low + 1);
-        if (v != current && offered(type, v, patch))
+        if (offered(type, v, patch))
             return v;
     }
     return current;
@@ -348,9 +348,18 @@ struct blending_t {
     {
         const synth_metapatch_module_t* type_a = synth_patch_slot_module(a.modules, c);
         const synth_metapatch_module_t* type_b = synth_patch_slot_module(b.modules, c);
-        const bool fixed = locks != nullptr && synth_patch_locks_type(*locks, c);
-        if (type_a != type_b || type_a == nullptr || kind == blend_t::crossover) {
-            copy_slot(c, type_a != type_b && fixed ? a : take_b() ? b : a);
+        // A mapping assigned in one patch only is a slot of another kind, as is another module
+        // type: it comes whole from one patch, a's when locked.
+        const bool differ = type_a != type_b
+                            || (c.section == mappings
+                                && (synth_patch_slot(a.modules, mappings, c.module)[synth_patch_mapping_source] == synth_patch_source_none)
+                                       != (synth_patch_slot(b.modules, mappings, c.module)[synth_patch_mapping_source]
+                                           == synth_patch_source_none));
+        const bool fixed = locks != nullptr
+                           && (synth_patch_section(c.section).typed ? synth_patch_locks_type(*locks, c)
+                                                                     : synth_patch_locks_any_in_slot(*locks, c));
+        if (differ || type_a == nullptr || kind == blend_t::crossover) {
+            copy_slot(c, differ && fixed ? a : take_b() ? b : a);
             restore_locked(c);
             // A route moves as one: a partly locked route is a's.
             if (c.section == mappings && route_locked(locks, c.module))
@@ -406,11 +415,14 @@ struct blending_t {
     }
 
     // Mappings whose destination resolved in the patch their route came from but not in the
-    // result take the other patch's route, or the base's destination slot back, or (unlocked)
-    // are unassigned. Mappings that did not resolve in their own patch are left as they were.
+    // result take the base's or the other patch's route, or the base's route with its
+    // destination slot, or (unlocked) are unassigned. Taking a slot back can break another
+    // mapping, hence the passes; the last takes no slot. Mappings that did not resolve in their
+    // own patch are left as they were.
     void repair_mappings()
     {
-        for (int pass = 0; pass < 4; ++pass) {
+        constexpr int passes = 4;
+        for (int pass = 0; pass < passes; ++pass) {
             bool changed = false;
             for (uint8_t k = 0; k < synth_patch_mapping_count; ++k) {
                 unsigned char* m = mapping_bytes(out.modules, k);
@@ -428,7 +440,8 @@ struct blending_t {
                     take_route(k, base);
                 } else if (!fixed && route_fits(other, k)) {
                     take_route(k, other);
-                } else if (from_base[synth_patch_mapping_source] != synth_patch_source_none && resolves(base.modules, from_base)) {
+                } else if (pass + 1 < passes && from_base[synth_patch_mapping_source] != synth_patch_source_none
+                           && resolves(base.modules, from_base)) {
                     take_route(k, base);
                     copy_slot(synth_metapatch_module_list_value_to_coords[from_base[synth_patch_mapping_destination_module]], base);
                 } else if (!fixed) {

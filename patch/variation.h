@@ -8,6 +8,10 @@
 // at most synth_metapatch_load_limit, or at most the heaviest input's load when that is already
 // above it; a change that would pass it is drawn again or left out. Locked bytes keep the first
 // patch's values. `out` may be one of the inputs.
+//
+// The operations on two patches treat a slot whose module types differ, and a mapping slot
+// assigned in one patch only, as one piece that comes whole from one of them; a mapping's
+// source and destination also move together.
 
 #include "patch/locks.h"
 #include "patch/patch.h"

@@ -236,6 +236,10 @@ struct morph_pair_t {
         *synth_patch_param(a.modules, glide_type) = 0;
         *synth_patch_param(b.modules, glide_type) = 1;
         synth_patch_slot(b.modules, mappings, 1)[synth_patch_mapping_source] = synth_patch_source_ctrl2;
+        // A mapping only b has, with an amount of its own: not interpolated from a's unused bytes.
+        unsigned char* only_b = synth_patch_slot(b.modules, mappings, 5);
+        only_b[synth_patch_mapping_source] = synth_patch_source_ctrl1;
+        only_b[synth_patch_mapping_amount] = 20;
         synth_metapatch_access_fx_delay_t{synth_metapatch_init_slot(b.modules, fx, 1, synth_metapatch_module_fx_delay)}.dry_wet(99);
     }
 };
@@ -260,6 +264,9 @@ TEST(PatchVariation, MorphInterpolatesAndSwitchesTheRestAtTheMiddle)
         EXPECT_EQ(synth_patch_slot(out.modules, mappings, 1)[synth_patch_mapping_source],
                   synth_patch_slot(nearer.modules, mappings, 1)[synth_patch_mapping_source]);
         EXPECT_EQ(std::memcmp(synth_patch_slot(out.modules, fx, 1), synth_patch_slot(nearer.modules, fx, 1), synth_metapatch_fx_slot_size), 0);
+        EXPECT_EQ(std::memcmp(synth_patch_slot(out.modules, mappings, 5), synth_patch_slot(nearer.modules, mappings, 5),
+                              synth_metapatch_mappings_slot_size),
+                  0);
         EXPECT_STREQ(out.name, nearer.name);
         if (row.t == 0.0f || row.t == 1.0f) {
             EXPECT_EQ(std::memcmp(out.modules, nearer.modules, sizeof out.modules), 0);
