@@ -117,7 +117,12 @@ own_choosers_path() {
     ln -sf "$(command -v which)" "$HOME/bin/which"
     echo "$HOME/bin"
 }
-titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The window titled exactly $1 (a title such as "Replace patch?" is no pattern).
+titled() {
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')
+    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -1
+}
 shown() { [ -n "$(titled "$1")" ]; }
 gone() { [ -z "$(titled "$1")" ]; }
 # Opens the chooser titled $2 with the key $1 in the main window (none: it opens by itself),
