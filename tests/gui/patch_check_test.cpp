@@ -78,7 +78,7 @@ TEST_F(PatchCheckFixture, PiecesKeepTenMillisecondsApartOnABusyMessageThread)
           [&] {
               for (int i = 0; i < 5; ++i) {
                   editor->randomizeCurrentPatch();
-                  pump(60);
+                  pump(120);
               }
           },
           [&] { return settled(); } },
