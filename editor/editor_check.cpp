@@ -8,7 +8,11 @@
 
 #include <cstring>
 
-const char* const MVEEditorComponent::patchDifferenceText = "The Morvane holds a different patch than the editor shows";
+namespace {
+
+const char* const patchDifferenceText = "The Morvane holds a different patch than the editor shows";
+
+} // namespace
 
 void MVEEditorComponent::wholePatchDidGoOut()
 {

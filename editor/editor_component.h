@@ -155,7 +155,6 @@ public:
     // The synthesizer acknowledges no whole patch: once one has gone out completely, and after a
     // confirmed save, the editor asks for the patch and compares it with its own. A difference
     // sends the whole patch again once; a second one is shown in the status bar and in a box.
-    static const char* const patchDifferenceText;
     bool isPatchCheckPending() const { return patchCheck.pending(); }
     bool showsPatchDifference() const { return patchCheck.reported(); }
     void sendRemotePatchNameUpdate();
