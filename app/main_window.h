@@ -51,10 +51,13 @@ public:
     static constexpr int initialWidth = 1250, initialContentHeight = 690;
 
 private:
+    // The program's name, followed in the editor by the patch name and its modified mark.
+    void updateTitle();
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
     void centreWithinDisplay(juce::Point<int> size);
 
     MVEShared& shared;
+    const juce::String programName;
     MVEConnectionComponent connection;
     MVEEditorComponent editor;
     ContentComponent content;

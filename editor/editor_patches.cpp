@@ -27,6 +27,8 @@ void MVEEditorComponent::bankSelectPatch(int index)
     // Edits of the last few milliseconds count as changes too.
     flushPendingUpdate();
     if (!(modified && askBeforeDiscard)) {
+        // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
+        keepLeftPatch();
         switchToPatch(index);
         return;
     }
@@ -141,6 +143,7 @@ void MVEEditorComponent::stopSaveTimers()
 void MVEEditorComponent::commandStatusChanged()
 {
     shared.applicationCommandManager().commandStatusChanged();
+    updateModifiedMark();
 }
 
 juce::PropertiesFile* MVEEditorComponent::settings() const
