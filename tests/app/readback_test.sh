@@ -53,11 +53,9 @@ xdotool key ctrl+shift+n
 wait_for 10 shown "$title" || fail "no box after two lost whole patches"
 sleep 0.5
 import -window root "$artefacts/readback-difference.png"
+# Return answers "Send again", the first button.
+answer_box "$title" Return
 [ "$(grep -c 'ignored 0x89: fault rule' "$log")" = 2 ] || fail "not two whole patches ignored"
-# "Send again" is the default button.
-xdotool windowfocus --sync "$(titled "$title")"
-xdotool key Return
-wait_for 5 gone "$title" || fail "the box stays after Send again"
 sleep 1
 import -window root "$artefacts/readback-sent-again.png"
 # The third whole patch was taken and read back: no box again.
