@@ -30,6 +30,7 @@ MVEApplication::~MVEApplication()
 {
     // The menu bar model's own destructor would stop watching a command manager already gone.
     setApplicationCommandManagerToWatch(nullptr);
+    messageLoad.reset();
     mainWindow.reset();
     // The framework must not hold the look and feel while it is destroyed.
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
@@ -87,6 +88,7 @@ void MVEApplication::initialise(const juce::String&)
                                            { MVEMainWindow::minimumWidth, MVEMainWindow::minimumHeight }));
 
     mainWindow = std::make_unique<MVEMainWindow>(getApplicationName(), *this);
+    messageLoad = MVEMessageLoad::fromEnvironment();
     MVEOnLoad();
 }
 

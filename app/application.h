@@ -1,5 +1,6 @@
 #pragma once
 #include "app/main_window.h"
+#include "app/message_load.h"
 #include "app/shared.h"
 #include "look/lookandfeel.h"
 
@@ -48,5 +49,6 @@ private:
     juce::ApplicationProperties properties;
     std::unique_ptr<MVELookAndFeelBase> lookAndFeel;
     std::unique_ptr<MVEMainWindow> mainWindow;
+    std::unique_ptr<MVEMessageLoad> messageLoad; // tests of the real program only
     MVEColourSchemeColor colourSchemeColor = MVEColourSchemeColorGrey;
 };

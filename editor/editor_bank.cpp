@@ -58,6 +58,8 @@ void MVEEditorComponent::beginBankOperation(int operation, const juce::String& t
     bankStepTimer.stopTimer();
     bankWatchdog.stopTimer();
     pendingUpdate = synth_patch_update_t {};
+    // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
+    cancelPatchCheck();
     // No snapshots or screens are asked for during the transfer; the views show none.
     stopFeedback();
     setEnabled(false);

@@ -1,6 +1,8 @@
 #pragma once
 #include "link/core/bank_transfer.h"
 #include "link/core/chop.h"
+#include "link/core/chop_pacing.h"
+#include "link/core/patch_check.h"
 #include "link/core/fifo.h"
 #include "link/core/snapshot.h"
 #include "link/core/remote_protocol.h"
@@ -167,6 +169,13 @@ public:
     void prepareForPatchChange();
     void save();
     void saveNow();
+
+    // Read-back check (editor_check.cpp) ------------------------------------------------------
+    // The synthesizer acknowledges no whole patch: once one has gone out completely, and after a
+    // confirmed save, the editor asks for the patch and compares it with its own. A difference
+    // sends the whole patch again once; a second one is shown in the status bar and in a box.
+    bool isPatchCheckPending() const { return patchCheck.pending(); }
+    bool showsPatchDifference() const { return patchCheck.reported(); }
     void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
     bool bankCurrentPatchIsModified() const override { return modified; }
@@ -347,9 +356,11 @@ private:
     void sendRemoteCommand(const uint8_t* payload, size_t length);
     // A message that changes or stores the patch: it waits behind a running chunked transfer.
     void sendRemoteCommandInOrder(const uint8_t* payload, size_t length);
-    // A payload too large for one message, one piece per 10 ms. Without `force` it is dropped
-    // while another transfer runs.
+    // A payload too large for one message, in pieces at least 10 ms apart. Without `force` it is
+    // dropped while another transfer runs.
     bool sendRemoteCommandChopped(const uint8_t* payload, size_t length, bool force);
+    // The whole patch, chunked; `resend` marks the read-back check's own second try.
+    void sendWholePatch(bool clean, bool resend = false);
     void sendRemoteUpdate(const synth_patch_update_t& update);
     void sendModuleUpdates(const synth_patch_update_t& update);
     void sendRemoteFocus(synth_metapatch_module_coords_t coords);
@@ -371,6 +382,19 @@ private:
     void receivePatchSwitched();
     void receiveSaveConfirmed(const uint8_t* payload, size_t length);
     void receiveName(const uint8_t* payload, size_t length);
+
+    // Read-back check (editor_check.cpp)
+    // Asks for the patch when a check is due: the editor is ready and no chunked transfer runs.
+    void requestPatchCheckIfDue();
+    void receivePatchCheck(const uint8_t* payload);
+    // A whole patch has gone out completely.
+    void wholePatchDidGoOut();
+    // The synthesizer's patch differs after a resend: the status bar and a box say so.
+    void showPatchDifference();
+    void takeSynthesizerPatch();
+    // Forgets the check and what it showed (another patch, a closed link, a bank transfer).
+    void cancelPatchCheck();
+    void clearPatchDifference();
 
     // Timers ----------------------------------------------------------------------------------
     void timerCallback() override;
@@ -457,6 +481,11 @@ private:
     std::unique_ptr<packet_t> incoming; // decoded on the MIDI input thread
     std::unique_ptr<packet_t> popped;   // handled on the message thread
     chop_writer_buffered<synth_remote_chunk_payload_max> chopWriter;
+    chop_pacer chopPacer; // on a monotonic clock, across transfers
+    bool wholePatchSending = false; // the running chunked transfer is a whole patch
+    bool wholePatchIsResend = false; // ... sent again by the read-back check
+    synth_patch_check patchCheck;
+    std::unique_ptr<juce::AlertWindow> differenceWindow;
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
     std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
 

@@ -76,6 +76,7 @@ bool MVEEditorComponent::connect()
     patchNumber = 0;
     remoteEditPending = false;
     pendingUpdate = synth_patch_update_t {};
+    cancelPatchCheck();
     packets->clear();
     commandStatusChanged();
     input->start();
@@ -96,6 +97,7 @@ void MVEEditorComponent::disconnect()
     saveSent = false;
     stopSaveTimers();
     stopChunkTransfer();
+    cancelPatchCheck();
     stopFeedback();
     commandStatusChanged();
 }
@@ -148,6 +150,7 @@ void MVEEditorComponent::timerCallback()
         default:
             break;
         }
+        requestPatchCheckIfDue();
     }
     ++tick;
 }
@@ -205,6 +208,9 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         break;
     case m::patch:
         receivePatch(payload);
+        break;
+    case m::patch_check:
+        receivePatchCheck(payload);
         break;
     case m::module_update:
         receiveModuleUpdate(payload, length);
@@ -279,6 +285,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     pendingUpdate = synth_patch_update_t {};
     remoteEditPending = false;
     history->reset();
+    cancelPatchCheck();
     repaintBankList();
     patchReceived = true;
     clearFeedback();
@@ -309,6 +316,8 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
         remoteEditPending = true;
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
+    // Sent before the answer to a check: the answer holds it too.
+    patchCheck.remote_edit(static_cast<size_t>(slot.bytes - patch.modules) + edit.first, edit.values, edit.count);
     setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
     transactionTimer.startIfIdle(30);
 }
@@ -341,6 +350,9 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
+    // The patch as stored is read back too.
+    patchCheck.begin();
+    requestPatchCheckIfDue();
 }
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)

@@ -90,6 +90,7 @@ void MVEEditorComponent::prepareForPatchChange()
     savePending = false;
     saveSent = false;
     pendingUpdate = synth_patch_update_t {};
+    cancelPatchCheck();
     stopFeedback();
     commandStatusChanged();
     setEnabled(false);

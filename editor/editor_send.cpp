@@ -1,7 +1,10 @@
 // The editor's outgoing messages: single messages, chunked transfers and the order between
 // them, module updates and the whole patch, focus.
 //
-// Chunked payloads leave one piece per 10 ms while single messages leave at once. So that no
+// Chunked payloads leave in pieces at least 10 ms apart while single messages leave at once. The
+// gap is measured on a monotonic clock from the piece actually sent last: the chunk timer only
+// wakes the sender, and a tick that comes early, or right after a late one, waits for the rest of
+// the gap, so a busy message thread never brings two pieces closer together. So that no
 // edit, name or save overtakes a whole patch still on its way, those messages wait while a
 // chunked transfer runs and follow it as soon as its last piece is out: module updates are
 // merged into one waiting change set (sent from the patch as it is then), a name and a save
@@ -13,9 +16,18 @@
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
+#include <chrono>
+#include <utility>
+
 namespace {
 
 constexpr int chopTimerMs = 10;
+
+int64_t monotonicMicroseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -61,23 +73,38 @@ bool MVEEditorComponent::sendRemoteCommandChopped(const uint8_t* payload, size_t
         return false;
     if (!chopWriter.reset(payload, length))
         return false;
+    // The first piece too keeps its distance from the last piece of a transfer just ended.
     chopTimerDidTick();
-    if (chunkTransferRunning())
-        chopTimer.startTimer(chopTimerMs);
     return true;
 }
 
 void MVEEditorComponent::chopTimerDidTick()
 {
+    if (!chunkTransferRunning()) {
+        chopTimer.stopTimer();
+        return;
+    }
+    if (const int64_t wait = chopPacer.wait_us(monotonicMicroseconds()); wait > 0) {
+        chopTimer.startTimer(static_cast<int>((wait + 999) / 1000));
+        return;
+    }
     uint8_t piece[1 + synth_remote_chunk_piece_capacity];
     piece[0] = synth_remote_code_chunk;
     const size_t n = chopWriter.process(piece + 1, synth_remote_chunk_piece_capacity);
-    if (n > 0)
+    if (n > 0) {
         sendRemoteCommand(piece, 1 + n);
-    if (chunkTransferRunning())
+        // Timed after the piece has left, so the gap holds also where the receiver measures it.
+        chopPacer.piece_sent(monotonicMicroseconds());
+    }
+    if (chunkTransferRunning()) {
+        chopTimer.startTimer(chopTimerMs);
         return;
+    }
     chopTimer.stopTimer();
+    const bool wholePatch = std::exchange(wholePatchSending, false);
     sendWaitingMessages();
+    if (wholePatch)
+        wholePatchDidGoOut();
 }
 
 void MVEEditorComponent::sendWaitingMessages()
@@ -105,6 +132,7 @@ void MVEEditorComponent::stopChunkTransfer()
 {
     chopTimer.stopTimer();
     chopWriter.reset();
+    wholePatchSending = false;
     waitingUpdate = synth_patch_update_t {};
     nameWaiting = false;
     saveWaiting = false;
@@ -116,11 +144,7 @@ void MVEEditorComponent::sendRemoteUpdate(const synth_patch_update_t& update)
     if (!isReady())
         return;
     if (update.is_whole_patch()) {
-        uint8_t payload[synth_remote_whole_patch_size];
-        synth_remote_whole_patch_message(patch.modules, loading, payload);
-        // The whole patch carries every waiting module update too.
-        waitingUpdate = synth_patch_update_t {};
-        sendRemoteCommandChopped(payload, sizeof payload, true);
+        sendWholePatch(loading);
         return;
     }
     if (chunkTransferRunning()) {
@@ -128,6 +152,18 @@ void MVEEditorComponent::sendRemoteUpdate(const synth_patch_update_t& update)
         return;
     }
     sendModuleUpdates(update);
+}
+
+void MVEEditorComponent::sendWholePatch(bool clean, bool resend)
+{
+    uint8_t payload[synth_remote_whole_patch_size];
+    synth_remote_whole_patch_message(patch.modules, clean, payload);
+    // The whole patch carries every waiting module update too.
+    waitingUpdate = synth_patch_update_t {};
+    wholePatchSending = true;
+    wholePatchIsResend = resend;
+    if (!sendRemoteCommandChopped(payload, sizeof payload, true))
+        wholePatchSending = false;
 }
 
 void MVEEditorComponent::sendModuleUpdates(const synth_patch_update_t& update)

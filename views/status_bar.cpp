@@ -33,6 +33,14 @@ void MVEStatusBarComponent::hideHelp()
     helpDidChange();
 }
 
+void MVEStatusBarComponent::setNotice(const juce::String& newNotice)
+{
+    if (newNotice == noticeText)
+        return;
+    noticeText = newNotice;
+    helpDidChange();
+}
+
 void MVEStatusBarComponent::helpDidChange()
 {
     if (!isTimerRunning())
@@ -48,16 +56,19 @@ void MVEStatusBarComponent::timerCallback()
 void MVEStatusBarComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(patchBarColourId));
-    if (title.isEmpty() && text.isEmpty())
+    const bool helpShown = title.isNotEmpty() || text.isNotEmpty();
+    if (!helpShown && noticeText.isEmpty())
         return;
-    const int titleWidth = titleFont.getStringWidth(title);
-    const int textWidth = textFont.getStringWidth(text);
+    const juce::String shownTitle = helpShown ? title : noticeText;
+    const juce::String shownText = helpShown ? text : juce::String();
+    const int titleWidth = titleFont.getStringWidth(shownTitle);
+    const int textWidth = textFont.getStringWidth(shownText);
     auto box = juce::Rectangle<int>(2, 2, titleWidth + textWidth + 8, getHeight() - 4).reduced(4, 3);
     g.setColour(findColour(patchBarTextColourId));
     g.setFont(titleFont);
-    g.drawText(title, box.removeFromLeft(titleWidth + 4), juce::Justification::left, true);
+    g.drawText(shownTitle, box.removeFromLeft(titleWidth + 4), juce::Justification::left, true);
     g.setFont(textFont);
-    g.drawFittedText(text, box, juce::Justification::left, 1);
+    g.drawFittedText(shownText, box, juce::Justification::left, 1);
 }
 
 void MVEStatusBarComponent::resized()

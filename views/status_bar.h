@@ -3,7 +3,8 @@
 
 // The status bar along the bottom of the editor: a help line on the left showing a title and a
 // text for whatever the mouse is over, and on the right the children it is given (the load box,
-// a spacer and the value meters), placed from right to left in the order they were added.
+// a spacer and the value meters), placed from right to left in the order they were added. A
+// notice (a state the user must know of) takes the help line whenever no help is shown.
 //
 // Help changes reach the screen at most every 100 ms, so moving the mouse across controls (a
 // hide followed at once by a show) does not flicker.
@@ -16,6 +17,10 @@ public:
 
     void showHelp(const juce::String& title, const juce::String& text);
     void hideHelp();
+
+    // An empty text removes the notice.
+    void setNotice(const juce::String& text);
+    const juce::String& notice() const { return noticeText; }
 
     const juce::String& helpTitle() const { return title; }
     const juce::String& helpText() const { return text; }
@@ -31,7 +36,7 @@ private:
     void timerCallback() override;
     void helpDidChange();
 
-    juce::String title, text;
+    juce::String title, text, noticeText;
     juce::Font titleFont { 14.0f, juce::Font::bold };
     juce::Font textFont { 14.0f };
 

@@ -37,10 +37,12 @@ synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length
 
     if (code <= synth_remote_code_module_last)
         return length >= 3 ? m::module_update : m::ignored;
+    if (code == synth_remote_code_patch)
+        // Never taken as a new patch: a late answer to a repeated request would replace the
+        // edited patch with an older state. The editor compares it while it checks the patch.
+        return patch_ok ? m::patch_check : m::ignored;
     switch (code) {
     case synth_remote_code_bank_list:
-    case synth_remote_code_patch:
-        // A late answer to a repeated request would replace the edited patch with an older state.
         return m::ignored;
     case synth_remote_code_select_patch:
         return m::patch_switched;

@@ -58,6 +58,7 @@ enum class synth_remote_message : uint8_t {
     screen,             // 0x88: remote display contents
     bank_list,          // 0x81, exactly the bank list's size
     patch,              // 0x82, exactly the patch's size and a patch number below 200
+    patch_check,        // the same once the patch was received: an answer to a read-back check
     module_update,      // 0x00..0x3F with the flag byte and at least one value
     patch_switched,     // 0x83: the synthesizer switched patches by itself
     save_confirmed,     // 0x84, empty or with exactly one name field
@@ -71,8 +72,9 @@ enum class synth_remote_message : uint8_t {
 };
 
 // Classifies an incoming payload by the acceptance rules of the link: nothing but the bank
-// list is taken before it arrived, nothing but the patch before that arrived, neither of them
-// afterwards, and every message must have the size its code implies. `reassembled` marks a payload put together from chunks,
+// list is taken before it arrived, nothing but the patch before that arrived, no bank list
+// afterwards and a patch only as the answer to a check (never a new patch), and every message
+// must have the size its code implies. `reassembled` marks a payload put together from chunks,
 // which may not itself be a chunk.
 synth_remote_message synth_remote_classify(const uint8_t* payload, size_t length,
                                            bool bank_received, bool patch_received,

@@ -23,7 +23,8 @@ sim_fault_effects_t sim_faults::take(uint16_t code)
     {
         rule r = rules_[i];
         // The handshake answer is not a remote message: only rules naming it apply.
-        const bool applies = r.kind != sim_fault::refuse_flooded &&
+        const bool received = r.kind == sim_fault::refuse_flooded || r.kind == sim_fault::ignore_received;
+        const bool applies = !received &&
                              (r.code == code || (r.code == sim_fault_any_code && code != sim_fault_handshake));
         if (applies)
         {
@@ -41,7 +42,8 @@ sim_fault_effects_t sim_faults::take(uint16_t code)
                 effects.overwrite_offset = static_cast<uint32_t>(r.amount) >> 8;
                 effects.overwrite_value = static_cast<uint8_t>(r.amount & 0xFF);
                 break;
-            case sim_fault::refuse_flooded: break;
+            case sim_fault::refuse_flooded:
+            case sim_fault::ignore_received: break;
             }
             if (r.remaining != sim_fault_always)
                 --r.remaining;
@@ -53,11 +55,11 @@ sim_fault_effects_t sim_faults::take(uint16_t code)
     return effects;
 }
 
-bool sim_faults::take_flood_refusal()
+bool sim_faults::take_received(sim_fault kind, uint16_t code)
 {
     for (size_t i = 0; i < count_; ++i)
     {
-        if (rules_[i].kind != sim_fault::refuse_flooded)
+        if (rules_[i].kind != kind || (rules_[i].code != code && rules_[i].code != sim_fault_any_code))
             continue;
         if (rules_[i].remaining != sim_fault_always && --rules_[i].remaining == 0)
         {
@@ -87,6 +89,7 @@ constexpr action_name actions[] = {
     {"oversize-chunks", sim_fault::oversize_chunks, 0},
     {"nested-chunks", sim_fault::nested_chunks, 0},
     {"refuse-flooded", sim_fault::refuse_flooded, 0},
+    {"ignore-received", sim_fault::ignore_received, 0},
     {"delay", sim_fault::delay, 0},
 };
 

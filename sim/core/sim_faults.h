@@ -17,6 +17,7 @@ enum class sim_fault : uint8_t
     nested_chunks,   // sent chunked, and every piece wrapped in a chunked transfer of its own
     overwrite,       // the payload byte at offset `amount` >> 8 set to `amount` & 0xFF (when it has one)
     refuse_flooded,  // received: a chunk piece that came too soon after the previous one is refused
+    ignore_received, // received: a whole message from the editor is logged but not taken
 };
 
 // Codes a rule can name besides the 256 payload codes.
@@ -54,7 +55,10 @@ public:
     // is removed when none are left.
     sim_fault_effects_t take(uint16_t code);
     // True when a refuse_flooded rule applies to a flooded piece just received; uses up one time.
-    bool take_flood_refusal();
+    bool take_flood_refusal() { return take_received(sim_fault::refuse_flooded, 0x80); }
+    // True when a rule of this kind (one about messages received) applies to a message with this
+    // code from the editor; uses up one of its times.
+    bool take_received(sim_fault kind, uint16_t code);
 
 private:
     struct rule
@@ -78,6 +82,8 @@ private:
 //   delay:0x84:300        every such message leaves 300 ms late (the third field is ms)
 //   refuse-flooded:0x80:3 the next 3 chunk pieces that arrive less than 5 ms after the previous
 //                         piece are refused, as an overflowing input would lose them
+//   ignore-received:0x89:1 the next message with code 0x89 from the editor arrives whole but is
+//                         not taken: the synthesizer keeps the patch it held
 //   vanish:5000           the ports vanish 5000 ms after the link opens
 struct sim_fault_setup_t
 {

@@ -2,6 +2,8 @@
 
 #include "build_constants.h"
 
+#include <cstdio>
+
 synth_peer::synth_peer(synth_peer_sink sink, void* context)
     : link_(sink, context), remote_(link_)
 {
@@ -44,6 +46,12 @@ void synth_peer::receive(const uint8_t* message, size_t size)
     const uint8_t* payload = nullptr;
     size_t length = 0;
     if (link_.receive(message, size, payload, length)) {
+        if (length > 0 && link_.faults().take_received(sim_fault::ignore_received, payload[0])) {
+            char note[48];
+            std::snprintf(note, sizeof note, "ignored 0x%02X: fault rule", payload[0]);
+            link_.note(note);
+            return;
+        }
         remote_.receive(payload, length);
         return;
     }

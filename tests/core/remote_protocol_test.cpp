@@ -56,7 +56,7 @@ TEST(RemoteProtocol, AcceptanceRules)
         { "save before the patch", { 0x84 }, true, false, false, m::ignored },
         { "bank list when ready", payload(0x81, 3401), true, true, false, m::ignored },
         { "bank list while the patch is awaited", payload(0x81, 3401), true, false, false, m::ignored },
-        { "patch when ready", patch_numbered(3), true, true, false, m::ignored },
+        { "patch when ready: a check's answer, never a new patch", patch_numbered(3), true, true, false, m::patch_check },
         { "bank list wrong size when ready", payload(0x81, 17), true, true, false, m::ignored },
         { "screen at any stage", { 0x88, 0x00 }, false, false, false, m::screen },
         { "chunk at any stage", { 0x80, 0x03 }, false, false, false, m::chunk },

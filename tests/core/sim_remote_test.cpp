@@ -526,7 +526,7 @@ TEST(SimFaultSetup, ReadsRuleSetsWholeOrNotAtAll)
     sim_fault_setup_t setup;
     std::string bad;
     ASSERT_TRUE(sim_fault_setup_parse(" drop:0x82:2, duplicate:E2:1,delay:0x84:300,vanish:5000 ,wrong-size:0x81:1,"
-                                      "wrong-index:0xE2:1,refuse-flooded:0x80:3",
+                                      "wrong-index:0xE2:1,refuse-flooded:0x80:3,ignore-received:0x89:1",
                                       setup, bad));
     EXPECT_EQ(setup.vanish_after_ms, 5000u);
     EXPECT_TRUE(setup.faults.take(0x82).drop);
@@ -537,6 +537,9 @@ TEST(SimFaultSetup, ReadsRuleSetsWholeOrNotAtAll)
     EXPECT_EQ(setup.faults.take(0x81).size_delta, -1);
     EXPECT_EQ(setup.faults.take(0xE2).index_delta, 1);
     EXPECT_TRUE(setup.faults.take_flood_refusal());
+    EXPECT_FALSE(setup.faults.take_received(sim_fault::ignore_received, 0x82)) << "only the code it names";
+    EXPECT_TRUE(setup.faults.take_received(sim_fault::ignore_received, 0x89));
+    EXPECT_FALSE(setup.faults.take_received(sim_fault::ignore_received, 0x89)) << "one time only";
 
     const sim_fault_setup_t kept = setup;
     for (const char* malformed : {"drop:0x82", "drop:0x182:1", "drop:0xZZ:1", "drop:0x82:0", "drop:0x82:two",

@@ -1,6 +1,8 @@
 #include "sim/core/synth_peer.h"
 
 #include "build_constants.h"
+#include "link/core/chop.h"
+#include "link/core/sysex8_envelope.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +128,34 @@ TEST_F(PeerFixture, RemoteMessagesReachTheProtocolAndEverythingIsLogged)
     EXPECT_EQ(peer.remote().bank().focus, 8);
     EXPECT_EQ(peer.now(), 1000u);
     EXPECT_FALSE(peer.log().entries().empty());
+}
+
+TEST_F(PeerFixture, IgnoreReceivedRuleKeepsThePatchItHeld)
+{
+    // A whole patch of all 5s, in paced pieces as the editor sends it.
+    std::vector<uint8_t> whole(synth_remote_whole_patch_size, 5);
+    whole[0] = synth_remote_code_whole_patch;
+    whole[1] = 0;
+    auto sendWhole = [&] {
+        chop_writer writer;
+        writer.reset(whole.data(), whole.size());
+        uint8_t piece[1 + synth_remote_chunk_piece_capacity];
+        piece[0] = synth_remote_code_chunk;
+        uint8_t message[2 * sizeof piece + 3];
+        while (const size_t n = writer.process(piece + 1, synth_remote_chunk_piece_capacity)) {
+            peer.advance(peer.now() + 10);
+            peer.receive(message, sysex8_envelope_write(piece, 1 + n, message));
+        }
+    };
+    const auto& modules = peer.remote().bank().current.modules;
+    const uint8_t before = modules[100];
+    ASSERT_NE(before, 5);
+
+    ASSERT_TRUE(peer.faults().add(sim_fault::ignore_received, synth_remote_code_whole_patch, 1));
+    sendWhole();
+    EXPECT_EQ(modules[100], before) << "ignored: the synthesizer keeps what it held";
+    EXPECT_EQ(peer.log().entries().back().text, "ignored 0x89: fault rule");
+    sendWhole();
+    EXPECT_EQ(modules[100], 5) << "the rule was used up";
+    EXPECT_EQ(peer.remote().refusals(), 0u);
 }

@@ -302,6 +302,37 @@ TEST(StatusBar, AHideThenAShowWithinTheDelayShowsOnlyTheNewHelp)
     EXPECT_GT(inkIn(image, { 2, 2, 150, 20 }, bar.findColour(patchBarColourId)), 20);
 }
 
+TEST(StatusBar, ANoticeTakesTheHelpLineWhileNoHelpIsShown)
+{
+    ControlHarness harness;
+    MVEStatusBarComponent bar;
+    harness.add(bar, { 0, 0, 400, 24 });
+    auto drawn = [&] {
+        MVETest::pumpFor(std::chrono::milliseconds(MVEStatusBarComponent::repaintDelayMs + 50));
+        return bar.createComponentSnapshot(bar.getLocalBounds());
+    };
+    auto same = [](const juce::Image& a, const juce::Image& b) {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                    return false;
+        return true;
+    };
+    const auto blank = drawn();
+    bar.showHelp("Help", "over a control");
+    const auto help = drawn();
+    bar.hideHelp();
+    bar.setNotice("Something the user must know");
+    const auto notice = drawn();
+    EXPECT_FALSE(same(notice, blank)) << "the notice is drawn";
+    bar.showHelp("Help", "over a control");
+    EXPECT_TRUE(same(drawn(), help)) << "help over a control wins";
+    bar.hideHelp();
+    EXPECT_TRUE(same(drawn(), notice)) << "the notice comes back";
+    bar.setNotice({});
+    EXPECT_TRUE(same(drawn(), blank));
+}
+
 // Inside the editor, on the simulated synthesizer ----------------------------------------------
 
 namespace {
