@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     std::abort();
         },
         nullptr);
+    // One peer serves every input: a reset brings back the factory state, and the log is emptied
+    // after each input so that nothing an input made outlives it (no growth, no false leak).
     peer->reset();
-    peer->log().clear();
 
     // Each F7-terminated stretch of the input is one message, framed with F0 ... F7.
     std::vector<uint8_t> message{0xF0};
@@ -41,5 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (uint8_t b : p->modules)
             if (b > 127)
                 std::abort();
+    peer->log().clear();
     return 0;
 }
