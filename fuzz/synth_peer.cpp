@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-// The peer allocates for every message it queues and logs; with the sanitizer's default 256 MB
+// The peer allocates for every message it queues; with the sanitizer's default 256 MB
 // quarantine of freed blocks every input then touches fresh pages, and the process grows to
 // several hundred MB while page faults take much of the time. 16 MB still holds what many
 // inputs freed, far more than any use after free within one input needs.
@@ -34,9 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
         },
         nullptr);
-    // One peer serves every input: a reset brings back the factory state, and the log is emptied
-    // after each input so that nothing an input made outlives it (no growth, no false leak).
+    // One peer serves every input: a reset brings back the factory state. Nothing is logged, so
+    // nothing an input made outlives it (no growth, no false leak); the log has tests of its own.
     peer->reset();
+    peer->log().set_limit(0);
 
     // Each F7-terminated stretch of the input is one message, framed with F0 ... F7.
     static std::vector<uint8_t> message;
@@ -58,6 +59,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const synth_patch_t* p : {&bank.current, &bank.stored[0], &bank.stored[199]})
         if (any_high_bit(p->modules, sizeof p->modules))
             std::abort();
-    peer->log().clear();
     return 0;
 }
