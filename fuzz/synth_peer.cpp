@@ -7,15 +7,6 @@
 #include <cstring>
 #include <vector>
 
-// The peer allocates for every message it queues; with the sanitizer's default 256 MB
-// quarantine of freed blocks every input then touches fresh pages, and the process grows to
-// several hundred MB while page faults take much of the time. 16 MB still holds what many
-// inputs freed, far more than any use after free within one input needs.
-extern "C" const char* __asan_default_options()
-{
-    return "quarantine_size_mb=16";
-}
-
 // True when a byte of the range has bit 7 set. The bytes are or-ed together instead of tested one
 // by one, so the fuzzer's comparison tracing does not run for each byte.
 static bool any_high_bit(const uint8_t* bytes, size_t n)
