@@ -4,42 +4,51 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+// True when a byte of the range has bit 7 set. The bytes are or-ed together instead of tested one
+// by one, so the fuzzer's comparison tracing does not run for each byte.
+static bool any_high_bit(const uint8_t* bytes, size_t n)
+{
+    uint8_t all = 0;
+    for (size_t i = 0; i < n; ++i)
+        all |= bytes[i];
+    return (all & 0x80) != 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static synth_peer* peer = new synth_peer(
         [](void*, const uint8_t* m, size_t n) {
-            if (n < 2 || m[0] != 0xF0 || m[n - 1] != 0xF7)
+            if (n < 2 || m[0] != 0xF0 || m[n - 1] != 0xF7 || any_high_bit(m + 1, n - 2))
                 std::abort();
-            for (size_t i = 1; i + 1 < n; ++i)
-                if (m[i] & 0x80)
-                    std::abort();
         },
         nullptr);
+    // One peer serves every input: a reset brings back the factory state. Nothing is logged, so
+    // nothing an input made outlives it (no growth, no false leak); the log has tests of its own.
     peer->reset();
-    peer->log().clear();
+    peer->log().set_limit(0);
 
     // Each F7-terminated stretch of the input is one message, framed with F0 ... F7.
-    std::vector<uint8_t> message{0xF0};
+    static std::vector<uint8_t> message;
     uint32_t now = 0;
-    for (size_t i = 0; i < size; ++i)
+    const uint8_t* end = data + size;
+    for (const uint8_t* start = data; start < end;)
     {
-        if (data[i] != 0xF7)
-        {
-            message.push_back(data[i]);
-            continue;
-        }
-        message.push_back(0xF7);
+        const uint8_t* f7 = static_cast<const uint8_t*>(std::memchr(start, 0xF7, end - start));
+        if (f7 == nullptr)
+            break;
+        message.assign(1, 0xF0);
+        message.insert(message.end(), start, f7 + 1);
         peer->receive(message.data(), message.size());
         peer->advance(now += 17);
-        message.assign(1, 0xF0);
+        start = f7 + 1;
     }
     peer->advance(now + 100000);
     const sim_bank_t& bank = peer->remote().bank();
     for (const synth_patch_t* p : {&bank.current, &bank.stored[0], &bank.stored[199]})
-        for (uint8_t b : p->modules)
-            if (b > 127)
-                std::abort();
+        if (any_high_bit(p->modules, sizeof p->modules))
+            std::abort();
     return 0;
 }

@@ -33,8 +33,13 @@ unsigned char mapping_source(const synth_patch_t& patch, uint8_t slot)
 
 synth_patch_t synth_patch_default()
 {
-    synth_patch_t patch = blank_patch(default_name);
-    synth_metapatch_init_sensible(patch.modules);
+    // Built once: it comes from the schema's fixed tables, and the simulator's bank reset and
+    // empty-place tests ask for it hundreds of times in a row.
+    static const synth_patch_t patch = [] {
+        synth_patch_t built = blank_patch(default_name);
+        synth_metapatch_init_sensible(built.modules);
+        return built;
+    }();
     return patch;
 }
 

@@ -19,19 +19,29 @@ packed_t packed(const synth_patch_t& patch)
     return p;
 }
 
+// The default patch packed, made once: an empty test runs for every place of a bank.
+const packed_t& packed_default()
+{
+    static const packed_t reference = packed(synth_patch_default());
+    return reference;
+}
+
 } // namespace
 
 bool synth_bank_patch_is_empty(const synth_patch_t& patch)
 {
-    return std::memcmp(packed(patch).bytes, packed(synth_patch_default()).bytes, synth_patch_packed_size) == 0;
+    // A place that holds the default patch byte for byte (most empty places) needs no packing.
+    static const synth_patch_t reference = synth_patch_default();
+    if (std::memcmp(&patch, &reference, sizeof patch) == 0)
+        return true;
+    return std::memcmp(packed(patch).bytes, packed_default().bytes, synth_patch_packed_size) == 0;
 }
 
 void synth_bank_find_empty(const synth_patch_t (&patches)[synth_patch_bank_count],
                            bool (&empty)[synth_patch_bank_count])
 {
-    const packed_t reference = packed(synth_patch_default());
     for (size_t i = 0; i < synth_patch_bank_count; ++i)
-        empty[i] = std::memcmp(packed(patches[i]).bytes, reference.bytes, synth_patch_packed_size) == 0;
+        empty[i] = synth_bank_patch_is_empty(patches[i]);
 }
 
 synth_bank_import_step_t synth_bank_import_step(const bool (&empty)[synth_patch_bank_count], uint8_t index)

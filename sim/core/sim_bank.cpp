@@ -27,10 +27,10 @@ void write_name_field(const char* name, uint8_t* out)
     std::memset(out, 0, synth_remote_name_bytes);
     std::memcpy(out, name, strnlen(name, synth_remote_name_bytes));
 }
-} // namespace
 
-void sim_bank_reset(sim_bank_t& bank)
+sim_bank_t factory_bank()
 {
+    sim_bank_t bank;
     const synth_patch_t empty = synth_patch_default();
     for (synth_patch_t& p : bank.stored)
         p = empty;
@@ -46,6 +46,15 @@ void sim_bank_reset(sim_bank_t& bank)
     bank.modified = false;
     bank.ask_before_discard = false;
     bank.focus = 8;
+    return bank;
+}
+} // namespace
+
+void sim_bank_reset(sim_bank_t& bank)
+{
+    // Built once and copied whole: a reset is one copy, however often tests and fuzzing reset.
+    static const sim_bank_t built = factory_bank();
+    bank = built;
 }
 
 size_t sim_bank_write_list(const sim_bank_t& bank, uint8_t* out)

@@ -34,6 +34,13 @@ public:
     void add(uint32_t time_ms, sim_direction direction, const uint8_t* bytes, size_t size);
     void add_note(uint32_t time_ms, std::string text);
     void clear() { entries_.clear(); }
+    // Entries kept at most; with 0 and no listener nothing is recorded (no copy, no allocation).
+    void set_limit(size_t limit)
+    {
+        limit_ = limit;
+        while (entries_.size() > limit_)
+            entries_.pop_front();
+    }
     void set_listener(listener l, void* context)
     {
         listener_ = l;

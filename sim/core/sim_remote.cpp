@@ -237,7 +237,17 @@ void sim_remote::answer_screen()
     uint8_t stream[screen_stream_max];
     size_t n = 0;
     if (key)
-        n = heatshrink_encode(screen.bytes, sim_screen_size, stream, sizeof stream);
+    {
+        // A key frame depends on the screen alone, so the last one is sent again while the screen
+        // is the same (after every reset, for instance, the factory screen's).
+        if (key_stream_size_ == 0 || std::memcmp(key_screen_.bytes, screen.bytes, sim_screen_size) != 0)
+        {
+            key_stream_size_ = heatshrink_encode(screen.bytes, sim_screen_size, key_stream_, sizeof key_stream_);
+            key_screen_ = screen;
+        }
+        n = key_stream_size_;
+        std::memcpy(stream, key_stream_, n);
+    }
     else
     {
         uint8_t diff[sim_diffstream_bound(sim_screen_size)];

@@ -2,6 +2,7 @@
 // The simulated synthesizer's side of the remote editing protocol: what it does with each payload
 // the editor sends and what it answers, the bank operations, the feedback snapshots and screen
 // packets, and the edits made on its own panel, which it sends unasked.
+#include "link/core/heatshrink.h"
 #include "sim/core/sim_bank.h"
 #include "sim/core/sim_link.h"
 #include "sim/core/sim_protocol.h"
@@ -84,4 +85,8 @@ private:
     uint32_t snapshots_ = 0;
     sim_screen_t screen_sent_ = {};
     uint32_t screens_ = 0;
+    // The last key frame and the screen it encodes; kept through resets, as it depends on nothing else.
+    sim_screen_t key_screen_ = {};
+    uint8_t key_stream_[heatshrink_encoded_max(sim_screen_size)] = {};
+    size_t key_stream_size_ = 0;
 };

@@ -215,3 +215,32 @@ TEST_F(SimLinkTest, HandshakeFaultsOnlyByName)
     link.send_raw(answer.data(), answer.size(), sim_fault_handshake);
     EXPECT_EQ(sent, (std::vector<bytes>{answer, answer}));
 }
+
+TEST(SimLog, KeepsAtMostItsLimitAndTheListenerSeesEverything)
+{
+    struct seen_t
+    {
+        int count = 0;
+    } seen;
+    const uint8_t message[] = {0xF0, 0x71, 0xF7};
+    sim_log log(2);
+    for (uint32_t t = 0; t < 3; ++t)
+        log.add(t, sim_direction::to_synth, message, sizeof message);
+    ASSERT_EQ(log.entries().size(), 2u);
+    EXPECT_EQ(log.entries().front().time_ms, 1u); // the oldest went first
+
+    log.set_limit(1);
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries().front().time_ms, 2u);
+
+    // With no room the log records nothing, and a listener still hears every entry.
+    log.set_limit(0);
+    EXPECT_TRUE(log.entries().empty());
+    log.add_note(3, "refused");
+    EXPECT_TRUE(log.entries().empty());
+    log.set_listener([](void* c, const sim_log_entry_t&) { ++static_cast<seen_t*>(c)->count; }, &seen);
+    log.add(4, sim_direction::from_synth, message, sizeof message);
+    log.add_note(5, "refused");
+    EXPECT_EQ(seen.count, 2);
+    EXPECT_TRUE(log.entries().empty());
+}

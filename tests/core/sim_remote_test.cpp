@@ -76,7 +76,58 @@ struct SimRemoteTest : ::testing::Test
         return a.empty() ? bytes{} : a.front();
     }
 
+    // Asks for the screen and applies the answer to `screen` as the editor's remote display does:
+    // accumulate packets, decompress on the last one. Returns the number of key frames received.
+    int update_screen(uint8_t (&screen)[sim_screen_size])
+    {
+        int key_frames = 0;
+        request({0x88});
+        for (const bytes& packet : answers())
+        {
+            EXPECT_GE(packet.size(), 2u);
+            if (packet.size() < 3)
+                continue; // a lone flags byte: nothing changed
+            const uint8_t flags = packet[1];
+            if (flags & sim_screen_flag_first)
+            {
+                fill = 0;
+                key = (flags & sim_screen_flag_key) != 0;
+                key_frames += key;
+            }
+            if (fill + packet.size() - 2 >= sizeof accumulation)
+            {
+                ADD_FAILURE() << "screen answer overflows the accumulation";
+                return key_frames;
+            }
+            std::memcpy(accumulation + fill, packet.data() + 2, packet.size() - 2);
+            fill += packet.size() - 2;
+            if (flags & sim_screen_flag_last)
+            {
+                uint8_t out[sim_screen_accumulation];
+                const size_t n = heatshrink_decode(accumulation, fill, out, sizeof out);
+                if (key)
+                {
+                    EXPECT_EQ(n, sim_screen_size);
+                    std::memcpy(screen, out, sim_screen_size);
+                }
+                else
+                    diffstream_parse(out, n, screen, sizeof screen);
+            }
+        }
+        return key_frames;
+    }
+
+    bool shows(const uint8_t (&screen)[sim_screen_size])
+    {
+        sim_screen_t shown;
+        remote.render_screen(shown);
+        return std::memcmp(screen, shown.bytes, sizeof screen) == 0;
+    }
+
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks;
+    uint8_t accumulation[sim_screen_accumulation];
+    size_t fill = 0;
+    bool key = false;
 };
 
 std::string name_field(const uint8_t* field) { return std::string(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), 16)); }
@@ -236,10 +287,6 @@ TEST_F(SimRemoteTest, SnapshotDiffstreamsRebuildItsImage)
 
 TEST_F(SimRemoteTest, ScreenPacketsDecodeToItsScreen)
 {
-    // The editor's remote display: accumulate packets, decompress on the last one.
-    uint8_t accumulation[sim_screen_accumulation];
-    size_t fill = 0;
-    bool key = false;
     uint8_t screen[sim_screen_size] = {};
     int key_frames = 0;
     for (int frame = 0; frame < 70; ++frame)
@@ -248,40 +295,27 @@ TEST_F(SimRemoteTest, ScreenPacketsDecodeToItsScreen)
             request({0x85, synth_metapatch_module_index({2, 1})});
         if (frame == 20)
             request({0x87, 'S', 'c', 'r', 'e', 'e', 'n', 0});
-        request({0x88});
-        for (const bytes& packet : answers())
-        {
-            ASSERT_GE(packet.size(), 2u);
-            if (packet.size() < 3)
-                continue; // a lone flags byte: nothing changed
-            const uint8_t flags = packet[1];
-            if (flags & sim_screen_flag_first)
-            {
-                fill = 0;
-                key = (flags & sim_screen_flag_key) != 0;
-                key_frames += key;
-            }
-            ASSERT_LT(fill + packet.size() - 2, sizeof accumulation);
-            std::memcpy(accumulation + fill, packet.data() + 2, packet.size() - 2);
-            fill += packet.size() - 2;
-            if (flags & sim_screen_flag_last)
-            {
-                uint8_t out[sim_screen_accumulation];
-                const size_t n = heatshrink_decode(accumulation, fill, out, sizeof out);
-                if (key)
-                {
-                    ASSERT_EQ(n, sim_screen_size);
-                    std::memcpy(screen, out, sim_screen_size);
-                }
-                else
-                    diffstream_parse(out, n, screen, sizeof screen);
-            }
-        }
-        sim_screen_t shown;
-        remote.render_screen(shown);
-        ASSERT_EQ(0, std::memcmp(screen, shown.bytes, sizeof screen)) << frame;
+        key_frames += update_screen(screen);
+        ASSERT_TRUE(shows(screen)) << frame;
     }
     EXPECT_EQ(key_frames, 2); // the first frame and the 65th
+}
+
+TEST_F(SimRemoteTest, KeyFramesAfterResetShowTheScreenOfTheMoment)
+{
+    // A key frame made once is sent again only for the same screen: the factory screen after each
+    // reset, a renamed patch's screen after the rename.
+    const bytes renames[] = {{}, {0x87, 'O', 'n', 'e', 0}, {}, {0x87, 'T', 'w', 'o', 0}, {0x87, 'O', 'n', 'e', 0}};
+    for (const bytes& rename : renames)
+    {
+        remote.reset();
+        if (!rename.empty())
+            request(rename);
+        answers();
+        uint8_t screen[sim_screen_size] = {};
+        ASSERT_EQ(update_screen(screen), 1);
+        ASSERT_TRUE(shows(screen)) << rename.size();
+    }
 }
 
 TEST_F(SimRemoteTest, BankImportIsAcknowledgedStepByStep)
