@@ -64,7 +64,7 @@ quit_by_ctrl_w() {
     local attempt
     for attempt in 1 2 3 4 5; do
         if shown Quit; then
-            answer_quit Return
+            answer_quit Return || true
         else
             xdotool windowfocus --sync "$(window_id)" 2>/dev/null || true
             xdotool key ctrl+w
@@ -122,10 +122,16 @@ own_choosers_path() {
     ln -sf "$(command -v which)" "$HOME/bin/which"
     echo "$HOME/bin"
 }
-# Answers the question before quitting with the key $1 (Return: its first button, Escape: Cancel).
+# Answers the question before quitting with the key $1 (Return: its first button, Escape: Cancel),
+# pressed again while the question stays (a key sent before the box has the focus is lost).
 answer_quit() {
-    xdotool windowfocus --sync "$(titled Quit)" 2>/dev/null || true
-    xdotool key "$1"
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$(titled Quit)" 2>/dev/null || true
+        xdotool key "$1"
+        wait_for 2 gone Quit && return 0
+    done
+    return 1
 }
 # The window titled exactly $1 (a title such as "Replace patch?" is no pattern).
 titled() {

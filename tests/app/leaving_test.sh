@@ -29,14 +29,13 @@ quit_during_import() {
     xdotool key ctrl+w
     wait_for 5 shown Quit || fail "no question before quitting during the import"
     import -window root "$artefacts/$1"
-    answer_quit Escape
-    wait_for 5 gone Quit || fail "Cancel left the question open"
+    answer_quit Escape || fail "Cancel left the question open"
     sleep 1
     kill -0 "$pid" || fail "Cancel quit the program"
     focus
     xdotool key ctrl+w
     wait_for 5 shown Quit || fail "no question the second time"
-    answer_quit Return
+    answer_quit Return || fail "\"Stop and quit\" left the question open"
     wait_for 10 eval "! kill -0 $pid 2>/dev/null" || fail "\"Stop and quit\" did not quit"
     wait "$pid" || fail "exit status $?"
     pid=
