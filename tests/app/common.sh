@@ -146,8 +146,14 @@ gone() { [ -z "$(titled "$1")" ]; }
 # with the name filled in, the second chooses it.
 choose_file() {
     local key=$1 title=$2 path=$3 id w h
-    [ -z "$key" ] || { xdotool windowfocus --sync "$(window_id)"; xdotool key "$key"; }
-    wait_for 10 shown "$title" || fail "no chooser \"$title\""
+    # A key pressed while the window is still taking the focus on a loaded machine is lost: press
+    # it again until the chooser shows.
+    local attempt
+    for attempt in 1 2 3; do
+        [ -z "$key" ] || { xdotool windowfocus --sync "$(window_id)"; xdotool key "$key"; }
+        wait_for 5 shown "$title" && break
+    done
+    shown "$title" || fail "no chooser \"$title\""
     id=$(titled "$title")
     read -r w h < <(extent "$id")
     xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
@@ -163,9 +169,15 @@ choose_file() {
 answer_box() {
     wait_for 10 shown "$1" || fail "no box \"$1\""
     [ -z "${3:-}" ] || import -window root "$3"
-    xdotool windowfocus --sync "$(titled "$1")" 2>/dev/null || true
-    xdotool key "$2"
-    wait_for 5 gone "$1" || fail "the box \"$1\" stays"
+    # The box may not have the keyboard focus yet when the first key comes: press again while it
+    # stays.
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool windowfocus --sync "$(titled "$1")" 2>/dev/null || true
+        xdotool key "$2"
+        wait_for 3 gone "$1" && return
+    done
+    fail "the box \"$1\" stays"
 }
 # File > Reset Bank (the item above Close Window), confirmed with Yes in the question; a
 # screenshot of the question goes to $1 when given.
