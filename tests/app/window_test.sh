@@ -42,29 +42,34 @@ mkdir -p "$prefix/bin" "$prefix/share/doc/morvane-editor"
 cp "$program" "$prefix/bin/morvane-editor"
 cp "$(dirname "$0")/../../README.md" "$prefix/share/doc/morvane-editor/README.md"
 program="$prefix/bin/morvane-editor"
-rm -f "$settings"
-without_feedback
-start_connected
-
-# View is the third title; Zoom the submenu below Appearance.
-xdotool mousemove --window "$(window_id)" 135 12 click 1
-wait_for 3 has_menu || fail "no View menu"
-sleep 0.5 # a popup ignores keys that come right after it opened
-xdotool key Down Down Down Down Down Down Right
-sleep 0.5
-import -window root "$artefacts/window-view-zoom.png"
-xdotool key Escape Escape
-wait_for 3 no_menu || fail "the View menu stays"
-
 about_box() { shown "About Morvane Editor"; }
-xdotool windowfocus --sync "$(window_id)"
-xdotool mousemove --window "$(window_id)" 195 12 click 1
-wait_for 3 has_menu || fail "no Help menu"
-sleep 0.5
-xdotool key Down Return
-wait_for 5 about_box || fail "no About box"
-sleep 0.3
-import -window root "$artefacts/window-about.png"
-answer_box "About Morvane Editor" Return
-quit_by_ctrl_w
+# Light and dark.
+for appearance in light:1 dark:2; do
+    name=${appearance%%:*}
+    write_settings FeedbackSpeed=2 "Appearance=${appearance#*:}"
+    start_connected
+
+    # View is the third title; Zoom the submenu below Appearance, opened by resting the mouse on it.
+    xdotool mousemove --window "$(window_id)" 135 12 click 1
+    wait_for 3 has_menu || fail "no View menu"
+    sleep 0.5 # a popup ignores the mouse right after it opened
+    xdotool mousemove --window "$(window_id)" 150 140
+    wait_for 3 eval '[ "$(xwininfo -root -tree | grep -c "\"menu\"")" -ge 2 ]' || fail "no Zoom submenu"
+    sleep 0.3
+    import -window root "$artefacts/window-view-zoom-$name.png"
+    xdotool key Escape Escape
+    wait_for 3 no_menu || fail "the View menu stays"
+
+    xdotool windowfocus --sync "$(window_id)"
+    xdotool mousemove --window "$(window_id)" 195 12 click 1
+    wait_for 3 has_menu || fail "no Help menu"
+    sleep 0.5
+    xdotool key Down Return
+    wait_for 5 about_box || fail "no About box"
+    wait_for 3 no_menu || fail "the Help menu stays"
+    sleep 0.3
+    import -window root "$artefacts/window-about-$name.png"
+    answer_box "About Morvane Editor" Return
+    quit_by_ctrl_w
+done
 echo "all ok"
