@@ -31,7 +31,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     content.setSize(100, 100);
     setContentNonOwned(&content, true);
     setResizeLimits(minimumWidth, minimumHeight, maximumSize, maximumSize);
-    centreWithinDisplay(juce::Point<int>(initialWidth, initialContentHeight + getLookAndFeel().getDefaultMenuBarHeight()));
+    restoreBounds();
     setVisible(true);
 
     connection.onConnect = [this] { setState(State::editor); };
@@ -47,10 +47,12 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     addKeyListener(commands.getKeyMappings());
 
     setState(State::connection);
+    remembersBounds = true;
 }
 
 MVEMainWindow::~MVEMainWindow()
 {
+    remembersBounds = false;
     editor.disableRenderer();
     removeKeyListener(shared.applicationCommandManager().getKeyMappings());
     setMenuBar(nullptr);
@@ -128,6 +130,34 @@ void MVEMainWindow::askToQuit(std::function<void()> quit)
         quit();
 }
 
+void MVEMainWindow::moved()
+{
+    DocumentWindow::moved();
+    rememberBounds();
+}
+
+void MVEMainWindow::resized()
+{
+    DocumentWindow::resized();
+    rememberBounds();
+}
+
+void MVEMainWindow::rememberBounds()
+{
+    // A full-screen window comes back at its last ordinary bounds.
+    if (remembersBounds && !isFullScreen() && !isMinimised())
+        shared.settings()->setValue(MVESettingsKey::windowBounds, MVEWindowPlacement::toStored(getBounds()));
+}
+
+void MVEMainWindow::restoreBounds()
+{
+    const auto stored = MVEWindowPlacement::fromStored(shared.settings()->getValue(MVESettingsKey::windowBounds));
+    if (stored)
+        setBounds(MVEWindowPlacement::placed(*stored, MVEWindowPlacement::displayAreas(), limits));
+    else
+        centreWithinDisplay({ initialWidth, initialContentHeight + getLookAndFeel().getDefaultMenuBarHeight() });
+}
+
 juce::ApplicationCommandTarget* MVEMainWindow::getNextCommandTarget()
 {
     if (state == State::editor)
@@ -157,9 +187,10 @@ void MVEMainWindow::getCommandInfo(juce::CommandID commandID, juce::ApplicationC
         result.setInfo("Close Window", "Close the editor window", "File", 0);
         result.addDefaultKeypress('w', juce::ModifierKeys::commandModifier);
     } else if (const int level = zoomLevelOfCommand(commandID); level != 0) {
-        result.setInfo(juce::String(level) + " %", "Show the editor at " + juce::String(level) + " %", "View", 0);
+        const bool fits = MVEZoom::fits(level, MVEZoom::displayArea(this), { minimumWidth, minimumHeight });
+        result.setInfo(MVEZoom::menuText(level, fits), "Show the editor at " + juce::String(level) + " %", "View", 0);
         result.setTicked(MVEZoom::current() == level);
-        result.setActive(MVEZoom::fits(level, MVEZoom::displayArea(this), { minimumWidth, minimumHeight }));
+        result.setActive(fits);
     }
 }
 
@@ -201,7 +232,6 @@ void MVEMainWindow::centreWithinDisplay(juce::Point<int> size)
         return;
     }
     const auto area = display->userArea;
-    const int width = juce::jlimit(minimumWidth, std::max(minimumWidth, std::min(maximumSize, area.getWidth())), size.x);
-    const int height = juce::jlimit(minimumHeight, std::max(minimumHeight, std::min(maximumSize, area.getHeight())), size.y);
-    setBounds(juce::Rectangle<int>(width, height).withCentre(area.getCentre()));
+    const auto limited = MVEWindowPlacement::limitedSize(size, area, limits);
+    setBounds(juce::Rectangle<int>(limited.x, limited.y).withCentre(area.getCentre()));
 }

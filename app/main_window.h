@@ -1,4 +1,5 @@
 #pragma once
+#include "app/window_placement.h"
 #include "link/connection_component.h"
 #include "editor/editor_component.h"
 
@@ -38,6 +39,9 @@ public:
     void closeButtonPressed() override;
     // Runs `quit` once nothing the editor holds would be lost by it (the editor may ask first).
     void askToQuit(std::function<void()> quit);
+    // Every move and resize is kept in the "WindowBounds" setting once the window has opened.
+    void moved() override;
+    void resized() override;
 
     juce::ApplicationCommandTarget* getNextCommandTarget() override;
     void getAllCommands(juce::Array<juce::CommandID>& commands) override;
@@ -57,6 +61,11 @@ private:
     void updateTitle();
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
     void centreWithinDisplay(juce::Point<int> size);
+    // Opens the window where the "WindowBounds" setting says, within the visible screen; at its
+    // initial size, centred, when the setting is absent or damaged.
+    void restoreBounds();
+    void rememberBounds();
+    static constexpr MVEWindowPlacement::Limits limits { { minimumWidth, minimumHeight }, maximumSize };
 
     MVEShared& shared;
     const juce::String programName;
@@ -64,6 +73,7 @@ private:
     MVEEditorComponent editor;
     ContentComponent content;
     State state = State::none;
+    bool remembersBounds = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEMainWindow)
 };

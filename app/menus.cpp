@@ -1,9 +1,9 @@
 #include "app/menus.h"
 
+#include "app/about.h"
 #include "app/command_ids.h"
 #include "app/platform.h"
 
-#include "build_constants.h"
 #include "patch/left_patches.h"
 #include "views/patchname.h"
 
@@ -128,20 +128,4 @@ void MVEMenuItemSelected(int menuItemID)
 {
     if (menuItemID == MVEMenuItemID::about)
         MVEShowAboutBox();
-}
-
-void MVEShowAboutBox()
-{
-    const juce::String name = juce::JUCEApplication::getInstance() != nullptr
-                                  ? juce::JUCEApplication::getInstance()->getApplicationName()
-                                  : juce::String("Morvane Editor");
-    auto options = juce::MessageBoxOptions()
-                       .withIconType(juce::MessageBoxIconType::InfoIcon)
-                       .withTitle("About " + name)
-                       .withMessage(name + " " + MORVANE_VERSION
-                                    + "\nA patch editor for the Morvane synthesizer.\n\n"
-                                      "Licensed under the GNU General Public License, version 3 or later.\n"
-                                    + MORVANE_WEBSITE_URL)
-                       .withButton("OK");
-    juce::AlertWindow::showAsync(options, nullptr);
 }

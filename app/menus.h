@@ -25,5 +25,3 @@ inline constexpr int recoverFirst = 0x10000; // plus the serial of a left patch
 
 // Acts on a chosen item that is not a command (command items are dispatched by the manager).
 void MVEMenuItemSelected(int menuItemID);
-// The program's name, version, licence and web address in an asynchronous box.
-void MVEShowAboutBox();

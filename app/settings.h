@@ -16,6 +16,8 @@ inline constexpr const char* showPresenter = "ShowPresenter";
 inline constexpr const char* remoteFollowsFocus = "RemoteFollowsFocus";
 inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
 inline constexpr const char* zoom = "Zoom";
+// The main window's "x y width height" in the interface's units (MVEWindowPlacement).
+inline constexpr const char* windowBounds = "WindowBounds";
 } // namespace MVESettingsKey
 
 // The "Appearance" setting.

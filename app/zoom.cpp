@@ -24,6 +24,11 @@ int largestFitting(int wanted, juce::Rectangle<int> area, juce::Point<int> windo
     return best;
 }
 
+juce::String menuText(int percent, bool fitsTheScreen)
+{
+    return juce::String(percent) + (fitsTheScreen ? " %" : " % (screen too small)");
+}
+
 juce::Rectangle<int> displayArea(const juce::Component* component)
 {
     const auto& displays = juce::Desktop::getInstance().getDisplays();

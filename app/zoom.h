@@ -18,6 +18,9 @@ bool fits(int percent, juce::Rectangle<int> area, juce::Point<int> windowSize);
 // The largest level up to `wanted` at which the window still fits; 100 when none does.
 int largestFitting(int wanted, juce::Rectangle<int> area, juce::Point<int> windowSize);
 
+// The level's line in the View menu: "150 %", or "150 % (screen too small)" when the window does not fit.
+juce::String menuText(int percent, bool fitsTheScreen);
+
 // The user area of the display showing the component (the main display for none), in pixels at 100 %.
 juce::Rectangle<int> displayArea(const juce::Component* component);
 

@@ -16,7 +16,8 @@ for f in bin/morvane-editor bin/morvane-synth-sim bin/morvane-patch; do
     [ -x "$prefix/$f" ] || fail "$f not installed as a program"
 done
 for f in share/applications/org.morvane.Editor.desktop share/metainfo/org.morvane.Editor.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.morvane.Editor.svg share/doc/morvane-editor/copyright; do
+         share/icons/hicolor/scalable/apps/org.morvane.Editor.svg share/doc/morvane-editor/copyright \
+         share/doc/morvane-editor/README.md; do
     [ -s "$prefix/$f" ] || fail "$f not installed"
 done
 
