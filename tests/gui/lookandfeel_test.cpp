@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(LookAndFeel, LatoIsTheDefaultTypefaceInEveryStyle)
 {
     auto lookAndFeel = MakeMVELookAndFeel({});
@@ -228,4 +230,59 @@ TEST(LookAndFeel, OtherTypefacesAreNotReplaced)
     const auto typeface = lookAndFeel->getTypefaceForFont(juce::Font("DejaVu Sans Mono", 12.0f, juce::Font::bold));
     EXPECT_NE(typeface, MVELookAndFeelFonts::instance().bold);
     EXPECT_NE(typeface->getName(), "Lato");
+}
+
+namespace {
+double luminance(juce::Colour c)
+{
+    auto channel = [](juce::uint8 v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.getRed()) + 0.7152 * channel(c.getGreen()) + 0.0722 * channel(c.getBlue());
+}
+double contrast(juce::Colour a, juce::Colour b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+TEST(LookAndFeel, AlertIconSitsInsideTheBoxLeftOfTheTextAndStandsOut)
+{
+    const MVEColourScheme schemes[] = { lightRed, { MVEColourSchemeModeDark, MVEColourSchemeColorYellow } };
+    const juce::MessageBoxIconType icons[] = { juce::MessageBoxIconType::WarningIcon,
+                                               juce::MessageBoxIconType::QuestionIcon,
+                                               juce::MessageBoxIconType::InfoIcon };
+    for (const auto scheme : schemes)
+        for (const auto type : icons) {
+            SCOPED_TRACE(testing::Message() << "mode " << scheme.mode << ", icon " << int(type));
+            auto lookAndFeel = MakeMVELookAndFeel(scheme);
+            juce::AlertWindow alert("Reset bank", "All 128 patches of the bank are replaced.", type);
+            alert.setLookAndFeel(lookAndFeel.get());
+            alert.addButton("Yes", 1);
+            alert.addButton("No", 0);
+            const auto image = alert.createComponentSnapshot(alert.getLocalBounds());
+            const auto background = alert.findColour(juce::AlertWindow::backgroundColourId);
+            alert.setLookAndFeel(nullptr);
+
+            // The icon's pixels: those of the strip left of the text that are not the background.
+            juce::Rectangle<int> icon;
+            double strongest = 1.0;
+            for (int y = 3; y < image.getHeight() - 3; ++y)
+                for (int x = 3; x < 80; ++x) {
+                    const auto pixel = image.getPixelAt(x, y);
+                    if (pixel == background)
+                        continue;
+                    icon = icon.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : icon.getUnion({ x, y, 1, 1 });
+                    strongest = std::max(strongest, contrast(pixel, background));
+                }
+            EXPECT_GE(icon.getX(), 10);
+            EXPECT_GE(icon.getY(), 24);
+            EXPECT_LE(icon.getRight(), 72);
+            EXPECT_LE(icon.getWidth(), 48);
+            EXPECT_LE(icon.getHeight(), 48);
+            EXPECT_GE(icon.getWidth(), 30);
+            EXPECT_GE(strongest, 3.0);
+        }
 }
