@@ -365,6 +365,34 @@ public:
         textLayout.draw(g, textBounds.toFloat());
     }
 
+    // Progress bars ---------------------------------------------------------------------------
+
+    void drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
+                         const juce::String& text) override
+    {
+        if (width == height || progress < 0.0 || progress > 1.0 || text.isEmpty()) {
+            LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, text);
+            return;
+        }
+        {
+            const juce::Graphics::ScopedSaveState state(g);
+            LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, {});
+        }
+        // The text takes the empty part's colour over the fill and the fill's colour beyond it,
+        // so it reads wherever the fill's edge crosses it.
+        const int edge = juce::roundToInt(static_cast<double>(width) * progress);
+        g.setFont(juce::Font(static_cast<float>(height) * 0.6f));
+        const juce::Rectangle<int> parts[] = { { 0, 0, edge, height }, { edge, 0, width - edge, height } };
+        const juce::Colour inks[] = { bar.findColour(juce::ProgressBar::backgroundColourId),
+                                      bar.findColour(juce::ProgressBar::foregroundColourId) };
+        for (int i = 0; i < 2; ++i) {
+            const juce::Graphics::ScopedSaveState state(g);
+            g.reduceClipRegion(parts[i]);
+            g.setColour(inks[i]);
+            g.drawText(text, 0, 0, width, height, juce::Justification::centred, false);
+        }
+    }
+
     // Scheme ----------------------------------------------------------------------------------
 
     void setScheme(MVEColourScheme scheme) override

@@ -286,3 +286,35 @@ TEST(LookAndFeel, AlertIconSitsInsideTheBoxLeftOfTheTextAndStandsOut)
             EXPECT_GE(strongest, 3.0);
         }
 }
+
+TEST(LookAndFeel, ProgressTextReadsOnBothSidesOfTheFillEdge)
+{
+    for (const auto scheme : { lightRed, MVEColourScheme { MVEColourSchemeModeDark, MVEColourSchemeColorYellow } }) {
+        SCOPED_TRACE(testing::Message() << "mode " << scheme.mode);
+        auto lookAndFeel = MakeMVELookAndFeel(scheme);
+        double progress = 0.5;
+        juce::ProgressBar bar(progress);
+        bar.setLookAndFeel(lookAndFeel.get());
+        bar.setSize(330, 20);
+        auto image = blankImage(330, 20);
+        {
+            juce::Graphics g(image);
+            lookAndFeel->drawProgressBar(g, bar, 330, 20, progress, "50%");
+        }
+        const auto empty = bar.findColour(juce::ProgressBar::backgroundColourId);
+        const auto fill = bar.findColour(juce::ProgressBar::foregroundColourId);
+        bar.setLookAndFeel(nullptr);
+
+        // The fill ends at the middle, through the text: the glyphs on each side stand out from
+        // what is behind them there.
+        auto strongest = [&](int from, int to, juce::Colour behind) {
+            double best = 1.0;
+            for (int x = from; x < to; ++x)
+                for (int y = 3; y < 17; ++y)
+                    best = std::max(best, contrast(image.getPixelAt(x, y), behind));
+            return best;
+        };
+        EXPECT_GE(strongest(155, 164, fill), 3.0);
+        EXPECT_GE(strongest(166, 175, empty), 3.0);
+    }
+}
