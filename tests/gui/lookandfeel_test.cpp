@@ -1,8 +1,8 @@
 #include "look/lookandfeel.h"
+#include "tests/gui/gui_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 TEST(LookAndFeel, LatoIsTheDefaultTypefaceInEveryStyle)
 {
@@ -232,21 +232,6 @@ TEST(LookAndFeel, OtherTypefacesAreNotReplaced)
     EXPECT_NE(typeface->getName(), "Lato");
 }
 
-namespace {
-double luminance(juce::Colour c)
-{
-    auto channel = [](juce::uint8 v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.getRed()) + 0.7152 * channel(c.getGreen()) + 0.0722 * channel(c.getBlue());
-}
-double contrast(juce::Colour a, juce::Colour b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-} // namespace
 
 TEST(LookAndFeel, AlertIconSitsInsideTheBoxLeftOfTheTextAndStandsOut)
 {
@@ -275,7 +260,7 @@ TEST(LookAndFeel, AlertIconSitsInsideTheBoxLeftOfTheTextAndStandsOut)
                     if (pixel == background)
                         continue;
                     icon = icon.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : icon.getUnion({ x, y, 1, 1 });
-                    strongest = std::max(strongest, contrast(pixel, background));
+                    strongest = std::max(strongest, MVETest::contrastRatio(pixel, background));
                 }
             EXPECT_GE(icon.getX(), 10);
             EXPECT_GE(icon.getY(), 24);
@@ -311,7 +296,7 @@ TEST(LookAndFeel, ProgressTextReadsOnBothSidesOfTheFillEdge)
             double best = 1.0;
             for (int x = from; x < to; ++x)
                 for (int y = 3; y < 17; ++y)
-                    best = std::max(best, contrast(image.getPixelAt(x, y), behind));
+                    best = std::max(best, MVETest::contrastRatio(image.getPixelAt(x, y), behind));
             return best;
         };
         EXPECT_GE(strongest(155, 164, fill), 3.0);

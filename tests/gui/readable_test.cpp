@@ -5,32 +5,16 @@
 #include "schema/metapatch.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
+#include "tests/gui/gui_test_support.h"
 #include "views/advanced_view.h"
 #include "views/layout.h"
 #include "views/text_button.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 
 namespace {
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(juce::Colour c)
-{
-    auto channel = [](juce::uint8 v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.getRed()) + 0.7152 * channel(c.getGreen()) + 0.0722 * channel(c.getBlue());
-}
-
-double ratio(juce::Colour a, juce::Colour b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The contrast of the ink in an area of a component to the area's background: the background is
 // the commonest pixel colour, the ink the pixel that differs most from it.
@@ -47,7 +31,7 @@ double inkContrast(juce::Component& component, juce::Rectangle<int> area)
                                          })->first);
     double best = 1.0;
     for (const auto& [argb, count] : counts)
-        best = std::max(best, ratio(juce::Colour(argb), background));
+        best = std::max(best, MVETest::contrastRatio(juce::Colour(argb), background));
     return best;
 }
 
