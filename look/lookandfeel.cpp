@@ -2,6 +2,7 @@
 
 #include "look/colour_ids.h"
 #include "look/colour_tables.h"
+#include "look/contrast.h"
 
 #include "lato_fonts.h"
 
@@ -315,6 +316,83 @@ public:
         layout.draw(g, bounds.toFloat());
     }
 
+    // Alert boxes -----------------------------------------------------------------------------
+
+    void drawAlertBox(juce::Graphics& g, juce::AlertWindow& alert, const juce::Rectangle<int>&,
+                      juce::TextLayout& textLayout) override
+    {
+        constexpr float corner = 4.0f;
+        const auto background = alert.findColour(juce::AlertWindow::backgroundColourId);
+        const auto ink = alert.findColour(juce::AlertWindow::textColourId);
+        g.setColour(alert.findColour(juce::AlertWindow::outlineColourId));
+        g.drawRoundedRectangle(alert.getLocalBounds().toFloat(), corner, 2.0f);
+        const auto bounds = alert.getLocalBounds().reduced(1);
+        g.setColour(background);
+        g.fillRoundedRectangle(bounds.toFloat(), corner);
+
+        // The icon sits in the strip the window keeps left of its text, level with the title,
+        // drawn in the text's colour with its sign cut out, never below the readable contrast.
+        const bool hasIcon = alert.getAlertType() != juce::MessageBoxIconType::NoIcon;
+        if (hasIcon) {
+            const int size = std::min(alertIconSize, bounds.getHeight() - getAlertWindowButtonHeight() - alertTextTop);
+            const juce::Rectangle<float> area(static_cast<float>(bounds.getX() + (alertIconStrip - size) / 2),
+                                              static_cast<float>(alertTextTop), static_cast<float>(size),
+                                              static_cast<float>(size));
+            juce::Path icon;
+            juce::String sign;
+            if (alert.getAlertType() == juce::MessageBoxIconType::WarningIcon) {
+                icon.addTriangle(area.getCentreX(), area.getY(), area.getRight(), area.getBottom(), area.getX(),
+                                 area.getBottom());
+                icon = icon.createPathWithRoundedCorners(3.0f);
+                sign = "!";
+            } else {
+                icon.addEllipse(area);
+                sign = alert.getAlertType() == juce::MessageBoxIconType::InfoIcon ? "i" : "?";
+            }
+            juce::GlyphArrangement glyphs;
+            const auto signArea = area.withTrimmedTop(area.getHeight() * 0.15f);
+            glyphs.addFittedText(boldFont(area.getHeight() * 0.7f, 0.0f), sign, signArea.getX(), signArea.getY(),
+                                 signArea.getWidth(), signArea.getHeight(), juce::Justification::centred, 1);
+            glyphs.createPath(icon);
+            icon.setUsingNonZeroWinding(false);
+            g.setColour(MVEReadableOn(ink, background));
+            g.fillPath(icon);
+        }
+
+        g.setColour(ink);
+        const juce::Rectangle<int> textBounds(bounds.getX() + (hasIcon ? alertIconStrip : 0), 30, bounds.getWidth(),
+                                              bounds.getHeight() - getAlertWindowButtonHeight() - 20);
+        textLayout.draw(g, textBounds.toFloat());
+    }
+
+    // Progress bars ---------------------------------------------------------------------------
+
+    void drawProgressBar(juce::Graphics& g, juce::ProgressBar& bar, int width, int height, double progress,
+                         const juce::String& text) override
+    {
+        if (width == height || progress < 0.0 || progress > 1.0 || text.isEmpty()) {
+            LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, text);
+            return;
+        }
+        {
+            const juce::Graphics::ScopedSaveState state(g);
+            LookAndFeel_V4::drawProgressBar(g, bar, width, height, progress, {});
+        }
+        // The text takes the empty part's colour over the fill and the fill's colour beyond it,
+        // so it reads wherever the fill's edge crosses it.
+        const int edge = juce::roundToInt(static_cast<double>(width) * progress);
+        g.setFont(juce::Font(static_cast<float>(height) * 0.6f));
+        const juce::Rectangle<int> parts[] = { { 0, 0, edge, height }, { edge, 0, width - edge, height } };
+        const juce::Colour inks[] = { bar.findColour(juce::ProgressBar::backgroundColourId),
+                                      bar.findColour(juce::ProgressBar::foregroundColourId) };
+        for (int i = 0; i < 2; ++i) {
+            const juce::Graphics::ScopedSaveState state(g);
+            g.reduceClipRegion(parts[i]);
+            g.setColour(inks[i]);
+            g.drawText(text, 0, 0, width, height, juce::Justification::centred, false);
+        }
+    }
+
     // Scheme ----------------------------------------------------------------------------------
 
     void setScheme(MVEColourScheme scheme) override
@@ -342,6 +420,11 @@ private:
         return juce::Font(juce::Font::getDefaultSansSerifFontName(), height, juce::Font::bold)
             .withExtraKerningFactor(kerning);
     }
+
+    // The framework's alert window keeps this strip left of its text for an icon, and starts the
+    // text this far down.
+    static constexpr int alertIconStrip = 80, alertTextTop = 30;
+    static constexpr int alertIconSize = 44;
 
     MVEColourScheme scheme_;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -140,12 +141,14 @@ void MVEValueMeterComponent::paint(juce::Graphics& g)
     const float v = juce::jlimit(-1.0f, 1.0f, value);
     g.setColour(findColour(patchLightColourId));
     if (bidirectional) {
+        // Out from the centre, to the nearest whole pixel: a level near zero draws no sliver
+        // through the title.
         const int w = area.getWidth();
-        const float half = static_cast<float>(w) / 2.0f;
+        const int fill = juce::roundToInt(std::abs(v) * static_cast<float>(w) / 2.0f);
         if (v < 0.0f)
-            g.fillRect(area.withWidth(w / 2).withTrimmedLeft(static_cast<int>((1.0f + v) * half)));
+            g.fillRect(area.withWidth(w / 2).withTrimmedLeft(w / 2 - fill));
         else if (v > 0.0f)
-            g.fillRect(area.withTrimmedLeft(w / 2).withWidth(static_cast<int>(v * half)));
+            g.fillRect(area.withTrimmedLeft(w / 2).withWidth(fill));
     } else if (v > 0.0f) {
         g.fillRect(area.withTrimmedTop(static_cast<int>((1.0f - v) * static_cast<float>(area.getHeight()))));
     }

@@ -3,6 +3,7 @@
 #include "views/module_component.h"
 
 #include "look/colour_ids.h"
+#include "look/contrast.h"
 #include "patch/slots.h"
 #include "schema/metapatch.h"
 #include "views/layout.h"
@@ -276,8 +277,18 @@ void MVEModuleComponent::paintOverChildren(juce::Graphics& g)
         g.setColour(findColour(focused ? patchDarkColourId : patchLightColourId));
         g.fillRect(bounds.getRight() - 1, 0, 1, bounds.getHeight());
     }
-    if (dimmed)
+    if (dimmed) {
+        // The title bar and the type tab draw their own faded look with text kept readable; a
+        // veil over them would fade their text too far.
+        juce::RectangleList<int> veiled(bounds.withTrimmedTop(MVELayout::titlebarHeight));
+        if (typed)
+            if (const auto* tab = controlForParam(0))
+                veiled.subtract(tab->getBounds());
+        g.saveState();
+        g.reduceClipRegion(veiled);
         g.fillAll(findColour(backgroundColourId).withMultipliedAlpha(0.5f));
+        g.restoreState();
+    }
     if (dropShown) {
         g.setColour(findColour(textColourId));
         const int t = MVELayout::dropLineThickness;
@@ -416,8 +427,15 @@ void MVEModuleComponent::Titlebar::setHelp(const juce::String& t, const juce::St
 void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
 {
     const bool focused = module.isFocused();
-    const auto background = findColour(focused ? patchDarkColourId : patchLightColourId);
-    const auto text = findColour(focused ? patchDarkTextColourId : patchLightTextColourId);
+    auto background = findColour(focused ? patchDarkColourId : patchLightColourId);
+    auto text = findColour(focused ? patchDarkTextColourId : patchLightTextColourId);
+    auto subtitleColour = background.interpolatedWith(text, 0.5f);
+    if (module.isDimmed()) {
+        // Faded halfway into the view's background, its text still readable on it.
+        background = background.interpolatedWith(findColour(backgroundColourId), 0.5f);
+        text = MVEReadableOn(text.interpolatedWith(background, 0.5f), background);
+        subtitleColour = text;
+    }
     g.fillAll(background);
     auto area = getLocalBounds().reduced(MVELayout::titlebarInset);
     if (subtitle.isNotEmpty()) {
@@ -425,7 +443,7 @@ void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
                               .withExtraKerningFactor(MVELayout::subtitleKerning);
         const int width = static_cast<int>(std::ceil(font.getStringWidthFloat(subtitle))) + MVELayout::subtitleGap;
         g.setFont(font);
-        g.setColour(background.interpolatedWith(text, 0.5f));
+        g.setColour(subtitleColour);
         g.drawText(subtitle, area.removeFromLeft(width), juce::Justification::centredLeft, false);
     }
     if (title.isNotEmpty()) {

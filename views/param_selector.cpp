@@ -2,6 +2,7 @@
 
 #include "link/core/snapshot.h"
 #include "look/colour_ids.h"
+#include "look/contrast.h"
 #include "schema/metapatch.h"
 #include "schema/sources.h"
 #include "views/shared.h"
@@ -250,7 +251,11 @@ void MVEParamSelector::paintModuleType(juce::Graphics& g)
     const auto tab = juce::Rectangle<float>(r.getX() + 2.0f, -4.0f, r.getWidth() - 4.0f, bottom + 4.0f);
     const auto dark = findColour(patchDarkColourId);
     const auto light = findColour(patchLightColourId);
-    const auto colour = focused ? dark : light;
+    auto colour = focused ? dark : light;
+    // "None" (an empty slot) fades the tab halfway into the background, like the slot's title bar.
+    const bool none = valid && value == 0;
+    if (none)
+        colour = colour.interpolatedWith(findColour(backgroundColourId), 0.5f);
     const bool armed = pressed && hover;
     if (armed)
         g.setGradientFill(juce::ColourGradient::vertical(colour, r.getY() - 2.0f, focused ? light : dark, r.getY() + 8.0f));
@@ -258,7 +263,9 @@ void MVEParamSelector::paintModuleType(juce::Graphics& g)
         g.setColour(colour);
     g.fillRoundedRectangle(tab, 2.0f);
 
-    const auto ink = findColour(armed ? patchDarkTextColourId : patchLightTextColourId);
+    auto ink = findColour(armed ? patchDarkTextColourId : patchLightTextColourId);
+    if (none)
+        ink = MVEReadableOn(ink, colour);
     const auto strip = juce::Rectangle<float>(tab.getX(), r.getY(), tab.getWidth(), 16.0f);
     drawArrow(g, strip, valid ? ink : ink.withMultipliedAlpha(0.25f));
     g.setColour(valid ? ink : ink.withMultipliedAlpha(0.25f));

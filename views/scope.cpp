@@ -1,9 +1,13 @@
 #include "views/scope.h"
 
 #include "look/colour_ids.h"
+#include "look/contrast.h"
 #include "schema/metapatch.h"
 #include "schema/types.h"
 #include "views/shared.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -131,13 +135,25 @@ void MVEScopeComponent::resized()
 void MVEScopeComponent::paint(juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();
-    g.fillAll(findColour(patchDarkColourId));
-    g.setColour(findColour(patchLightColourId));
-    g.setFont(titleFont);
-    g.drawText(title, getLocalBounds().reduced(2).removeFromTop(16), juce::Justification::left, true);
-    if (values.empty())
-        return;
+    const auto background = findColour(patchDarkColourId);
+    g.fillAll(background);
+    if (!values.empty())
+        paintTrace(g, w, h);
 
+    // The label goes over the trace, on a patch of the background the trace stops at.
+    if (title.isEmpty())
+        return;
+    const auto strip = getLocalBounds().reduced(2).removeFromTop(16);
+    const int textWidth = static_cast<int>(std::ceil(titleFont.getStringWidthFloat(title)));
+    g.setColour(background);
+    g.fillRect(strip.withWidth(std::min(strip.getWidth(), textWidth + 4)).expanded(2, 0).withTop(0));
+    g.setColour(MVEReadableOn(findColour(patchLightColourId), background));
+    g.setFont(titleFont);
+    g.drawText(title, strip, juce::Justification::left, true);
+}
+
+void MVEScopeComponent::paintTrace(juce::Graphics& g, int w, int h)
+{
     trace.clear();
     float x = static_cast<float>(w - 1);
     trace.startNewSubPath(x, static_cast<float>(toY(values[0], h)));

@@ -46,6 +46,7 @@ private:
     void pushValue(float v);
     int toY(float v, int height) const;
     void showMenu();
+    void paintTrace(juce::Graphics& g, int w, int h);
 
     MVEEditor& editor;
     juce::String title, helpTitle, helpText;

@@ -1,6 +1,7 @@
 #include "views/text_button.h"
 
 #include "look/colour_ids.h"
+#include "look/contrast.h"
 
 MVETextButton::MVETextButton(MVEEditor& e) : editor(e)
 {
@@ -46,7 +47,7 @@ void MVETextButton::paint(juce::Graphics& g)
         return;
     auto colour = findColour(hovered ? patchDarkTextColourId : patchLightTextColourId);
     if (unlit)
-        colour = colour.interpolatedWith(fill, 0.5f);
+        colour = MVEReadableOn(colour.interpolatedWith(fill, 0.5f), fill);
     g.setColour(colour);
     g.setFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.05f));
     g.drawFittedText(text, getLocalBounds().reduced(2), juce::Justification::centred, 1);

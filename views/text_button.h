@@ -7,7 +7,7 @@
 
 // A small text button (a column's shortcut). It clicks on release inside, after hiding its help,
 // so whatever the click shows is not covered by a stale help line. An active button is drawn as
-// hovered; an unlit one draws its text at half contrast.
+// hovered; an unlit one draws its text at half contrast, never below the readable minimum.
 class MVETextButton : public juce::Component {
 public:
     explicit MVETextButton(MVEEditor& editor);

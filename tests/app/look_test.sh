@@ -57,6 +57,13 @@ appearance)
         run "look-editor-$name.png" connected MORVANE_SIMULATOR=1
         # The simulator's current patch is red: the bar takes the red row's bar colour.
         expect_pixel "$artefacts/look-editor-$name.png" 1300 104 440200 "$name red menu bar"
+        # An alert box: its icon sits inside it, left of the text, not at its corner.
+        settings_with "Appearance=$value" FeedbackSpeed=2
+        start_connected
+        reset_bank "$artefacts/look-alert-$name.png"
+        quit_by_ctrl_w
+        expect_pixel "$artefacts/look-alert-$name.png" 508 358 DF6461 "$name alert's top left corner"
+        echo "ok: $artefacts/look-alert-$name.png"
     done
     ;;
 noglx)

@@ -195,6 +195,8 @@ TEST(StatusMeters, PaintTable)
         { true, -0.5f, { 6, 2, 5, 16 } },  // the quarter left of the centre
         { true, 0.5f, { 11, 2, 5, 16 } },
         { true, 0.0f, {} },
+        { true, -0.02f, {} }, // under half a pixel: no sliver through the title
+        { true, 0.02f, {} },
         { false, 0.5f, { 1, 10, 20, 8 } }, // the lower half
         { false, -0.5f, {} },
         { false, 1.0f, { 1, 2, 20, 16 } },

@@ -1,6 +1,7 @@
 // The scope, the signal overview and the remote display, fed directly on a recording editor.
 #include "link/core/heatshrink.h"
 #include "look/colour_ids.h"
+#include "look/contrast.h"
 #include "look/lookandfeel.h"
 #include "schema/access.h"
 #include "schema/metapatch.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -95,6 +97,40 @@ TEST(Scope, KeepsOneValuePerColumn)
     scope.clearFeedback();
     EXPECT_TRUE(scope.history().empty());
     EXPECT_TRUE(scope.isBipolar()); // only a new source makes it unipolar again
+}
+
+TEST(Scope, LabelIsDrawnOverTheTraceReadably)
+{
+    RecordingEditor editor;
+    auto lookAndFeel = MakeMVELookAndFeel({ MVEColourSchemeModeLight, MVEColourSchemeColorRed });
+    MVEScopeComponent scope(editor);
+    scope.setLookAndFeel(lookAndFeel.get());
+    scope.setSize(200, 80);
+    scope.setValueSource(3);
+    // A level this high runs the trace through the label's rows.
+    for (int i = 0; i < 200; ++i)
+        scope.updateFeedbackWithSnapshot(snapshotWithLevel(3, 0.9f));
+    ASSERT_TRUE(scope.getTitle().isNotEmpty());
+    const auto withTrace = scope.createComponentSnapshot({ 0, 0, 200, 80 });
+    scope.clearFeedback();
+    const auto without = scope.createComponentSnapshot({ 0, 0, 200, 80 });
+    const auto background = scope.findColour(patchDarkColourId);
+    scope.setLookAndFeel(nullptr);
+
+    // The label's first pixels look the same with the trace as without; right of it the trace shows.
+    int changedUnderLabel = 0, changedBeyond = 0;
+    double strongest = 1.0;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 18; ++y) {
+            changedUnderLabel += withTrace.getPixelAt(x, y) != without.getPixelAt(x, y) ? 1 : 0;
+            strongest = std::max(strongest, double(MVEContrastRatio(without.getPixelAt(x, y), background)));
+        }
+    for (int x = 150; x < 200; ++x)
+        for (int y = 0; y < 18; ++y)
+            changedBeyond += withTrace.getPixelAt(x, y) != without.getPixelAt(x, y) ? 1 : 0;
+    EXPECT_EQ(changedUnderLabel, 0);
+    EXPECT_GT(changedBeyond, 40);
+    EXPECT_GE(strongest, 3.0);
 }
 
 TEST(Scope, AModulatorReplacedWholeClearsItsTrace)

@@ -36,4 +36,8 @@ juce::AlertWindow* findAlertWindow(const juce::String& title);
 // Dismisses every modal component and dispatches until they are gone.
 void dismissModalComponents();
 
+// The contrast ratio of two opaque colours from their relative luminances, computed here as the
+// accessibility guidelines define it, independently of the program's own helper.
+double contrastRatio(juce::Colour a, juce::Colour b);
+
 } // namespace MVETest

@@ -1,6 +1,8 @@
 #include "look/lookandfeel.h"
+#include "tests/gui/gui_test_support.h"
 
 #include <gtest/gtest.h>
+
 
 TEST(LookAndFeel, LatoIsTheDefaultTypefaceInEveryStyle)
 {
@@ -228,4 +230,76 @@ TEST(LookAndFeel, OtherTypefacesAreNotReplaced)
     const auto typeface = lookAndFeel->getTypefaceForFont(juce::Font("DejaVu Sans Mono", 12.0f, juce::Font::bold));
     EXPECT_NE(typeface, MVELookAndFeelFonts::instance().bold);
     EXPECT_NE(typeface->getName(), "Lato");
+}
+
+
+TEST(LookAndFeel, AlertIconSitsInsideTheBoxLeftOfTheTextAndStandsOut)
+{
+    const MVEColourScheme schemes[] = { lightRed, { MVEColourSchemeModeDark, MVEColourSchemeColorYellow } };
+    const juce::MessageBoxIconType icons[] = { juce::MessageBoxIconType::WarningIcon,
+                                               juce::MessageBoxIconType::QuestionIcon,
+                                               juce::MessageBoxIconType::InfoIcon };
+    for (const auto scheme : schemes)
+        for (const auto type : icons) {
+            SCOPED_TRACE(testing::Message() << "mode " << scheme.mode << ", icon " << int(type));
+            auto lookAndFeel = MakeMVELookAndFeel(scheme);
+            juce::AlertWindow alert("Reset bank", "All 128 patches of the bank are replaced.", type);
+            alert.setLookAndFeel(lookAndFeel.get());
+            alert.addButton("Yes", 1);
+            alert.addButton("No", 0);
+            const auto image = alert.createComponentSnapshot(alert.getLocalBounds());
+            const auto background = alert.findColour(juce::AlertWindow::backgroundColourId);
+            alert.setLookAndFeel(nullptr);
+
+            // The icon's pixels: those of the strip left of the text that are not the background.
+            juce::Rectangle<int> icon;
+            double strongest = 1.0;
+            for (int y = 3; y < image.getHeight() - 3; ++y)
+                for (int x = 3; x < 80; ++x) {
+                    const auto pixel = image.getPixelAt(x, y);
+                    if (pixel == background)
+                        continue;
+                    icon = icon.isEmpty() ? juce::Rectangle<int>(x, y, 1, 1) : icon.getUnion({ x, y, 1, 1 });
+                    strongest = std::max(strongest, MVETest::contrastRatio(pixel, background));
+                }
+            EXPECT_GE(icon.getX(), 10);
+            EXPECT_GE(icon.getY(), 24);
+            EXPECT_LE(icon.getRight(), 72);
+            EXPECT_LE(icon.getWidth(), 48);
+            EXPECT_LE(icon.getHeight(), 48);
+            EXPECT_GE(icon.getWidth(), 30);
+            EXPECT_GE(strongest, 3.0);
+        }
+}
+
+TEST(LookAndFeel, ProgressTextReadsOnBothSidesOfTheFillEdge)
+{
+    for (const auto scheme : { lightRed, MVEColourScheme { MVEColourSchemeModeDark, MVEColourSchemeColorYellow } }) {
+        SCOPED_TRACE(testing::Message() << "mode " << scheme.mode);
+        auto lookAndFeel = MakeMVELookAndFeel(scheme);
+        double progress = 0.5;
+        juce::ProgressBar bar(progress);
+        bar.setLookAndFeel(lookAndFeel.get());
+        bar.setSize(330, 20);
+        auto image = blankImage(330, 20);
+        {
+            juce::Graphics g(image);
+            lookAndFeel->drawProgressBar(g, bar, 330, 20, progress, "50%");
+        }
+        const auto empty = bar.findColour(juce::ProgressBar::backgroundColourId);
+        const auto fill = bar.findColour(juce::ProgressBar::foregroundColourId);
+        bar.setLookAndFeel(nullptr);
+
+        // The fill ends at the middle, through the text: the glyphs on each side stand out from
+        // what is behind them there.
+        auto strongest = [&](int from, int to, juce::Colour behind) {
+            double best = 1.0;
+            for (int x = from; x < to; ++x)
+                for (int y = 3; y < 17; ++y)
+                    best = std::max(best, MVETest::contrastRatio(image.getPixelAt(x, y), behind));
+            return best;
+        };
+        EXPECT_GE(strongest(155, 164, fill), 3.0);
+        EXPECT_GE(strongest(166, 175, empty), 3.0);
+    }
 }
