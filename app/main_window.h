@@ -9,7 +9,7 @@
 class MVEShared;
 
 // The single window: shows the connection screen or the editor.
-class MVEMainWindow : public juce::DocumentWindow, public juce::ApplicationCommandTarget {
+class MVEMainWindow : public juce::DocumentWindow, public juce::ApplicationCommandTarget, private juce::AsyncUpdater {
 public:
     enum class State : uint8_t { none = 0, connection = 1, editor = 2 };
 
@@ -33,6 +33,10 @@ public:
     MVEEditorComponent& editorComponent() { return editor; }
 
     void activeWindowStatusChanged() override;
+    // Each change of bounds publishes the minimum size to the window manager again, once the
+    // framework has written its own hints.
+    void resized() override;
+    void moved() override;
     // Takes the background of a new look and feel: the window keeps its own copy of the colour.
     void lookAndFeelChanged() override;
     void closeButtonPressed() override;
@@ -51,6 +55,8 @@ public:
     static constexpr int initialWidth = 1250, initialContentHeight = 690;
 
 private:
+    void handleAsyncUpdate() override;
+
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
     void centreWithinDisplay(juce::Point<int> size);
 

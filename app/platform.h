@@ -13,6 +13,11 @@ MVEColourSchemeMode MVESystemColourSchemeMode();
 // True when the system reports a colour-scheme mode the program can follow.
 bool MVESupportsSystemColourSchemeMode();
 
+// Publishes a minimum size (physical pixels) in the window manager's size hints of a native
+// window, keeping its other hints. The framework's own hints lose it whenever it moves or resizes
+// the window, so this follows every such change.
+void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
+
 // True when the display can run the OpenGL renderer; asked once, the answer is kept.
 bool MVEOpenGLIsUsable();
 

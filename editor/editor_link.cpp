@@ -62,6 +62,7 @@ bool MVEEditorComponent::connect()
     patchReceived = false;
     savePending = false;
     saveSent = false;
+    switchAfterSave = false;
     bankOperation = 0;
     modified = false;
     askBeforeDiscard = false;
@@ -69,6 +70,7 @@ bool MVEEditorComponent::connect()
     setEnabled(false);
     requestTime = 0;
     coalescing = false;
+    undoneWhileCoalescing = false;
     history->reset();
     patch = synth_patch_t {};
     patchNumber = 0;
@@ -92,6 +94,7 @@ void MVEEditorComponent::disconnect()
     bankOperation = 0;
     savePending = false;
     saveSent = false;
+    switchAfterSave = false;
     stopSaveTimers();
     stopChunkTransfer();
     stopFeedback();
@@ -127,19 +130,16 @@ void MVEEditorComponent::timerCallback()
     // Asked at every tick, so each repeat comes one second after the request it repeats.
     if (linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
-        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, saveSent)) {
+        // A sent save repeats on a schedule of its own.
+        if (saveSent)
+            repeatSaveIfDue(now);
+        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, false)) {
         case synth_remote_code_bank_list:
             requestBank();
             break;
         case synth_remote_code_patch:
             requestPatch();
             break;
-        case synth_remote_code_save: {
-            requestTime = now;
-            const uint8_t save = synth_remote_code_save;
-            sendRemoteCommandInOrder(&save, 1);
-            break;
-        }
         default:
             break;
         }
@@ -207,6 +207,8 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::patch_switched:
         if (bankOperation != 0)
             receivePatchSwitchedDuringTransfer();
+        else if (saveSent)
+            switchAfterSave = true;
         else
             receivePatchSwitched();
         break;
@@ -267,6 +269,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     updatePatchColor();
     coalescing = false;
+    undoneWhileCoalescing = false;
     bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
     setEnabled(true);
     repaint();
@@ -324,16 +327,19 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     saveSent = false;
     modified = false;
     auto& entry = bankEntries[static_cast<size_t>(patchNumber)];
-    if (length == 1 + synth_remote_name_bytes) {
+    // After a switch on the synthesizer the name may be the other place's.
+    if (length == 1 + synth_remote_name_bytes && !switchAfterSave) {
         str_copy(payload + 1, patch.name, synth_remote_name_bytes);
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     }
     bankEntries[savedEntry] = entry;
     setEnabled(true);
+    showHelp("Saved to place " + juce::String(patchNumber + 1), {});
     repaint();
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
+    followSwitchAfterSave();
 }
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)
