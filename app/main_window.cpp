@@ -6,6 +6,13 @@
 #include "app/shared.h"
 #include "app/zoom.h"
 
+namespace {
+
+// How often the window checks that its size hints still hold its minimum size.
+constexpr int hintsCheckMs = 500;
+
+} // namespace
+
 MVEMainWindow::ContentComponent::ContentComponent(MVEMainWindow& windowToUse) : window(windowToUse)
 {
     addChildComponent(window.connection);
@@ -39,7 +46,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     setResizeLimits(minimumWidth, minimumHeight, maximumSize, maximumSize);
     centreWithinDisplay(juce::Point<int>(initialWidth, initialContentHeight + getLookAndFeel().getDefaultMenuBarHeight()));
     setVisible(true);
-    triggerAsyncUpdate();
+    hintsTimer.startTimer(hintsCheckMs);
 
     connection.onConnect = [this] { setState(State::editor); };
     editor.onDisconnect = [this] { setState(State::connection); };
@@ -59,19 +66,7 @@ MVEMainWindow::~MVEMainWindow()
     clearContentComponent();
 }
 
-void MVEMainWindow::resized()
-{
-    DocumentWindow::resized();
-    triggerAsyncUpdate();
-}
-
-void MVEMainWindow::moved()
-{
-    DocumentWindow::moved();
-    triggerAsyncUpdate();
-}
-
-void MVEMainWindow::handleAsyncUpdate()
+void MVEMainWindow::publishMinimumSize()
 {
     auto* peer = getPeer();
     if (peer == nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 #include "link/connection_component.h"
 #include "editor/editor_component.h"
+#include "editor/timer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,7 +10,7 @@
 class MVEShared;
 
 // The single window: shows the connection screen or the editor.
-class MVEMainWindow : public juce::DocumentWindow, public juce::ApplicationCommandTarget, private juce::AsyncUpdater {
+class MVEMainWindow : public juce::DocumentWindow, public juce::ApplicationCommandTarget {
 public:
     enum class State : uint8_t { none = 0, connection = 1, editor = 2 };
 
@@ -33,10 +34,6 @@ public:
     MVEEditorComponent& editorComponent() { return editor; }
 
     void activeWindowStatusChanged() override;
-    // Each change of bounds publishes the minimum size to the window manager again, once the
-    // framework has written its own hints.
-    void resized() override;
-    void moved() override;
     // Takes the background of a new look and feel: the window keeps its own copy of the colour.
     void lookAndFeelChanged() override;
     void closeButtonPressed() override;
@@ -55,7 +52,10 @@ public:
     static constexpr int initialWidth = 1250, initialContentHeight = 690;
 
 private:
-    void handleAsyncUpdate() override;
+    // The window manager learns the minimum size from the window's size hints. The framework
+    // rewrites them without it whenever it moves or resizes the window, and sends them whenever
+    // it next talks to the display: a timer puts the minimum size back after any such rewrite.
+    void publishMinimumSize();
 
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
     void centreWithinDisplay(juce::Point<int> size);
@@ -64,6 +64,7 @@ private:
     MVEConnectionComponent connection;
     MVEEditorComponent editor;
     ContentComponent content;
+    MVETimer hintsTimer { [this] { publishMinimumSize(); } };
     State state = State::none;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEMainWindow)

@@ -13,9 +13,9 @@ MVEColourSchemeMode MVESystemColourSchemeMode();
 // True when the system reports a colour-scheme mode the program can follow.
 bool MVESupportsSystemColourSchemeMode();
 
-// Publishes a minimum size (physical pixels) in the window manager's size hints of a native
-// window, keeping its other hints. The framework's own hints lose it whenever it moves or resizes
-// the window, so this follows every such change.
+// Makes the window manager's size hints of a native window hold this minimum size (physical
+// pixels), keeping its other hints; writes them only when they lack it. Cheap enough to be called
+// periodically, which keeps it there when others rewrite the hints.
 void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
 
 // True when the display can run the OpenGL renderer; asked once, the answer is kept.

@@ -77,6 +77,10 @@ void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height)
     long supplied = 0;
     if (XGetWMNormalHints(display, window, &hints, &supplied) == 0)
         hints = XSizeHints {};
+    if ((hints.flags & PMinSize) != 0 && hints.min_width == width && hints.min_height == height) {
+        XSetErrorHandler(previous);
+        return;
+    }
     hints.flags |= PMinSize;
     hints.min_width = width;
     hints.min_height = height;
