@@ -20,8 +20,11 @@ constexpr juce::int64 importFileSizeMax = 1024 * 1024;
 // What the rename dialog says about names, and what it says when nothing would be left.
 juce::String renameHelp()
 {
-    return juce::String::fromUTF8("The Morvane keeps up to 15 characters: letters A to Z, digits, spaces, \xC2\xB0 and ")
-        + juce::String(synth_patch_name_signs) + ". Accented letters become their base letter.";
+    juce::String signs;
+    for (const char* sign = synth_patch_name_signs; *sign != 0; ++sign)
+        signs << juce::String::charToString(static_cast<juce::juce_wchar>(*sign)) << " ";
+    return juce::String::fromUTF8("The Morvane keeps up to 15 characters: letters A to Z, digits, spaces, \xC2\xB0 ")
+        + signs.trimEnd() + ". Accented letters become their base letter.";
 }
 const char* const emptyNameMessage = "The name needs at least one character the Morvane shows.";
 
