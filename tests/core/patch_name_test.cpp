@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-TEST(PatchName, RenameKeepsWhatTheSynthesizerShows)
+TEST(TypedPatchName, RenameKeepsWhatTheSynthesizerShows)
 {
     const struct {
         const char* typed;
@@ -44,7 +44,7 @@ TEST(PatchName, RenameKeepsWhatTheSynthesizerShows)
     }
 }
 
-TEST(PatchName, FilterFitsTheRoomLeftWithoutCuttingACharacter)
+TEST(TypedPatchName, FilterFitsTheRoomLeftWithoutCuttingACharacter)
 {
     const struct {
         const char* typed;
