@@ -11,18 +11,29 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-saves() { grep ' editor>synth F0 71 62 04 F7$' "$log" | cut -d' ' -f1; }
+saves() { { grep ' editor>synth F0 71 62 04 F7$' "$log" || true; } | cut -d' ' -f1; }
 answers() { grep -c ' synth>editor F0 71 62 04 ' "$log" || true; }
 focus() { xdotool windowfocus --sync "$(window_id)"; }
 
-# Randomize (Ctrl+Shift+N) makes the patch modified; Ctrl+S saves it.
+pieces() { grep -c ' editor>synth F0 71 62 00 ' "$log" || true; }
+# Presses $1 until the count of the messages named by $2 grows (a key pressed before the window
+# has the focus is lost); fails with $3.
+press_until_sent() {
+    local counter=$2 before attempt
+    before=$($counter)
+    for attempt in 1 2 3; do
+        focus
+        xdotool key "$1"
+        wait_for 3 eval '[ "$($counter)" -gt "$before" ]' && return
+    done
+    fail "$3"
+}
+save_count() { saves | wc -l; }
+# Randomize (Ctrl+Shift+N) makes the patch modified (a whole patch goes out); Ctrl+S saves it.
 edit_and_save() {
-    focus
-    xdotool key ctrl+shift+n
-    sleep 0.5
-    focus
-    xdotool key ctrl+s
-    wait_for 5 eval '[ -n "$(saves)" ]' || fail "no save sent"
+    press_until_sent ctrl+shift+n pieces "Randomize sent nothing"
+    sleep 0.3
+    press_until_sent ctrl+s save_count "no save sent"
 }
 
 # The slow synthesizer: every save answer leaves 4 s late.
@@ -59,10 +70,6 @@ sleep 4
 [ "$(saves | wc -l)" = 3 ] || fail "$(saves | wc -l) saves, not three"
 import -window root "$artefacts/saving-not-confirmed.png"
 # Usable again: another Randomize sends a whole patch.
-pieces=$(grep -c ' editor>synth F0 71 62 00 ' "$log" || true)
-focus
-xdotool key ctrl+shift+n
-wait_for 5 eval '[ "$(grep -c " editor>synth F0 71 62 00 " "$log")" -gt "$pieces" ]' \
-    || fail "the editor stays disabled after the save was given up"
+press_until_sent ctrl+shift+n pieces "the editor stays disabled after the save was given up"
 quit_by_ctrl_w
 echo "all ok"
