@@ -116,11 +116,18 @@ juce::StringArray MVEApplication::getMenuBarNames()
 
 juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juce::String&)
 {
-    return MVEMakeMenu(topLevelMenuIndex, commandManager);
+    if (topLevelMenuIndex != 0 || mainWindow == nullptr)
+        return MVEMakeMenu(topLevelMenuIndex, commandManager);
+    auto& editor = mainWindow->editorComponent();
+    return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.leftPatches(), editor.isReady()));
 }
 
 void MVEApplication::menuItemSelected(int menuItemID, int)
 {
+    if (menuItemID >= MVEMenuItemID::recoverFirst && mainWindow != nullptr) {
+        mainWindow->editorComponent().recoverLeftPatch(static_cast<uint32_t>(menuItemID - MVEMenuItemID::recoverFirst));
+        return;
+    }
     MVEMenuItemSelected(menuItemID);
 }
 

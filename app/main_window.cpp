@@ -34,7 +34,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     : DocumentWindow(title,
                      juce::LookAndFeel::getDefaultLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId),
                      DocumentWindow::allButtons, true),
-      shared(sharedToUse), connection(sharedToUse), editor(sharedToUse), content(*this)
+      shared(sharedToUse), programName(title), connection(sharedToUse), editor(sharedToUse), content(*this)
 {
     setResizable(true, true);
     setUsingNativeTitleBar(true);
@@ -50,6 +50,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
 
     connection.onConnect = [this] { setState(State::editor); };
     editor.onDisconnect = [this] { setState(State::connection); };
+    editor.onTitleChange = [this] { updateTitle(); };
 
     auto& commands = shared.applicationCommandManager();
     commands.registerAllCommandsForTarget(this);
@@ -112,6 +113,12 @@ void MVEMainWindow::setState(State newState)
     case State::none:
         break;
     }
+    updateTitle();
+}
+
+void MVEMainWindow::updateTitle()
+{
+    setName(state == State::editor ? editor.windowTitle(programName) : programName);
 }
 
 void MVEMainWindow::activeWindowStatusChanged()

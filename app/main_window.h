@@ -57,10 +57,13 @@ private:
     // it next talks to the display: a timer puts the minimum size back after any such rewrite.
     void publishMinimumSize();
 
+    // The program's name, followed in the editor by the patch name and its modified mark.
+    void updateTitle();
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
     void centreWithinDisplay(juce::Point<int> size);
 
     MVEShared& shared;
+    const juce::String programName;
     MVEConnectionComponent connection;
     MVEEditorComponent editor;
     ContentComponent content;

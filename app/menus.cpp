@@ -4,12 +4,15 @@
 #include "app/platform.h"
 
 #include "build_constants.h"
+#include "patch/left_patches.h"
+#include "views/patchname.h"
 
 #include <initializer_list>
 
 namespace {
 
 constexpr juce::CommandID separator = 0;
+const char* const recoverTitle = "Recover unsaved patch";
 
 // Adds the registered commands of the list; a separator is added only between two shown items.
 class MenuBuilder {
@@ -38,6 +41,13 @@ public:
         return *this;
     }
 
+    MenuBuilder& addItem(int itemID, const juce::String& text, bool enabled)
+    {
+        addPendingSeparator();
+        menu.addItem(itemID, text, enabled);
+        return *this;
+    }
+
     juce::PopupMenu build() { return std::move(menu); }
 
 private:
@@ -60,14 +70,30 @@ juce::StringArray MVEMenuBarNames()
     return { "File", "Edit", "View", "Help" };
 }
 
-juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManager& commands)
+juce::PopupMenu MVEMakeRecoverMenu(const synth_left_patches& left, bool enabled)
+{
+    juce::PopupMenu menu;
+    for (size_t i = 0; const auto* entry = left.at(i); ++i)
+        menu.addItem(MVEMenuItemID::recoverFirst + static_cast<int>(entry->serial),
+                     MVEPatchNameToString(entry->patch.name) + ", place " + juce::String(entry->place + 1) + ", "
+                         + juce::Time(entry->time_ms).formatted("%H:%M:%S"),
+                     enabled);
+    return menu;
+}
+
+juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManager& commands, juce::PopupMenu recover)
 {
     using namespace MVECommandID;
     MenuBuilder menu(commands);
     switch (topLevelMenuIndex) {
     case 0:
-        menu.add({ connect, disconnect, separator, renamePatch, savePatch, separator, importPatch, exportPatch,
-                   separator, importBank, exportBank, resetBank, separator, closeWindow });
+        menu.add({ connect, disconnect, separator, renamePatch, savePatch });
+        if (recover.getNumItems() > 0)
+            menu.addSubMenu(recoverTitle, std::move(recover));
+        else
+            menu.addItem(MVEMenuItemID::noRecovery, recoverTitle, false);
+        menu.add({ separator, importPatch, exportPatch, separator, importBank, exportBank, resetBank, separator,
+                   closeWindow });
         break;
     case 1:
         menu.add({ undo, redo, separator, cut, copy, paste, selectAll, separator, copyPatch, pastePatch, separator,

@@ -62,6 +62,8 @@ public:
     // Makes place `index` the edited patch (asking first when the edited patch is modified).
     virtual void bankSelectPatch(int index) = 0;
     virtual int bankCurrentPatchNumber() const = 0;
+    // Whether the edited patch differs from the one stored in its place.
+    virtual bool bankCurrentPatchIsModified() const { return false; }
     // The bank list's context menu for place `index`.
     virtual void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) = 0;
     // Reordering the bank; the bank list never calls it.

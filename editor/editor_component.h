@@ -8,6 +8,7 @@
 #include "link/core/undo_history.h"
 #include "app/settings.h"
 #include "link/midi_ports.h"
+#include "patch/left_patches.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
 #include "editor/editor.h"
@@ -60,6 +61,8 @@ public:
 
     // Called with no arguments when the link is gone or the user disconnected.
     std::function<void()> onDisconnect;
+    // Called when windowTitle() may read differently: another patch, name or modified state.
+    std::function<void()> onTitleChange;
 
     // Link ------------------------------------------------------------------------------------
     void start();
@@ -155,6 +158,15 @@ public:
     bool isSaving() const { return savePending; }
     // The help line's title: what the status bar says (tests).
     const juce::String& statusTitle() const { return statusBar.helpTitle(); }
+    bool bankCurrentPatchIsModified() const override { return modified; }
+    // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
+    // the stored one; the program's name alone before the bank list arrived.
+    juce::String windowTitle(const juce::String& programName) const;
+
+    // Modified patches left without saving (switching away, or the synthesizer switching), newest
+    // first. Recovering one loads it into the edited place as one undo step, without saving it.
+    const synth_left_patches& leftPatches() const { return *leftBehind; }
+    bool recoverLeftPatch(uint32_t serial);
 
     // Files -----------------------------------------------------------------------------------
     void renameCurrentPatch();
@@ -163,6 +175,8 @@ public:
     void importBank();
     void exportBank();
     void resetBank();
+    // Reads the patch file; when the edited place stores a patch other than the default one, the
+    // import waits for the user's "Replace". False when the file is no patch file.
     bool importPatchFromFilename(const juce::String& path);
     bool importBankFromFilename(const juce::String& path);
 
@@ -279,6 +293,11 @@ private:
                     std::function<void(const juce::File&)> chosen);
     void writeBankFile(const juce::File& file, const juce::MemoryBlock& block);
     void askToImportDroppedBank(const juce::String& path);
+    // "Import "<file>" into place n, replacing "<name>"?": "Replace" imports while the editor is
+    // ready on the same place, still storing the same patch.
+    void askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported);
+    // Loads the patch into the edited place and stores it there half a second later.
+    void importPatchNow(const synth_patch_t& imported);
     // "Are you sure?" under `title`; `action` runs on "Yes" while the editor is still ready.
     void askToConfirm(const juce::String& title, std::function<void()> action);
     void showFileError(const juce::String& title, const juce::String& message);
@@ -327,6 +346,10 @@ private:
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
+    // Keeps the edited patch in the left patches when it is modified.
+    void keepLeftPatch();
+    // Tells the window and the bank list when the title reads differently.
+    void updateModifiedMark();
     void patchDidChangeWhole(bool sendName = true);
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
     bool beginLocalChange();
@@ -440,6 +463,8 @@ private:
     double progress = 0.0;
     synth_bank_import_step_t bankStep { 0xFF, 0xFF, false };
     std::unique_ptr<BankPatches> bankPatches = std::make_unique<BankPatches>();
+    std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
+    juce::String shownTitle; // the window title last announced
     MVETimer bankStepTimer { [this] { startBankOperation(); } };
     MVETimer bankWatchdog { [this] { bankWatchdogDidFire(); } };
     EditorProgressWindow progressWindow { progress };

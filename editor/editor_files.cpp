@@ -83,6 +83,12 @@ bool loadFileToImport(const juce::String& path, juce::MemoryBlock& data)
     return false;
 }
 
+// Whether two bank entries show the same name and colour.
+bool sameEntry(const synth_patch_metadata_t& a, const synth_patch_metadata_t& b)
+{
+    return str_compare(a.name, b.name, synth_remote_name_bytes) && a.color == b.color;
+}
+
 } // namespace
 
 std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch)
@@ -158,6 +164,41 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
         showFileError("Import failed", "The file is not a valid patch file.");
         return false;
     }
+    // The import stores the patch: a place that holds more than the default patch is replaced
+    // only when the user says so.
+    if (!sameEntry(bankEntries[savedEntry], synth_patch_metadata_default())) {
+        askToReplaceWithImport(juce::File(path).getFileName(), imported);
+        return true;
+    }
+    importPatchNow(imported);
+    return true;
+}
+
+void MVEEditorComponent::askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported)
+{
+    const int number = patchNumber;
+    const synth_patch_metadata_t stored = bankEntries[savedEntry];
+    const auto message = "Import \"" + fileName + "\" into place " + juce::String(number + 1) + ", replacing \""
+                         + MVEPatchNameToString(stored.name) + "\"?";
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    // "Replace" answers 1 (Return), "Cancel" 0 (Escape).
+    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                     .withIconType(juce::MessageBoxIconType::QuestionIcon)
+                                     .withTitle("Replace patch?")
+                                     .withMessage(message)
+                                     .withButton("Replace")
+                                     .withButton("Cancel"),
+                                 [safe, number, stored, imported](int result) {
+                                     if (result != 1 || safe == nullptr || !safe->isReady() || safe->patchNumber != number)
+                                         return;
+                                     if (!sameEntry(safe->bankEntries[savedEntry], stored))
+                                         return;
+                                     safe->importPatchNow(imported);
+                                 });
+}
+
+void MVEEditorComponent::importPatchNow(const synth_patch_t& imported)
+{
     pushUndoCheckpoint();
     setEnabled(false);
     transactionTimer.stopTimer();
@@ -176,7 +217,6 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
     saveNow();
     repaintBankList();
     commandStatusChanged();
-    return true;
 }
 
 void MVEEditorComponent::exportCurrentPatch()

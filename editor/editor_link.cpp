@@ -313,6 +313,8 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
 
 void MVEEditorComponent::receivePatchSwitched()
 {
+    // The synthesizer left the edited patch on its own: its edits are kept for recovery.
+    keepLeftPatch();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     prepareForPatchChange();
     patchReceived = false;

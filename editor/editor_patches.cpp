@@ -29,6 +29,8 @@ void MVEEditorComponent::bankSelectPatch(int index)
     // Edits of the last few milliseconds count as changes too.
     flushPendingUpdate();
     if (!(modified && askBeforeDiscard)) {
+        // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
+        keepLeftPatch();
         switchToPatch(index);
         return;
     }
@@ -190,6 +192,7 @@ void MVEEditorComponent::followSwitchAfterSave()
 void MVEEditorComponent::commandStatusChanged()
 {
     shared.applicationCommandManager().commandStatusChanged();
+    updateModifiedMark();
 }
 
 juce::PropertiesFile* MVEEditorComponent::settings() const

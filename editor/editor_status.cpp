@@ -63,6 +63,7 @@ void MVEEditorComponent::setUpStatusBar()
 void MVEEditorComponent::repaintBankList()
 {
     bankList.update();
+    updateModifiedMark();
 }
 
 void MVEEditorComponent::bankShowPopupMenuForPatch(int, const juce::MouseEvent&)

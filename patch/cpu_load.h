@@ -11,6 +11,10 @@
 
 struct synth_metapatch_module_t;
 
+// The load in percent that a random patch's added effects and every variation of a patch stay
+// within.
+inline constexpr float synth_metapatch_load_limit = 85.0f;
+
 // Estimated load of the 960 module bytes of a patch in percent; 100 for a null patch.
 float synth_metapatch_cpu_load(const unsigned char* patch);
 

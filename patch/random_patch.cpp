@@ -168,7 +168,7 @@ unsigned draw_until(unsigned count, Draw&& draw, Accept&& accept)
 // ---------------------------------------------------------------------------------------------
 // The two shapes
 
-constexpr float load_limit = 85.0f;
+constexpr float load_limit = synth_metapatch_load_limit;
 
 // A random value base + rnd(range).
 struct spread_t {

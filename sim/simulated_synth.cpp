@@ -31,7 +31,15 @@ MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
     // malformed set before it gets here; a half-read set is never used.
     if (keepsLog && faultsFromEnvironment(setup, bad))
         setFaults(setup);
+    asksBeforeDiscard_ = keepsLog && askBeforeDiscardFromEnvironment();
+    peer_.remote().bank().ask_before_discard = asksBeforeDiscard_;
     thread_ = std::thread([this] { run(); });
+}
+
+bool MVESimulatedSynth::askBeforeDiscardFromEnvironment()
+{
+    const char* value = std::getenv("MORVANE_SIMULATOR_ASK_DISCARD");
+    return value != nullptr && std::string(value) == "1";
 }
 
 bool MVESimulatedSynth::faultsFromEnvironment(sim_fault_setup_t& setup, std::string& bad)
@@ -72,6 +80,7 @@ void MVESimulatedSynth::reset()
     {
         std::lock_guard lock(mutex_);
         peer_.reset();
+        peer_.remote().bank().ask_before_discard = asksBeforeDiscard_;
         outbox_.clear();
         delay_ = std::chrono::milliseconds(0);
         vanishAfterMs_ = 0;

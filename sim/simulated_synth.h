@@ -37,6 +37,8 @@
 //
 // MORVANE_SIMULATOR_FAULTS=<rules> sets fault rules from the start (syntax: sim_fault_setup_parse
 // in sim/core/sim_faults.h), so a bad link can be reproduced from outside the program.
+// MORVANE_SIMULATOR_ASK_DISCARD=1 makes the simulator report its "ask before discard" flag with
+// every patch, so that the editor asks before it leaves a modified patch.
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
@@ -58,6 +60,8 @@ public:
     // Reads MORVANE_SIMULATOR_FAULTS (an unset variable is an empty set); false with the first
     // malformed rule in `bad`.
     static bool faultsFromEnvironment(sim_fault_setup_t& setup, std::string& bad);
+    // Whether MORVANE_SIMULATOR_ASK_DISCARD is "1".
+    static bool askBeforeDiscardFromEnvironment();
     void setVersion(const juce::String& text);
     void setVersionBytes(const std::vector<uint8_t>& text);
     void setAnswersHandshake(bool answers);
@@ -118,6 +122,7 @@ private:
     std::deque<Pending> outbox_;
     std::chrono::milliseconds delay_ { 0 };
     bool quit_ = false;
+    bool asksBeforeDiscard_ = false;    // kept across reset(): it comes from the environment
     std::atomic<bool> portsPresent_ { true };
     uint32_t vanishAfterMs_ = 0;        // 0: the ports stay
     Clock::time_point vanishAt_ {};     // set when an input is first connected

@@ -2,6 +2,7 @@
 // "Morvane", so that the unmodified editor can be run against it on a desktop without the
 // hardware (choose the "Morvane" ports on the connection screen, without MORVANE_SIMULATOR).
 // MORVANE_SIMULATOR_LOG=<file> records every message in both directions.
+// MORVANE_SIMULATOR_ASK_DISCARD=1 sets the synthesizer's "ask before discard" flag.
 #include "sim/simulated_synth.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -54,7 +55,8 @@ int usage(std::FILE* to, int status)
                  "Offers a simulated Morvane on virtual ALSA MIDI ports named \"%s\" until interrupted.\n"
                  "  --step-delay MS  time the synthesizer takes for each bank import or export step\n"
                  "  --faults RULES   fault rules, as in MORVANE_SIMULATOR_FAULTS (e.g. drop:0x82:2,delay:0x84:300)\n"
-                 "Set MORVANE_SIMULATOR_LOG=<file> to record every message in both directions.\n",
+                 "Set MORVANE_SIMULATOR_LOG=<file> to record every message in both directions, and\n"
+                 "MORVANE_SIMULATOR_ASK_DISCARD=1 to have the editor ask before it leaves a modified patch.\n",
                  portName);
     return status;
 }

@@ -3,6 +3,7 @@
 #include "look/colour_ids.h"
 #include "views/patchname.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -12,6 +13,8 @@ constexpr int nameGap = 4;       // between the badge and the name
 constexpr int editTagWidth = 24;
 constexpr int editTagShift = 4;  // the tag sits this much left of the row's right square
 constexpr float cornerSize = 2.0f;
+constexpr float modifiedDotSize = 6.0f;
+constexpr float modifiedDotGap = 5.0f; // between the name and the dot
 constexpr uint8_t tintCount = 9;
 
 // "1" to "200", made once, so that painting a row builds no number text.
@@ -66,6 +69,7 @@ MVEBankComponent::Row MVEBankComponent::rowAt(int row) const
     r.name = MVEPatchNameToString(entry.name, sizeof entry.name);
     r.tint = entry.color < tintCount ? static_cast<uint32_t>(MVEColourSchemeColorForPatchColor[entry.color]) : 0u;
     r.current = row == delegate.bankCurrentPatchNumber();
+    r.modified = r.current && delegate.bankCurrentPatchIsModified();
     return r;
 }
 
@@ -127,10 +131,18 @@ void MVEBankComponent::paintListBoxItem(int row, juce::Graphics& g, int width, i
         g.fillAll(findColour(patchLightColourId));
 
     const auto badge = badgeBounds(height);
+    const auto& font = r.modified ? modifiedNameFont : nameFont;
     g.setColour(findColour(selected ? patchLightTextColourId : textColourId));
-    g.setFont(nameFont);
+    g.setFont(font);
     g.drawFittedText(r.name, badge.getRight() + nameGap, -1, width - badge.getRight() - 2, height,
                      juce::Justification::left, 1);
+    if (r.modified) {
+        // The dot follows the name, and stays clear of the "EDIT" tag of a long one.
+        const float nameEnd = static_cast<float>(badge.getRight() + nameGap) + font.getStringWidthFloat(r.name);
+        const float x = std::min(nameEnd + modifiedDotGap,
+                                 static_cast<float>(editTagBounds(width, height).getX()) - modifiedDotGap - modifiedDotSize);
+        g.fillEllipse(x, (static_cast<float>(height) - modifiedDotSize) * 0.5f, modifiedDotSize, modifiedDotSize);
+    }
 
     const auto badgeArea = badge.toFloat();
     g.setColour(MVELookAndFeelGetColorLight(r.tint));

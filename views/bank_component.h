@@ -7,7 +7,8 @@
 
 // The bank list: the synthesizer's 200 places, each with its number on a badge in the patch's
 // colour and its name; the edited place is selected and tagged "EDIT". A click switches to the
-// place, and the edited place can be dragged out of the window as a patch file. It holds no
+// place, and the edited place can be dragged out of the window as a patch file. While the edited
+// patch differs from the stored one, its name is italic and followed by a dot. It holds no
 // patch data: every row is read from the delegate when it is painted.
 class MVEBankComponent : public juce::Component,
                          public juce::ListBoxModel,
@@ -27,6 +28,7 @@ public:
         juce::String name;
         uint32_t tint = 0; // colour scheme tint of the badge, 0..8
         bool current = false; // the edited place: tagged "EDIT"
+        bool modified = false; // the edited place, not saved since it was changed
     };
     Row rowAt(int row) const;
 
@@ -53,6 +55,7 @@ private:
     MVEBankComponentDelegate& delegate;
     juce::ListBox list { "MVEBankComponent", this };
     juce::Font nameFont { 14.0f };
+    juce::Font modifiedNameFont { 14.0f, juce::Font::italic };
     juce::Font badgeFont { 11.0f, juce::Font::bold };
     juce::Font editFont { 11.0f };
 

@@ -40,7 +40,7 @@ wait_for() {
     done
 }
 
-window_id() { xdotool search --onlyvisible --name '^Morvane Editor$' 2>/dev/null | head -1; }
+window_id() { xdotool search --onlyvisible --name '^Morvane Editor( - .*)?$' 2>/dev/null | head -1; }
 has_window() { [ -n "$(window_id)" ]; }
 # True once the screen shows more than the black root window.
 painted() { import -window root "$1" && [ "$(convert "$1" -format '%[fx:mean>0.2]' info:)" = 1 ]; }
@@ -117,7 +117,12 @@ own_choosers_path() {
     ln -sf "$(command -v which)" "$HOME/bin/which"
     echo "$HOME/bin"
 }
-titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The window titled exactly $1 (a title such as "Replace patch?" is no pattern).
+titled() {
+    local pattern
+    pattern=$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')
+    xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null | head -1
+}
 shown() { [ -n "$(titled "$1")" ]; }
 gone() { [ -z "$(titled "$1")" ]; }
 # Opens the chooser titled $2 with the key $1 in the main window (none: it opens by itself),
@@ -136,6 +141,15 @@ choose_file() {
     sleep 0.3
     xdotool key Return
     wait_for 5 gone "$title" || fail "the chooser \"$title\" stays"
+}
+# Waits for the box titled $1 and answers it with the key $2 (Return: its first button, Escape:
+# its last); a screenshot of the box goes to $3 when given.
+answer_box() {
+    wait_for 10 shown "$1" || fail "no box \"$1\""
+    [ -z "${3:-}" ] || import -window root "$3"
+    xdotool windowfocus --sync "$(titled "$1")" 2>/dev/null || true
+    xdotool key "$2"
+    wait_for 5 gone "$1" || fail "the box \"$1\" stays"
 }
 # File > Reset Bank (the item above Close Window), confirmed with Yes in the question; a
 # screenshot of the question goes to $1 when given.

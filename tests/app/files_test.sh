@@ -114,6 +114,8 @@ rename_to "Other"
 names=$(sent "$round_trip_name")
 saves=$(sent "62 04 ")
 choose_file ctrl+o "Import patch" "$patch_file"
+# Place 1 stores a patch: the import asks before it replaces it.
+answer_box "Replace patch?" Return
 wait_for 5 eval '[ "$(sent "$round_trip_name")" -gt "$names" ]' || fail "the imported name was not sent"
 wait_for 5 eval '[ "$(sent "62 04 ")" -gt "$saves" ]' || fail "the imported patch was not saved"
 sleep 0.5

@@ -47,6 +47,7 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
                                        { 0, "", true },
                                        { renamePatch, "Rename patch", inEditor },
                                        { savePatch, "Save Patch", inEditor },
+                                       { MVEMenuItemID::noRecovery, "Recover unsaved patch", false },
                                        { 0, "", true },
                                        { importPatch, "Import Patch...", inEditor },
                                        { exportPatch, "Export Patch...", inEditor },

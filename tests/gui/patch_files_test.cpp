@@ -79,6 +79,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
             closeAlerts();
             continue;
         }
+        ASSERT_TRUE(answer("Replace patch?", 1)) << "the place stores a patch: asked first";
         EXPECT_FALSE(editor->isReady()) << "waits for the save from the start";
         EXPECT_TRUE(editor->isModified());
         ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));
@@ -142,6 +143,7 @@ TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
     EXPECT_FALSE(view.isInterestedInFileDrag({ folder.getChildFile("a.morvane-bank").getFullPathName() }));
     ASSERT_TRUE(view.isInterestedInFileDrag(drop));
     view.filesDropped(drop, 10, 10);
+    ASSERT_TRUE(answer("Replace patch?", 1));
     EXPECT_TRUE(samePatch(editor->currentPatch(), read)) << "reimports equal";
 
     const auto draggedFolder = dragged.getParentDirectory();

@@ -120,6 +120,7 @@ TEST_F(FilesFixture, AnImportIsSavedAtOnceSoASwitchRightAfterItKeepsIt)
     ASSERT_TRUE(file.replaceWithData(data.data(), data.size()));
     clearSent();
     ASSERT_TRUE(editor->importPatchFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(answer("Replace patch?", 1)) << "the place stores a patch: asked first";
     EXPECT_EQ(editor->statusTitle(), "Saving...");
     // The moment the whole patch is out, the synthesizer's panel switches.
     ASSERT_TRUE(waitFor([&] { return !sim.lastWholePatch().empty(); }));

@@ -7,11 +7,15 @@
 #include "patch/cpu_load.h"
 #include "patch/init.h"
 #include "patch/random.h"
+#include "patch/slots.h"
+#include "patch/variation.h"
 #include "schema/access.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
@@ -186,6 +190,14 @@ TEST_F(PatchTool, InvocationTable)
         {{"merge", "@out.syx", "@block.bin"}, 2, "", "morvane-patch: @out.syx: a merged bank is written only as a .morvane-bank file\n"},
         {{"random", "--seed", "x", "@out.syx"}, 2, "", "morvane-patch: --seed takes a whole number, not \"x\" (see morvane-patch --help)\n"},
         {{"random", "--seed", "1", "--max-load", "0.5", "@out.syx"}, 2, "", "morvane-patch: @out.syx: no random patch at most 0.5% load in 1000 draws\n"},
+        {{"random", "--max-load", "30,5", "@out.syx"}, 2, "", "morvane-patch: --max-load takes a percentage above 0, not \"30,5\" (see morvane-patch --help)\n"},
+        {{"mutate", "--seed", "1", "@bank.morvane-bank", "@out.syx"}, 2, "", "morvane-patch: @bank.morvane-bank: a bank, not a patch (split it first)\n"},
+        {{"mutate", "--strength", "1.5", "@block.bin", "@out.syx"}, 2, "", "morvane-patch: --strength takes a number from 0 to 1, not \"1.5\" (see morvane-patch --help)\n"},
+        {{"mutate", "--seed", "1", "@block.bin", "@out.morvane-bank"}, 2, "", "morvane-patch: @out.morvane-bank: a patch is not written as a bank (use merge)\n"},
+        {{"morph", "@block.bin", "@valid.morvane-patch", "@out.syx"}, 2, "", "morvane-patch: morph needs --at T (see morvane-patch --help)\n"},
+        {{"morph", "@block.bin", "@garbage.syx", "--at", "0.5", "@out.syx"}, 2, "", "morvane-patch: @garbage.syx: no complete patch in its SysEx messages\n"},
+        {{"convert", "--at", "0.5", "@block.bin", "@out.syx"}, 2, "", "morvane-patch: --at belongs to morph (see morvane-patch --help)\n"},
+        {{"diff", "--seed", "1", "@block.bin", "@block.bin"}, 2, "", "morvane-patch: --seed belongs to random and mutate (see morvane-patch --help)\n"},
         {{}, 2, "", "morvane-patch: no command given (see morvane-patch --help)\n"},
         {{"frobnicate"}, 2, "", "morvane-patch: unknown command \"frobnicate\" (see morvane-patch --help)\n"},
         {{"diff", "@block.bin"}, 2, "", "morvane-patch: wrong number of arguments for diff (see morvane-patch --help)\n"},
@@ -232,10 +244,23 @@ TEST_F(PatchTool, DiffNamesEachChangedParameterInTheEditorsWords)
 
     const result_t r = run({"diff", folder + "/a.syx", folder + "/b.syx"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Name: Louder \u2192 (empty)\n"
+    EXPECT_EQ(r.out, "Name: \"Louder\" \u2192 \"(empty)\"\n"
                      "Patch \u203A Volume: 100% \u2192 50%\n"
                      "OSC2: None \u2192 Bow (replaced)\n");
     EXPECT_EQ(run({"diff", folder + "/b.syx", folder + "/b.syx"}).status, 0);
+
+    // Names are quoted: a blank name and spaces at either end show.
+    const std::pair<const char*, const char*> names[] = {{"Pad", "Pad "}, {"", " "}, {"Say \"hi\"", "Pad"}};
+    const char* const expected[] = {"Name: \"Pad\" \u2192 \"Pad \"\n", "Name: \"\" \u2192 \" \"\n",
+                                    "Name: \"Say \\\"hi\\\"\" \u2192 \"Pad\"\n"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        b = a;
+        synth_patch_name_from_utf8(names[i].first, a.name);
+        synth_patch_name_from_utf8(names[i].second, b.name);
+        write_file(folder + "/a.syx", patch_file_bytes(a));
+        write_file(folder + "/c.syx", patch_file_bytes(b));
+        EXPECT_EQ(run({"diff", folder + "/a.syx", folder + "/c.syx"}).out, expected[i]);
+    }
 }
 
 TEST_F(PatchTool, ConvertBetweenFormsKeepsThePatch)
@@ -265,6 +290,25 @@ TEST_F(PatchTool, SplitThenMergeGivesTheBankBackByteForByte)
               0);
     EXPECT_EQ(read_file(folder + "/sparse.morvane-bank"), read_file(path("bank.morvane-bank")));
 
+    // The files as a shell lists them: each takes the place its name starts with.
+    std::vector<std::string> listed{"merge", folder + "/listed.morvane-bank"};
+    for (const std::string& name : folder_entries(folder + "/parts"))
+        listed.push_back(folder + "/parts/" + name);
+    ASSERT_EQ(run(listed).status, 0);
+    EXPECT_EQ(read_file(folder + "/listed.morvane-bank"), read_file(path("bank.morvane-bank")));
+    // A number that names no place is part of an ordinary name: the file takes the next place.
+    ASSERT_EQ(std::rename((folder + "/parts/005 Bass old2.morvane-patch").c_str(), (folder + "/parts/0050 Bass.syx").c_str()), 0);
+    ASSERT_EQ(std::rename((folder + "/parts/200 Last.morvane-patch").c_str(), (folder + "/parts/201 Last.syx").c_str()), 0);
+    ASSERT_EQ(run({"merge", folder + "/renamed.morvane-bank", folder + "/parts/001 Glass Bow.morvane-patch",
+                   folder + "/parts/0050 Bass.syx", folder + "/parts/201 Last.syx"})
+                  .status,
+              0);
+    const std::string renamed = read_file(folder + "/renamed.morvane-bank");
+    synth_patch_t places[synth_patch_bank_count];
+    ASSERT_TRUE(synth_bank_file_read(places, reinterpret_cast<const uint8_t*>(renamed.data()), renamed.size()));
+    EXPECT_STREQ(places[1].name, "Bass: (old)/2");
+    EXPECT_STREQ(places[2].name, "Last");
+
     // Every place, in order.
     ASSERT_EQ(run({"split", "--all", path("bank.morvane-bank"), folder + "/all"}).status, 0);
     std::vector<std::string> merge{"merge", folder + "/all.morvane-bank"};
@@ -292,10 +336,63 @@ TEST_F(PatchTool, RandomIsTheSamePatchForTheSameSeedAndKeepsTheLoadLimit)
         EXPECT_LE(synth_metapatch_cpu_load(patch.modules), 60.0f);
         EXPECT_STREQ(patch.name, (std::string("Random ") + seed).c_str());
     }
+    // Below the lightest random draw (about 40 %) the patch loses parts; any decimal works.
+    for (const char* load : {"30.5", "25.25"}) {
+        SCOPED_TRACE(load);
+        ASSERT_EQ(run({"random", "--seed", "4", "--max-load", load, folder + "/light.bin"}).status, 0);
+        const std::string block = read_file(folder + "/light.bin");
+        synth_patch_t patch{};
+        ASSERT_TRUE(synth_patch_read(patch, reinterpret_cast<const unsigned char*>(block.data()), block.size()));
+        EXPECT_LE(synth_metapatch_cpu_load(patch.modules), std::stof(load));
+        EXPECT_NE(synth_patch_slot(patch.modules, osc, 0)[0], synth_metapatch_module_osc_none);
+    }
     // Without a seed one is drawn and told.
     const result_t drawn = run({"random", folder + "/d.syx"});
     EXPECT_EQ(drawn.status, 0);
     EXPECT_EQ(drawn.out.rfind("seed ", 0), 0u);
+}
+
+synth_patch_t read_patch(const std::string& path)
+{
+    const std::string data = read_file(path);
+    synth_patch_t patch{};
+    EXPECT_TRUE(synth_patch_file_read(reinterpret_cast<const uint8_t*>(data.data()), data.size(), patch)) << path;
+    return patch;
+}
+
+TEST_F(PatchTool, MutateAndMorphRepeatForTheirSeedAndWriteTheFormTheEndingAsks)
+{
+    const std::string folder = scratch("vary");
+    const synth_patch_t original = read_patch(path("valid.morvane-patch"));
+    ASSERT_EQ(run({"mutate", "--seed", "7", path("valid.morvane-patch"), folder + "/a.syx"}).status, 0);
+    ASSERT_EQ(run({"mutate", "--seed", "7", path("valid.morvane-patch"), folder + "/b.syx"}).status, 0);
+    ASSERT_EQ(run({"mutate", "--seed", "8", "--strength", "0.6", path("block.bin"), folder + "/c.bin"}).status, 0);
+    EXPECT_EQ(read_file(folder + "/a.syx"), read_file(folder + "/b.syx"));
+    EXPECT_EQ(read_file(folder + "/c.bin").size(), synth_patch_block_size);
+    const synth_patch_t mutant = read_patch(folder + "/a.syx");
+    EXPECT_NE(std::memcmp(mutant.modules, original.modules, sizeof mutant.modules), 0);
+    EXPECT_TRUE(synth_patch_valid(mutant.modules));
+    EXPECT_STREQ(mutant.name, original.name);
+    // The default locks: volume and colour stay.
+    using general_view = synth_metapatch_access_general_general_t;
+    for (uint8_t param : {general_view::volume_index, general_view::color_index})
+        EXPECT_EQ(synth_patch_slot(mutant.modules, general, 0)[param], synth_patch_slot(original.modules, general, 0)[param]);
+    const result_t drawn = run({"mutate", path("valid.morvane-patch"), folder + "/d.syx"});
+    EXPECT_EQ(drawn.status, 0);
+    EXPECT_EQ(drawn.out.rfind("seed ", 0), 0u);
+
+    // Morph's end points are the patches; between them a valid patch.
+    const synth_patch_t other = read_patch(folder + "/c.bin");
+    for (const char* t : {"0", "1", "0.5"}) {
+        SCOPED_TRACE(t);
+        ASSERT_EQ(run({"morph", path("valid.morvane-patch"), folder + "/c.bin", "--at", t, folder + "/m.syx"}).status, 0);
+        const synth_patch_t morphed = read_patch(folder + "/m.syx");
+        EXPECT_TRUE(synth_patch_valid(morphed.modules));
+        if (std::string(t) != "0.5") {
+            const synth_patch_t& end = std::string(t) == "0" ? original : other;
+            EXPECT_EQ(std::memcmp(morphed.modules, end.modules, sizeof end.modules), 0);
+        }
+    }
 }
 
 TEST(PatchToolJson, StringsAreAlwaysValidJson)

@@ -19,9 +19,16 @@ int info(const std::vector<std::string>& files, bool json, std::string& out, std
 int diff(const std::string& a, const std::string& b, std::string& out, std::string& err);
 int convert(const std::string& in, const std::string& target, std::string& out, std::string& err);
 int split(const std::string& bank, const std::string& folder, bool all, std::string& out, std::string& err);
-// `files` are FILE or PLACE=FILE (places 1..200); a plain FILE takes the place after the previous.
+// `files` are FILE or PLACE=FILE (places 1..200). A FILE whose name starts with the place number
+// split writes ("003 Sim Bass.morvane-patch") takes that place; any other FILE takes the place
+// after the previous.
 int merge(const std::string& target, const std::vector<std::string>& files, std::string& out, std::string& err);
-// Draws random patches from `seed` until one is at most `max_load` percent.
+// Draws random patches from `seed` until one is at most `max_load` percent; when none is, the
+// lightest draw loses modulators, effects and oscillators until it is.
 int random(uint64_t seed, float max_load, const std::string& target, std::string& out, std::string& err);
+// A mutant of the patch `in` at `strength` (0..1) under the default locks.
+int mutate(const std::string& in, float strength, uint64_t seed, const std::string& target, std::string& out, std::string& err);
+// The morph of patches `a` and `b` at `t` (0..1).
+int morph(const std::string& a, const std::string& b, float t, const std::string& target, std::string& out, std::string& err);
 
 } // namespace morvane_patch

@@ -1,8 +1,10 @@
 // `diff`: two patches (or two banks, place by place) parameter by parameter in the editor's words.
+// Names are quoted, so a blank name or one with leading or trailing spaces shows.
 #include "tools/patch_tool/commands.h"
 
 #include "patch/slots.h"
 #include "tools/patch_tool/describe.h"
+#include "tools/patch_tool/json.h"
 
 #include <cstring>
 
@@ -65,7 +67,7 @@ std::string diff_patches(const synth_patch_t& a, const synth_patch_t& b, const s
 {
     std::string lines;
     if (patch_name(a) != patch_name(b))
-        lines += prefix + "Name: " + patch_name(a) + arrow + patch_name(b) + "\n";
+        lines += prefix + "Name: " + json_string(patch_name(a)) + arrow + json_string(patch_name(b)) + "\n";
     for (unsigned position = 0; position < slot_positions; ++position)
         diff_slot(a, b, slot_at(position), prefix, lines);
     if (lines.empty() && std::memcmp(a.modules, b.modules, sizeof a.modules) != 0)

@@ -4,6 +4,7 @@
 #include "tools/patch_tool/commands.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <random>
 
@@ -13,7 +14,7 @@ namespace {
 
 const char* const help_text =
     "Usage: morvane-patch COMMAND [OPTIONS] ARGUMENTS\n"
-    "Shows, compares, converts, splits, merges and draws patch and bank files of the Morvane.\n"
+    "Shows, compares, converts, splits, merges, draws and varies patch and bank files of the Morvane.\n"
     "\n"
     "Commands:\n"
     "  info [--json] FILE...          kind, name, colour, load estimate, slots and mappings of\n"
@@ -24,11 +25,21 @@ const char* const help_text =
     "  split [--all] BANK DIR         one patch file per place of BANK, named by place and name;\n"
     "                                 places holding the default patch only with --all\n"
     "  merge OUT.morvane-bank FILE... a bank of the patch files in place order; PLACE=FILE puts a\n"
-    "                                 file at PLACE (1..200); places not given hold the default patch\n"
+    "                                 file at PLACE (1..200), as does a name starting with the place\n"
+    "                                 split writes (\"003 Bass.morvane-patch\"); places not given hold\n"
+    "                                 the default patch\n"
     "  random [--seed N] [--max-load P] OUT\n"
-    "                                 a random patch of at most P percent load (default 100); the\n"
-    "                                 same seed gives the same patch, without one a seed is drawn\n"
-    "                                 and printed\n"
+    "                                 a random patch of at most P percent load (default 100; a low\n"
+    "                                 limit drops modulators, effects and the second oscillator);\n"
+    "                                 the same seed gives the same patch, without one a seed is\n"
+    "                                 drawn and printed\n"
+    "  mutate [--strength S] [--seed N] IN OUT\n"
+    "                                 a variation of the patch IN: each parameter changes with a\n"
+    "                                 chance and by a step that grow with S (0..1, default 0.3);\n"
+    "                                 volume, tuning, colour, module types and name stay; the same\n"
+    "                                 seed gives the same patch, without one a seed is drawn and printed\n"
+    "  morph A B --at T OUT           the way from patch A (T = 0) to patch B (T = 1): continuous\n"
+    "                                 values in between, everything else from the nearer patch\n"
     "\n"
     "File forms, read by content and written by the ending of the name:\n"
     "  .morvane-patch, .syx           patch file (the patch as SysEx messages)\n"
@@ -47,7 +58,9 @@ const char* const help_text =
     "  morvane-patch diff Old.morvane-patch New.morvane-patch\n"
     "  morvane-patch split Backup.morvane-bank patches\n"
     "  morvane-patch merge Live.morvane-bank Pad.morvane-patch 10=Bass.syx\n"
-    "  morvane-patch random --seed 42 --max-load 70 Surprise.morvane-patch\n";
+    "  morvane-patch random --seed 42 --max-load 70 Surprise.morvane-patch\n"
+    "  morvane-patch mutate --strength 0.2 --seed 7 Lead.morvane-patch Lead-7.morvane-patch\n"
+    "  morvane-patch morph Pad.morvane-patch Bell.morvane-patch --at 0.25 Between.morvane-patch\n";
 
 struct options_t
 {
@@ -56,7 +69,12 @@ struct options_t
     bool help = false;
     bool has_seed = false;
     uint64_t seed = 0;
+    bool has_max_load = false;
     float max_load = 100.0f;
+    bool has_strength = false;
+    float strength = 0.3f;
+    bool has_at = false;
+    float at = 0.0f;
     std::vector<std::string> words; // the command and its arguments
 };
 
@@ -66,14 +84,12 @@ int usage(std::string& err, const std::string& what)
     return failed;
 }
 
+// A decimal number with a point, whatever the locale ("30.5", "70").
 bool parse_number(const std::string& text, double& value)
 {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && end != nullptr && *end == 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    return !text.empty() && error == std::errc() && stop == end;
 }
 
 bool parse_options(const std::vector<std::string>& args, options_t& options, std::string& error)
@@ -115,6 +131,17 @@ bool parse_options(const std::vector<std::string>& args, options_t& options, std
                 return false;
             }
             options.max_load = float(load);
+            options.has_max_load = true;
+        } else if (a == "--strength" || a == "--at") {
+            double amount = 0;
+            if (!value(text))
+                return false;
+            if (!parse_number(text, amount) || !(amount >= 0 && amount <= 1)) {
+                error = a + " takes a number from 0 to 1, not \"" + text + "\"";
+                return false;
+            }
+            (a == "--at" ? options.at : options.strength) = float(amount);
+            (a == "--at" ? options.has_at : options.has_strength) = true;
         } else if (a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -160,8 +187,22 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         return usage(err, "--json belongs to info");
     if (options.all && command != "split")
         return usage(err, "--all belongs to split");
-    if ((options.has_seed || options.max_load != 100.0f) && command != "random")
-        return usage(err, "--seed and --max-load belong to random");
+    if (options.has_seed && command != "random" && command != "mutate")
+        return usage(err, "--seed belongs to random and mutate");
+    if (options.has_max_load && command != "random")
+        return usage(err, "--max-load belongs to random");
+    if (options.has_strength && command != "mutate")
+        return usage(err, "--strength belongs to mutate");
+    if (options.has_at != (command == "morph"))
+        return usage(err, options.has_at ? "--at belongs to morph" : "morph needs --at T");
+    // Without --seed a seed is drawn and told, so that the result can be made again.
+    const auto seed = [&] {
+        if (!options.has_seed) {
+            options.seed = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
+            out += "seed " + std::to_string(options.seed) + "\n";
+        }
+        return options.seed;
+    };
 
     if (command == "info" && !operands.empty())
         return info(operands, options.json, out, err);
@@ -173,15 +214,14 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         return split(operands[0], operands[1], options.all, out, err);
     if (command == "merge" && operands.size() >= 2)
         return merge(operands[0], {operands.begin() + 1, operands.end()}, out, err);
-    if (command == "random" && count(1)) {
-        if (!options.has_seed) {
-            options.seed = (uint64_t(std::random_device{}()) << 32) ^ std::random_device{}();
-            out += "seed " + std::to_string(options.seed) + "\n";
-        }
-        return random(options.seed, options.max_load, operands[0], out, err);
-    }
+    if (command == "random" && count(1))
+        return random(seed(), options.max_load, operands[0], out, err);
+    if (command == "mutate" && count(2))
+        return mutate(operands[0], options.strength, seed(), operands[1], out, err);
+    if (command == "morph" && count(3))
+        return morph(operands[0], operands[1], options.at, operands[2], out, err);
     if (command == "info" || command == "diff" || command == "convert" || command == "split" || command == "merge"
-        || command == "random")
+        || command == "random" || command == "mutate" || command == "morph")
         return usage(err, "wrong number of arguments for " + command);
     return usage(err, "unknown command \"" + command + "\"");
 }

@@ -1,5 +1,5 @@
-// The commands that write files: convert, split, merge and random. Every input is read and
-// checked before the first file is written.
+// The commands that write files: convert, split, merge, random, mutate and morph. Every input is
+// read and checked before the first file is written.
 #include "tools/patch_tool/commands.h"
 
 #include "link/core/bank_transfer.h"
@@ -7,6 +7,8 @@
 #include "patch/cpu_load.h"
 #include "patch/init.h"
 #include "patch/random.h"
+#include "patch/slots.h"
+#include "patch/variation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -60,6 +62,75 @@ bool parse_place(const std::string& argument, unsigned& place, std::string& file
     place = value;
     file = argument.substr(equals + 1);
     return true;
+}
+
+// The place split writes at the start of a file name ("003 Sim Bass.morvane-patch" is place 3):
+// one to three digits naming 1..200, then a space or the ending's dot. False for any other name.
+bool place_of_name(const std::string& file, unsigned& place)
+{
+    const size_t slash = file.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    unsigned value = 0;
+    size_t i = start;
+    for (; i < file.size() && i - start < 4 && file[i] >= '0' && file[i] <= '9'; ++i)
+        value = value * 10 + unsigned(file[i] - '0');
+    const size_t digits = i - start;
+    if (digits == 0 || digits > 3 || i >= file.size() || (file[i] != ' ' && file[i] != '.'))
+        return false;
+    if (value < 1 || value > synth_patch_bank_count)
+        return false;
+    place = value;
+    return true;
+}
+
+// Reads a patch file (any form); a bank is refused with `bank_refusal`.
+bool load_patch(const std::string& path, synth_patch_t& patch, std::string& err,
+                const char* bank_refusal = "a bank, not a patch (split it first)")
+{
+    loaded_t loaded;
+    if (!load_or_report(path, loaded, err))
+        return false;
+    if (loaded.is_bank()) {
+        report(err, path, bank_refusal);
+        return false;
+    }
+    patch = loaded.patch;
+    return true;
+}
+
+// Empties slot `m` of a typed section and unassigns every mapping that reaches it or, for a
+// modulator, takes its output as source or sidechain.
+void empty_slot(unsigned char* patch, uint8_t section, uint8_t m)
+{
+    synth_metapatch_init_slot(patch, section, m, 0);
+    const uint8_t list_value = synth_metapatch_module_list_value({section, m});
+    const uint8_t output = section == mod ? synth_metapatch_value_source_of_mod_slot(m) : uint8_t(synth_patch_source_none);
+    for (uint8_t k = 0; k < synth_patch_mapping_count; ++k) {
+        const unsigned char* b = synth_patch_slot(patch, mappings, k);
+        if (b[synth_patch_mapping_source] == synth_patch_source_none)
+            continue;
+        if (b[synth_patch_mapping_destination_module] == list_value
+            || (output != synth_patch_source_none
+                && (b[synth_patch_mapping_source] == output || b[synth_patch_mapping_sidechain] == output)))
+            synth_metapatch_init_slot(patch, mappings, k, 0);
+    }
+}
+
+// Lightens a patch until its load is at most `max_load`: empties the modulators from the last,
+// then the effects after the first from the last, bypasses the reverb, then empties the
+// oscillators after the first. False when even that is too heavy.
+bool lighten(unsigned char* patch, float max_load)
+{
+    const auto light = [&] { return synth_metapatch_cpu_load(patch) <= max_load; };
+    for (uint8_t m = synth_patch_modulator_count; m-- > 0 && !light();)
+        empty_slot(patch, mod, m);
+    for (uint8_t m = synth_patch_section(fx).slot_count; m-- > 1 && !light();)
+        empty_slot(patch, fx, m);
+    if (!light())
+        synth_metapatch_access_general_reverb_t{synth_patch_slot(patch, general, synth_metapatch_module_general_reverb)}.bypass(1);
+    for (uint8_t m = synth_patch_section(osc).slot_count; m-- > 1 && !light();)
+        empty_slot(patch, osc, m);
+    return light();
 }
 
 } // namespace
@@ -130,7 +201,10 @@ int merge(const std::string& target, const std::vector<std::string>& files, std:
     for (const std::string& argument : files) {
         unsigned place = next;
         std::string file = argument;
-        if (parse_place(argument, place, file) && (place < 1 || place > synth_patch_bank_count)) {
+        const bool placed = parse_place(argument, place, file);
+        if (!placed)
+            place_of_name(file, place);
+        if (placed && (place < 1 || place > synth_patch_bank_count)) {
             report(err, argument, "places run from 1 to 200");
             return failed;
         }
@@ -142,14 +216,8 @@ int merge(const std::string& target, const std::vector<std::string>& files, std:
             report(err, argument, "place " + std::to_string(place) + " is given twice");
             return failed;
         }
-        loaded_t loaded;
-        if (!load_or_report(file, loaded, err))
+        if (!load_patch(file, bank->patches[place - 1], err, "a bank cannot be a place of a bank"))
             return failed;
-        if (loaded.is_bank()) {
-            report(err, file, "a bank cannot be a place of a bank");
-            return failed;
-        }
-        bank->patches[place - 1] = loaded.patch;
         given[place - 1] = true;
         next = place + 1;
     }
@@ -168,12 +236,24 @@ int random(uint64_t seed, float max_load, const std::string& target, std::string
     dsp_random_set_source(&dsp_random_splitmix_t::source, &generator);
     constexpr int draws = 1000;
     synth_patch_t patch = synth_patch_default();
+    synth_patch_t lightest = patch;
+    float lightest_load = 0;
     bool found = false;
     for (int i = 0; i < draws && !found; ++i) {
         synth_metapatch_init_random(patch.modules);
-        found = synth_metapatch_cpu_load(patch.modules) <= max_load;
+        const float load = synth_metapatch_cpu_load(patch.modules);
+        found = load <= max_load;
+        if (i == 0 || load < lightest_load) {
+            lightest = patch;
+            lightest_load = load;
+        }
     }
     dsp_random_set_source(nullptr, nullptr);
+    // Random patches start around 40 % load; below that the lightest draw loses parts.
+    if (!found) {
+        patch = lightest;
+        found = lighten(patch.modules, max_load);
+    }
     if (!found) {
         char text[96];
         std::snprintf(text, sizeof text, "no random patch at most %.1f%% load in %d draws", double(max_load), draws);
@@ -183,6 +263,30 @@ int random(uint64_t seed, float max_load, const std::string& target, std::string
     synth_patch_name_from_utf8(("Random " + std::to_string(seed)).c_str(), patch.name);
     (void)out;
     return write_patch(patch, target, err) ? ok : failed;
+}
+
+} // namespace morvane_patch
+
+namespace morvane_patch {
+
+int mutate(const std::string& in, float strength, uint64_t seed, const std::string& target, std::string& out, std::string& err)
+{
+    synth_patch_t patch;
+    if (!load_patch(in, patch, err))
+        return failed;
+    synth_patch_mutate(patch, strength, synth_patch_locks_default(), seed, patch);
+    (void)out;
+    return write_patch(patch, target, err) ? ok : failed;
+}
+
+int morph(const std::string& a, const std::string& b, float t, const std::string& target, std::string& out, std::string& err)
+{
+    synth_patch_t first, second;
+    if (!load_patch(a, first, err) || !load_patch(b, second, err))
+        return failed;
+    synth_patch_morph(first, second, t, first);
+    (void)out;
+    return write_patch(first, target, err) ? ok : failed;
 }
 
 } // namespace morvane_patch
