@@ -1,9 +1,17 @@
 #include "app/main_window.h"
 
 #include "app/command_ids.h"
+#include "app/platform.h"
 #include "app/settings.h"
 #include "app/shared.h"
 #include "app/zoom.h"
+
+namespace {
+
+// How often the window checks that its size hints still hold its minimum size.
+constexpr int hintsCheckMs = 500;
+
+} // namespace
 
 MVEMainWindow::ContentComponent::ContentComponent(MVEMainWindow& windowToUse) : window(windowToUse)
 {
@@ -13,8 +21,13 @@ MVEMainWindow::ContentComponent::ContentComponent(MVEMainWindow& windowToUse) : 
 
 void MVEMainWindow::ContentComponent::resized()
 {
-    window.connection.setBounds(getLocalBounds());
-    window.editor.setBounds(getLocalBounds());
+    // A window made smaller than its limits anyway (a window manager that ignores them) clips
+    // the screens at the right and bottom instead of squeezing their layout.
+    const int minimumContentHeight = minimumHeight - getLookAndFeel().getDefaultMenuBarHeight();
+    const juce::Rectangle<int> bounds(juce::jmax(getWidth(), static_cast<int>(minimumWidth)),
+                                      juce::jmax(getHeight(), minimumContentHeight));
+    window.connection.setBounds(bounds);
+    window.editor.setBounds(bounds);
 }
 
 MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
@@ -33,6 +46,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     setResizeLimits(minimumWidth, minimumHeight, maximumSize, maximumSize);
     restoreBounds();
     setVisible(true);
+    hintsTimer.startTimer(hintsCheckMs);
 
     connection.onConnect = [this] { setState(State::editor); };
     editor.onDisconnect = [this] { setState(State::connection); };
@@ -57,6 +71,16 @@ MVEMainWindow::~MVEMainWindow()
     removeKeyListener(shared.applicationCommandManager().getKeyMappings());
     setMenuBar(nullptr);
     clearContentComponent();
+}
+
+void MVEMainWindow::publishMinimumSize()
+{
+    auto* peer = getPeer();
+    if (peer == nullptr)
+        return;
+    const double scale = juce::Desktop::getInstance().getGlobalScaleFactor() * peer->getPlatformScaleFactor();
+    MVEPublishMinimumWindowSize(peer->getNativeHandle(), juce::roundToInt(minimumWidth * scale),
+                                juce::roundToInt(minimumHeight * scale));
 }
 
 void MVEMainWindow::setState(State newState)

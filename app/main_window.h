@@ -2,6 +2,7 @@
 #include "app/window_placement.h"
 #include "link/connection_component.h"
 #include "editor/editor_component.h"
+#include "editor/timer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -57,6 +58,11 @@ public:
     static constexpr int initialWidth = 1250, initialContentHeight = 690;
 
 private:
+    // The window manager learns the minimum size from the window's size hints. The framework
+    // rewrites them without it whenever it moves or resizes the window, and sends them whenever
+    // it next talks to the display: a timer puts the minimum size back after any such rewrite.
+    void publishMinimumSize();
+
     // The program's name, followed in the editor by the patch name and its modified mark.
     void updateTitle();
     // Gives the window the size, limited to its resize limits and the display, centred on the display.
@@ -72,6 +78,7 @@ private:
     MVEConnectionComponent connection;
     MVEEditorComponent editor;
     ContentComponent content;
+    MVETimer hintsTimer { [this] { publishMinimumSize(); } };
     State state = State::none;
     bool remembersBounds = false;
 

@@ -13,6 +13,11 @@ MVEColourSchemeMode MVESystemColourSchemeMode();
 // True when the system reports a colour-scheme mode the program can follow.
 bool MVESupportsSystemColourSchemeMode();
 
+// Makes the window manager's size hints of a native window hold this minimum size (physical
+// pixels), keeping its other hints; writes them only when they lack it. Cheap enough to be called
+// periodically, which keeps it there when others rewrite the hints.
+void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
+
 // True when the display can run the OpenGL renderer; asked once, the answer is kept.
 bool MVEOpenGLIsUsable();
 

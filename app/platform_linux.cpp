@@ -2,6 +2,9 @@
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
 
 // Linux: no start-up work, no system font, no system colour scheme.
 
@@ -59,4 +62,29 @@ bool MVEOpenGLIsUsable()
 {
     static const bool usable = probeOpenGL();
     return usable;
+}
+
+void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height)
+{
+    // A connection of its own, kept open: the hints belong to the window, not to a connection.
+    static Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr || nativeWindow == nullptr)
+        return;
+    const auto window = static_cast<Window>(reinterpret_cast<uintptr_t>(nativeWindow));
+    // A window already gone must not end the program.
+    auto* previous = XSetErrorHandler(ignoreXError);
+    XSizeHints hints {};
+    long supplied = 0;
+    if (XGetWMNormalHints(display, window, &hints, &supplied) == 0)
+        hints = XSizeHints {};
+    if ((hints.flags & PMinSize) != 0 && hints.min_width == width && hints.min_height == height) {
+        XSetErrorHandler(previous);
+        return;
+    }
+    hints.flags |= PMinSize;
+    hints.min_width = width;
+    hints.min_height = height;
+    XSetWMNormalHints(display, window, &hints);
+    XSync(display, False);
+    XSetErrorHandler(previous);
 }

@@ -248,7 +248,6 @@ void MVEEditorComponent::finishExportingBank()
     endBankOperation();
     hideProgressWindow();
     showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
-    bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
     repaintBankList();
     if (bankSwitchDeferred) {
         bankSwitchDeferred = false;
@@ -295,7 +294,13 @@ void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
 
 void MVEEditorComponent::refreshBankEntry(int index)
 {
-    bankEntries[static_cast<size_t>(index)] = synth_patch_metadata(bankPatches->patches[index]);
+    const auto stored = synth_patch_metadata(bankPatches->patches[index]);
+    // An export leaves the edited patch as it is: its row keeps the edited name and colour, and
+    // only the saved entry learns what the place holds.
+    if (bankOperation == bankExport && index == patchNumber)
+        bankEntries[savedEntry] = stored;
+    else
+        bankEntries[static_cast<size_t>(index)] = stored;
 }
 
 void MVEEditorComponent::receivePatchSwitchedDuringTransfer()

@@ -17,7 +17,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
         entry = synth_patch_metadata_default();
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
     chopTimer.setCallback([this] { chopTimerDidTick(); });
-    saveAfterImportTimer.setCallback([this] { saveNow(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
     snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });

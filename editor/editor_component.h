@@ -31,6 +31,7 @@
 
 class MVEShared;
 class MVEAdvancedViewComponent;
+class MVEMenuGuard;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -178,6 +179,10 @@ public:
     bool showsPatchDifference() const { return patchCheck.reported(); }
     void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
+    // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
+    bool isSaving() const { return savePending; }
+    // The help line's title: what the status bar says (tests).
+    const juce::String& statusTitle() const { return statusBar.helpTitle(); }
     bool bankCurrentPatchIsModified() const override { return modified; }
     // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
     // the stored one; the program's name alone before the bank list arrived.
@@ -272,10 +277,11 @@ public:
     // Value source menus (editor_source_menu.cpp) ---------------------------------------------
     // The menu of an object standing for value source `source`, shown at the mouse: "Add
     // mapping to..." a destination while a mapping slot is free, and "Go to..." the mappings
-    // using the source. A choice counts only while the editor is ready and on the same patch.
+    // using the source. A choice counts only while the editor is ready and its patch is the one
+    // the menu was built from.
     void onRightClickFromObjectRepresentingValueSource(uint8_t source);
     juce::PopupMenu buildValueSourceMenu(uint8_t source);
-    void handleValueSourceMenuResult(int result, uint8_t source, int menuPatchNumber);
+    void handleValueSourceMenuResult(int result, uint8_t source, const MVEMenuGuard& guard);
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
@@ -381,6 +387,9 @@ private:
     void receiveModuleUpdate(const uint8_t* payload, size_t length);
     void receivePatchSwitched();
     void receiveSaveConfirmed(const uint8_t* payload, size_t length);
+    // A switch on the synthesizer while a sent save waits for its confirmation is followed
+    // once the save ends, confirmed or given up.
+    void followSwitchAfterSave();
     void receiveName(const uint8_t* payload, size_t length);
 
     // Read-back check (editor_check.cpp)
@@ -400,6 +409,9 @@ private:
     void timerCallback() override;
     void transactionTimerDidTick();
     void stopSaveTimers();
+    // Repeats an unconfirmed save or gives it up, on the schedule of save_repeat.h.
+    void repeatSaveIfDue(uint32_t now);
+    void giveUpSave();
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
@@ -458,10 +470,14 @@ private:
     bool patchReceived = false;
     bool savePending = false;
     bool saveSent = false;
+    uint8_t saveRepeats = 0;   // repeats of the sent save so far
+    uint32_t saveTime = 0;     // ms (framework counter) of the save or its latest repeat
+    bool switchAfterSave = false; // the synthesizer switched patches while the save was out
     bool modified = false;
     bool askBeforeDiscard = false;
     bool remoteEditPending = false;
     bool coalescing = false;
+    bool undoneWhileCoalescing = false; // an undo or redo came during a coalesced gesture
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
     bool askingToQuit = false;    // the question before quitting is open
@@ -511,7 +527,7 @@ private:
                                                      MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this },
                                                      MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this } } };
 
-    MVETimer transactionTimer, chopTimer, saveAfterImportTimer, saveAfterNamingTimer;
+    MVETimer transactionTimer, chopTimer, saveAfterNamingTimer;
 
     juce::OpenGLContext openGLContext;
 

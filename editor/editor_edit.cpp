@@ -25,8 +25,10 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
         return;
     transactionTimer.startIfIdle(transactionTimerMs);
     remoteEditPending = false;
-    if (!coalescing)
+    // An undo in the middle of a gesture ended its step: the gesture's next edit starts another.
+    if (!coalescing || undoneWhileCoalescing)
         pushUndoCheckpoint();
+    undoneWhileCoalescing = false;
     synth_patch_update_t update;
     synth_patch_transaction_process(patch.modules, &transaction, 1, update);
     pendingUpdate.merge(update);
@@ -35,6 +37,7 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
 void MVEEditorComponent::setTransactionCoalescence(bool coalesce)
 {
     coalescing = coalesce;
+    undoneWhileCoalescing = false;
 }
 
 void MVEEditorComponent::setModuleUpdate(uint8_t moduleIndex, uint8_t change)
@@ -148,6 +151,9 @@ bool MVEEditorComponent::canRedo() const
 
 void MVEEditorComponent::undo()
 {
+    // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
+    // afterwards is a step of its own, so redo keeps both.
+    undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
     if (!isReady() || !history->undo(patch))
         return;
     patchDidChangeWhole();
@@ -155,6 +161,7 @@ void MVEEditorComponent::undo()
 
 void MVEEditorComponent::redo()
 {
+    undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
     if (!isReady() || !history->redo(patch))
         return;
     patchDidChangeWhole();

@@ -4,6 +4,7 @@
 
 #include "link/core/patch_file.h"
 #include "look/colour_ids.h"
+#include "patch/name_rules.h"
 #include "patch/strings.h"
 #include "views/patchname.h"
 
@@ -13,10 +14,33 @@
 
 namespace {
 
-// What the rename field accepts.
-const char* const nameCharacters =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_+()[]{}!.;,:=+$*%@#&\"'\xC2\xB0/\\?| ";
-constexpr int nameCharactersMax = 16;
+// The largest file an import reads: a bank file is 204,800 bytes, a patch file far less.
+constexpr juce::int64 importFileSizeMax = 1024 * 1024;
+
+// What the rename dialog says about names, and what it says when nothing would be left.
+juce::String renameHelp()
+{
+    juce::String signs;
+    for (const char* sign = synth_patch_name_signs; *sign != 0; ++sign)
+        signs << juce::String::charToString(static_cast<juce::juce_wchar>(*sign)) << " ";
+    return juce::String::fromUTF8("The Morvane keeps up to 15 characters: letters A to Z, digits, spaces, \xC2\xB0 ")
+        + signs.trimEnd() + ". Accented letters become their base letter.";
+}
+const char* const emptyNameMessage = "The name needs at least one character the Morvane shows.";
+
+// The rename field takes only what the synthesizer keeps: typed or pasted text is mapped to the
+// characters it shows, as far as it fits in its 15 bytes with the text that stays.
+class PatchNameFilter : public juce::TextEditor::InputFilter {
+public:
+    juce::String filterNewText(juce::TextEditor& field, const juce::String& newInput) override
+    {
+        const int kept = field.getText().getNumBytesAsUTF8() - field.getHighlightedText().getNumBytesAsUTF8();
+        const int room = juce::jmax(0, static_cast<int>(synth_patch_name_kept_bytes) - kept);
+        char out[synth_patch_name_size];
+        synth_patch_name_filter(newInput.toRawUTF8(), out, static_cast<size_t>(room) + 1);
+        return juce::String::fromUTF8(out);
+    }
+};
 
 synth_file_time_t now()
 {
@@ -44,10 +68,16 @@ void showBox(const juce::String& title, const juce::String& message)
                                       nullptr);
 }
 
-// Reads a whole file to import; says so when it cannot.
+// Reads a whole file to import; says so when it cannot. A file too large to be a patch or a bank
+// is refused before it is read.
 bool loadFileToImport(const juce::String& path, juce::MemoryBlock& data)
 {
-    if (juce::File(path).loadFileAsData(data))
+    const juce::File file(path);
+    if (file.getSize() > importFileSizeMax) {
+        showBox("Import failed", "The file is too large to be a patch or bank file.");
+        return false;
+    }
+    if (file.loadFileAsData(data))
         return true;
     showBox("Import failed", "Unable to read the file.");
     return false;
@@ -218,7 +248,9 @@ void MVEEditorComponent::importPatchNow(const synth_patch_t& imported)
     savePending = true;
     sendRemotePatchNameUpdate();
     updatePatchColor();
-    saveAfterImportTimer.startTimer(500);
+    // The save follows the whole patch and the name at once: a switch on the synthesizer in a
+    // delay before it would leave the place without the import.
+    saveNow();
     repaintBankList();
     commandStatusChanged();
 }
@@ -307,22 +339,35 @@ void MVEEditorComponent::renameCurrentPatch()
     if (!isReady() || renameWindow != nullptr)
         return;
     const int number = patchNumber;
-    renameWindow = std::make_unique<juce::AlertWindow>("Rename patch " + juce::String(number + 1), "",
+    renameWindow = std::make_unique<juce::AlertWindow>("Rename patch " + juce::String(number + 1), renameHelp(),
                                                        juce::MessageBoxIconType::NoIcon);
     renameWindow->addTextEditor("name", MVEPatchNameToString(bankEntries[static_cast<size_t>(number)].name));
-    renameWindow->getTextEditor("name")->setInputRestrictions(nameCharactersMax, juce::String::fromUTF8(nameCharacters));
+    renameWindow->getTextEditor("name")->setInputFilter(new PatchNameFilter(), true);
     renameWindow->addButton("Rename", 1, juce::KeyPress(juce::KeyPress::returnKey));
     renameWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
+    // "Rename" closes the dialog only for a name with something left after trimming; otherwise
+    // the dialog says why and stays open.
+    for (auto* child : renameWindow->getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Rename")
+            button->onClick = [window = renameWindow.get()] {
+                char name[synth_patch_name_size];
+                if (synth_patch_name_for_rename(window->getTextEditorContents("name").toRawUTF8(), name) == 0) {
+                    window->setMessage(juce::String(emptyNameMessage) + "\n" + renameHelp());
+                    return;
+                }
+                window->exitModalState(1);
+            };
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     renameWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number](int result) {
         if (safe == nullptr)
             return;
         const std::unique_ptr<juce::AlertWindow> window = std::move(safe->renameWindow);
         const auto text = window != nullptr ? window->getTextEditorContents("name") : juce::String();
-        if (result != 1 || text.length() < 2 || !safe->isReady() || safe->patchNumber != number)
+        char name[synth_patch_name_size];
+        if (result != 1 || synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || safe->patchNumber != number
+            || !safe->beginLocalChange())
             return;
-        safe->pushUndoCheckpoint();
-        synth_patch_name_from_utf8(text.toRawUTF8(), safe->patch.name);
+        str_copy(name, safe->patch.name, synth_patch_name_size);
         str_copy(safe->patch.name, safe->bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);
         safe->sendRemotePatchNameUpdate();
         safe->modified = true;

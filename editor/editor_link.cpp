@@ -64,6 +64,7 @@ bool MVEEditorComponent::connect()
     patchReceived = false;
     savePending = false;
     saveSent = false;
+    switchAfterSave = false;
     bankOperation = 0;
     modified = false;
     askBeforeDiscard = false;
@@ -71,6 +72,7 @@ bool MVEEditorComponent::connect()
     setEnabled(false);
     requestTime = 0;
     coalescing = false;
+    undoneWhileCoalescing = false;
     history->reset();
     patch = synth_patch_t {};
     patchNumber = 0;
@@ -95,6 +97,7 @@ void MVEEditorComponent::disconnect()
     bankOperation = 0;
     savePending = false;
     saveSent = false;
+    switchAfterSave = false;
     stopSaveTimers();
     stopChunkTransfer();
     cancelPatchCheck();
@@ -134,19 +137,16 @@ void MVEEditorComponent::timerCallback()
     // Asked at every tick, so each repeat comes one second after the request it repeats.
     if (linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
-        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, saveSent)) {
+        // A sent save repeats on a schedule of its own.
+        if (saveSent)
+            repeatSaveIfDue(now);
+        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, false)) {
         case synth_remote_code_bank_list:
             requestBank();
             break;
         case synth_remote_code_patch:
             requestPatch();
             break;
-        case synth_remote_code_save: {
-            requestTime = now;
-            const uint8_t save = synth_remote_code_save;
-            sendRemoteCommandInOrder(&save, 1);
-            break;
-        }
         default:
             break;
         }
@@ -218,6 +218,8 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::patch_switched:
         if (bankOperation != 0)
             receivePatchSwitchedDuringTransfer();
+        else if (saveSent)
+            switchAfterSave = true;
         else
             receivePatchSwitched();
         break;
@@ -278,6 +280,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     updatePatchColor();
     coalescing = false;
+    undoneWhileCoalescing = false;
     bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
     setEnabled(true);
     repaint();
@@ -340,16 +343,23 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     saveSent = false;
     modified = false;
     auto& entry = bankEntries[static_cast<size_t>(patchNumber)];
-    if (length == 1 + synth_remote_name_bytes) {
+    // After a switch on the synthesizer the name may be the other place's.
+    if (length == 1 + synth_remote_name_bytes && !switchAfterSave) {
         str_copy(payload + 1, patch.name, synth_remote_name_bytes);
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     }
     bankEntries[savedEntry] = entry;
     setEnabled(true);
+    showHelp("Saved to place " + juce::String(patchNumber + 1), {});
     repaint();
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
+    if (switchAfterSave) {
+        // The synthesizer holds another place by now: no read-back of this one.
+        followSwitchAfterSave();
+        return;
+    }
     // The patch as stored is read back too.
     patchCheck.begin();
     requestPatchCheckIfDue();

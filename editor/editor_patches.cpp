@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "app/shared.h"
+#include "link/core/save_repeat.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int saveDelayMs = 500;
+const char* const saveNotConfirmed = "The Morvane did not confirm the save";
 
 bool isUnnamed(const char* name)
 {
@@ -85,10 +87,14 @@ void MVEEditorComponent::prepareForPatchChange()
     modified = false;
     transactionTimer.stopTimer();
     stopChunkTransfer();
-    // A save waiting for its naming or import delay would land on the next patch.
+    // A save waiting for its naming delay would land on the next patch: it is dropped, and the
+    // status bar no longer says "Saving...".
+    if (savePending)
+        showHelp(saveNotConfirmed, {});
     stopSaveTimers();
     savePending = false;
     saveSent = false;
+    switchAfterSave = false;
     pendingUpdate = synth_patch_update_t {};
     cancelPatchCheck();
     stopFeedback();
@@ -106,6 +112,7 @@ void MVEEditorComponent::save()
     // From here on the editor waits: no edit or switch may come between the name and the save.
     savePending = true;
     setEnabled(false);
+    showHelp("Saving...", {});
     if (!isUnnamed(patch.name)) {
         saveNow();
         return;
@@ -126,17 +133,60 @@ void MVEEditorComponent::saveNow()
         return;
     savePending = true;
     saveSent = true;
-    requestTime = juce::Time::getMillisecondCounter();
+    saveRepeats = 0;
+    saveTime = juce::Time::getMillisecondCounter();
     const uint8_t save = synth_remote_code_save;
     sendRemoteCommandInOrder(&save, 1);
     setEnabled(false);
+    showHelp("Saving...", {});
     commandStatusChanged();
 }
 
 void MVEEditorComponent::stopSaveTimers()
 {
-    saveAfterImportTimer.stopTimer();
     saveAfterNamingTimer.stopTimer();
+}
+
+void MVEEditorComponent::repeatSaveIfDue(uint32_t now)
+{
+    switch (synth_save_due_at(now, saveTime, saveRepeats)) {
+    case synth_save_due::repeat: {
+        ++saveRepeats;
+        saveTime = now;
+        const uint8_t save = synth_remote_code_save;
+        sendRemoteCommandInOrder(&save, 1);
+        break;
+    }
+    case synth_save_due::give_up:
+        giveUpSave();
+        break;
+    case synth_save_due::nothing:
+        break;
+    }
+}
+
+void MVEEditorComponent::giveUpSave()
+{
+    savePending = false;
+    saveSent = false;
+    // Whether the place holds what the editor shows is unknown: the patch stays modified, so
+    // that the user saves again and no switch discards it unasked.
+    modified = true;
+    showHelp(saveNotConfirmed, {});
+    setEnabled(true);
+    repaint();
+    repaintBankList();
+    commandStatusChanged();
+    restartSnapshotTimer();
+    followSwitchAfterSave();
+}
+
+void MVEEditorComponent::followSwitchAfterSave()
+{
+    if (!switchAfterSave)
+        return;
+    switchAfterSave = false;
+    receivePatchSwitched();
 }
 
 // Helpers ------------------------------------------------------------------------------------

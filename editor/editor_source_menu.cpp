@@ -2,7 +2,10 @@
 // from the source to a chosen destination, or the mappings that already use it.
 #include "editor/editor_component.h"
 
+#include "views/menu_guard.h"
 #include "views/shared.h"
+
+#include <memory>
 
 juce::PopupMenu MVEEditorComponent::buildValueSourceMenu(uint8_t source)
 {
@@ -11,11 +14,11 @@ juce::PopupMenu MVEEditorComponent::buildValueSourceMenu(uint8_t source)
     return menu;
 }
 
-void MVEEditorComponent::handleValueSourceMenuResult(int result, uint8_t source, int menuPatchNumber)
+void MVEEditorComponent::handleValueSourceMenuResult(int result, uint8_t source, const MVEMenuGuard& guard)
 {
-    // The answer may come after the link or the patch changed: act only on the patch the menu
-    // was built for.
-    if (!isReady() || patchNumber != menuPatchNumber)
+    // The answer may come after the link or the patch changed: act only on the patch and module
+    // bytes the menu was built from.
+    if (!isReady() || !guard.holds(*this))
         return;
     MVEHandleValueSourceMenuResult(*this, source, result);
 }
@@ -29,8 +32,8 @@ void MVEEditorComponent::onRightClickFromObjectRepresentingValueSource(uint8_t s
         return;
     const auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
     menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(this), source,
-                                 menuPatchNumber = patchNumber](int result) {
+                                 guard = std::make_shared<const MVEMenuGuard>(*this)](int result) {
         if (safe != nullptr)
-            safe->handleValueSourceMenuResult(result, source, menuPatchNumber);
+            safe->handleValueSourceMenuResult(result, source, *guard);
     });
 }

@@ -120,8 +120,12 @@ void MVEModuleComponent::clearContents()
     // A control deleted under a held mouse button never sees its release: end its gesture's undo
     // step here, or every later edit would join it.
     bool heldControl = false;
-    for (const auto& control : controls)
+    // Nor does a control deleted under the mouse see it leave: the help line would keep its name.
+    bool hoveredControl = false;
+    for (const auto& control : controls) {
         heldControl = heldControl || control->isMouseButtonDown(true);
+        hoveredControl = hoveredControl || control->isHovered() || control->isMouseOver(true);
+    }
     slots.fill(nullptr);
     everyAnswerControls.clear();
     reportedValueControls.fill(nullptr);
@@ -134,6 +138,8 @@ void MVEModuleComponent::clearContents()
     passive.clear();
     if (heldControl)
         editor.setTransactionCoalescence(false);
+    if (hoveredControl)
+        editor.hideHelp();
     setSize(getWidth(), MVELayout::titlebarHeight);
 }
 

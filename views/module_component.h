@@ -3,6 +3,7 @@
 #include "link/core/snapshot.h"
 #include "patch/transaction.h"
 #include "schema/records.h"
+#include "views/menu_guard.h"
 #include "views/param_component.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -62,8 +63,7 @@ public:
         bool canCopy = false;
         bool canPaste = false;
         uint8_t source = 0; // value source this module is, 0 when none
-        int patchNumber = -1;
-        std::array<unsigned char, synth_metapatch_module_bytes> bytes {};
+        MVEMenuGuard guard;
     };
 
     MVEModuleComponent(MVEEditor& editor, synth_metapatch_module_coords_t coords);

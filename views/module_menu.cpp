@@ -8,7 +8,6 @@
 #include "schema/sources.h"
 #include "views/shared.h"
 
-#include <cstring>
 
 MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled) const
 {
@@ -21,9 +20,7 @@ MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled
         context.source = synth_metapatch_value_source_of_mod_slot(coords.module);
     else if (coords.section == synth_metapatch_section_id_t::general && coords.module == 1)
         context.source = synth_patch_source_expression;
-    const auto& patch = editor.currentPatch();
-    context.patchNumber = editor.currentPatchNumber();
-    std::memcpy(context.bytes.data(), patch.modules, context.bytes.size());
+    context.guard.record(editor);
     return context;
 }
 
@@ -73,9 +70,7 @@ void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context
 {
     if (result == 0)
         return;
-    const auto& patch = editor.currentPatch();
-    if (editor.currentPatchNumber() != context.patchNumber
-        || std::memcmp(patch.modules, context.bytes.data(), context.bytes.size()) != 0)
+    if (!context.guard.holds(editor))
         return;
 
     if (result == copyItem) {

@@ -45,23 +45,27 @@ void MVEParamComponent::moduleFocusDidChange(bool) {}
 void MVEParamComponent::clearFeedback() {}
 void MVEParamComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t&) {}
 
-void MVEParamComponent::pushSetParamTransaction(unsigned char value)
+bool MVEParamComponent::pushSetParamTransaction(unsigned char value)
 {
     const auto transaction = synth_patch_transaction_set_param(coords, value);
-    if (wouldChangePatch(editor.currentPatch(), transaction))
-        editor.pushTransaction(transaction);
+    if (!wouldChangePatch(editor.currentPatch(), transaction))
+        return false;
+    editor.pushTransaction(transaction);
+    return true;
 }
 
-void MVEParamComponent::pushResetParamTransaction()
+bool MVEParamComponent::pushResetParamTransaction()
 {
     const auto transaction = synth_patch_transaction_reset_param(coords);
-    if (wouldChangePatch(editor.currentPatch(), transaction))
-        editor.pushTransaction(transaction);
+    if (!wouldChangePatch(editor.currentPatch(), transaction))
+        return false;
+    editor.pushTransaction(transaction);
+    return true;
 }
 
 juce::PopupMenu MVEParamComponent::buildMenu()
 {
-    menuPatchNumber = editor.currentPatchNumber();
+    recordMenuGuard();
     juce::PopupMenu menu;
     menu.addItem(resetItemId, "Reset");
     return menu;
@@ -69,11 +73,23 @@ juce::PopupMenu MVEParamComponent::buildMenu()
 
 void MVEParamComponent::handleMenuResult(int result)
 {
-    if (result == 0 || !isEnabled() || editor.currentPatchNumber() != menuPatchNumber || !recordIsLive())
+    if (result == 0 || !menuChoiceCounts())
         return;
     if (result == resetItemId)
         pushResetParamTransaction();
     resyncWithPatch();
+}
+
+void MVEParamComponent::recordMenuGuard()
+{
+    if (menuGuard == nullptr)
+        menuGuard = std::make_unique<MVEMenuGuard>();
+    menuGuard->record(editor);
+}
+
+bool MVEParamComponent::menuChoiceCounts() const
+{
+    return isEnabled() && menuGuard != nullptr && menuGuard->holds(editor) && recordIsLive();
 }
 
 void MVEParamComponent::showMenu()

@@ -1,8 +1,11 @@
 #pragma once
 #include "editor/editor.h"
+#include "views/menu_guard.h"
 #include "schema/records.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
 
 struct synth_patch_snapshot_t;
 
@@ -26,13 +29,15 @@ public:
     enum class FeedbackInterest { none, reportedValue, everyAnswer };
     virtual FeedbackInterest feedbackInterest() const { return FeedbackInterest::none; }
     // Push a set or reset of this parameter, unless the live byte already holds the result (a
-    // push that changes nothing would still open an undo step and drop the redo history).
-    virtual void pushSetParamTransaction(unsigned char value);
-    virtual void pushResetParamTransaction();
+    // push that changes nothing would still open an undo step and drop the redo history). True
+    // when the edit was pushed: only then may a gesture's coalescence begin.
+    virtual bool pushSetParamTransaction(unsigned char value);
+    virtual bool pushResetParamTransaction();
 
-    // The context menu. `buildMenu` makes it and remembers the patch it was made for;
+    // The context menu. `buildMenu` makes it and records the patch it was made for;
     // `handleMenuResult` acts on a chosen item only while the control is enabled, the same patch
-    // is edited and the slot still holds this parameter. Item 1 resets the parameter.
+    // is edited with the same module bytes and the slot still holds this parameter. Item 1
+    // resets the parameter.
     static constexpr int resetItemId = 1;
     virtual juce::PopupMenu buildMenu();
     virtual void handleMenuResult(int result);
@@ -60,10 +65,16 @@ protected:
     // pushes may have been dropped or updates ignored).
     void resyncWithPatch();
 
-    // Undo coalescence of one gesture: on after the gesture's first push, off when it ends.
+    // Undo coalescence of one gesture: on after the gesture's first push that changed the patch
+    // (before it, the gesture would join the previous, unrelated step), off when it ends.
     // Whatever turned it on turns it off: on release, when disabled and on destruction.
     void beginCoalescence();
     void endCoalescence();
+    // Every menu of the control: records the patch as it is when the menu is built, and tells
+    // whether a choice may still act (enabled, same patch and module bytes, record still live).
+    void recordMenuGuard();
+    bool menuChoiceCounts() const;
+
     // Called when the control is disabled mid-gesture; controls end their gesture state here.
     virtual void cancelGesture();
 
@@ -86,7 +97,8 @@ protected:
 
 private:
     bool coalescing = false;
-    int menuPatchNumber = -1;
+    // Made on the first menu, so that the hundreds of controls carry no copy of the patch.
+    std::unique_ptr<MVEMenuGuard> menuGuard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamComponent)
 };

@@ -58,7 +58,7 @@ void MVEParamDestinationSelector::pushSetParamTransaction2(unsigned char value)
 
 juce::PopupMenu MVEParamDestinationSelector::buildMenu()
 {
-    openedPatchNumber = editor.currentPatchNumber();
+    recordMenuGuard();
     goToTarget.reset();
     juce::PopupMenu menu;
     if (destinationModule >= 0 && destinationModule < synth_metapatch_slot_count) {
@@ -71,7 +71,7 @@ juce::PopupMenu MVEParamDestinationSelector::buildMenu()
 
 juce::PopupMenu MVEParamDestinationSelector::buildPressMenu()
 {
-    openedPatchNumber = editor.currentPatchNumber();
+    recordMenuGuard();
     if (param.type == nullptr)
         return {};
     return MVEPopupMenuForDestinationParam(uint8_t(destinationModule), uint8_t(destinationParam),
@@ -80,8 +80,8 @@ juce::PopupMenu MVEParamDestinationSelector::buildPressMenu()
 
 void MVEParamDestinationSelector::handleMenuResult(int result)
 {
-    // A choice counts only for the patch and slot the menu was made for.
-    if (!isEnabled() || editor.currentPatchNumber() != openedPatchNumber || !recordIsLive()) {
+    // A choice counts only for the patch and module bytes the menu was made from.
+    if (!menuChoiceCounts()) {
         repaint();
         return;
     }
@@ -93,15 +93,13 @@ void MVEParamDestinationSelector::handleMenuResult(int result)
             repaint();
             return;
         }
-        const bool moduleChanged = item.a != destinationModule;
-        const bool paramChanged = item.b != destinationParam;
-        if (moduleChanged)
-            pushSetParamTransaction(item.a);
-        if (paramChanged) {
-            if (moduleChanged)
+        // The parameter joins the module's step only when the module's push changed the patch.
+        const bool modulePushed = item.a != destinationModule && pushSetParamTransaction(item.a);
+        if (item.b != destinationParam) {
+            if (modulePushed)
                 editor.setTransactionCoalescence(true);
             pushSetParamTransaction2(item.b);
-            if (moduleChanged)
+            if (modulePushed)
                 editor.setTransactionCoalescence(false);
         }
         // Shows what the patch holds, in case a push was dropped.

@@ -142,7 +142,6 @@ juce::PopupMenu MVEParamKnob::buildMenu()
     if (param.type == nullptr || !recordIsLive())
         return {};
     auto menu = MVEParamComponent::buildMenu();
-    mappingMenuPatchNumber = editor.currentPatchNumber();
     auto& patch = editor.currentPatch();
     const bool freeSlot = synth_metapatch_first_unassigned_mapping_slot(patch.modules) < synth_metapatch_mappings_slot_count;
     const auto addSubMenu = [&menu](const char* name, juce::PopupMenu sub) {
@@ -167,7 +166,7 @@ void MVEParamKnob::handleMenuResult(int result)
         MVEParamComponent::handleMenuResult(result);
         return;
     }
-    if (!isEnabled() || editor.currentPatchNumber() != mappingMenuPatchNumber || !recordIsLive())
+    if (!menuChoiceCounts())
         return;
     auto& patch = editor.currentPatch();
     // The free slot is found again: the patch may have changed while the menu was open.
@@ -330,10 +329,11 @@ void MVEParamKnob::mouseDrag(const juce::MouseEvent& e)
     value = static_cast<unsigned char>(target);
     updateBubbleText();
     scheduleRepaint();
-    pushSetParamTransaction(value);
-    // After the gesture's first push, so a drag that starts against a limit still becomes one
-    // undo step once it moves away from it.
-    beginCoalescence();
+    // After the gesture's first push that changed the patch, so a drag that starts against a
+    // limit still becomes one undo step once it moves away from it, and never joins the step
+    // before it.
+    if (pushSetParamTransaction(value))
+        beginCoalescence();
 }
 
 void MVEParamKnob::mouseUp(const juce::MouseEvent& e)

@@ -111,7 +111,6 @@ private:
     bool bipolar = false;
     bool representsSource = false;
     uint8_t valueSource = 0;
-    int mappingMenuPatchNumber = -1;
     PopupDisplay bubble { *this };
     MVETimer bubbleTimer;
 

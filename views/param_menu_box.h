@@ -49,7 +49,6 @@ protected:
     bool overStrip = false;
     bool valid = false;
     bool menuOpen = false;
-    int openedPatchNumber = -1;
     std::optional<synth_metapatch_module_coords_t> goToTarget;
 
 private:

@@ -140,7 +140,6 @@ std::optional<synth_metapatch_module_coords_t> MVEParamSelector::sourceModule() 
 juce::PopupMenu MVEParamSelector::buildMenu()
 {
     auto menu = MVEParamComponent::buildMenu();
-    openedPatchNumber = editor.currentPatchNumber();
     goToTarget = sourceModule();
     if (goToTarget) {
         const auto listValue = synth_metapatch_module_list_value(*goToTarget);
@@ -151,7 +150,7 @@ juce::PopupMenu MVEParamSelector::buildMenu()
 
 juce::PopupMenu MVEParamSelector::buildPressMenu()
 {
-    openedPatchNumber = editor.currentPatchNumber();
+    recordMenuGuard();
     if (param.type == nullptr)
         return {};
     const auto current = valid ? uint8_t(value) : uint8_t(255);
@@ -160,8 +159,8 @@ juce::PopupMenu MVEParamSelector::buildPressMenu()
 
 void MVEParamSelector::handleMenuResult(int result)
 {
-    // A choice counts only for the patch and module type the menu was made for.
-    const bool current = isEnabled() && editor.currentPatchNumber() == openedPatchNumber && recordIsLive();
+    // A choice counts only for the patch and module bytes the menu was made from.
+    const bool current = menuChoiceCounts();
     const auto item = synth_menu_item_decode(result);
     if (item.kind == synth_menu_item_ordinal) {
         if (current && param.type != nullptr && item.a < param.type->ordinal_value_count && item.a != value)

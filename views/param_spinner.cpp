@@ -27,11 +27,12 @@ void MVEParamSpinner::update(unsigned char v, int)
         setShownValue(v);
 }
 
-void MVEParamSpinner::setValue(int v)
+bool MVEParamSpinner::setValue(int v)
 {
     v = std::clamp(v, minimum, maximum);
-    pushSetParamTransaction(static_cast<unsigned char>(v));
+    const bool pushed = pushSetParamTransaction(static_cast<unsigned char>(v));
     setShownValue(v);
+    return pushed;
 }
 
 void MVEParamSpinner::resized()
@@ -129,8 +130,8 @@ void MVEParamSpinner::mouseDrag(const juce::MouseEvent& e)
     const int target = std::clamp(valueAtStart - change, minimum, maximum);
     if (target != value) {
         stopTimer();
-        setValue(target);
-        beginCoalescence();
+        if (setValue(target))
+            beginCoalescence();
     }
     const int newDirection = change < 0 ? 1 : (change > 0 ? -1 : 0);
     if (newDirection != direction) {

@@ -8,8 +8,8 @@ public:
     MVEParamSpinner(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
 
     void update(unsigned char value, int paramIndex) override;
-    // Clamps to the range, pushes and shows the value.
-    void setValue(int value);
+    // Clamps to the range, pushes and shows the value; true when the push changed the patch.
+    bool setValue(int value);
 
     int getValue() const { return value; }
     int getMinimum() const { return minimum; }

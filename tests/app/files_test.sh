@@ -67,17 +67,39 @@ wait_for 5 test -s "$again" || fail "no second bank file"
 cmp "$exported" "$again" || fail "the bank differs after the round trip"
 
 # Ctrl+R renames the patch: the dialog sends the new name (0x87).
-rename_to() {
-    focus
-    xdotool key ctrl+r
-    wait_for 5 shown "Rename patch 1" || fail "no rename dialog"
+# A key pressed before the window has taken the focus back from a closed dialog is lost: Ctrl+R is
+# pressed again until the dialog shows (a second one never opens).
+type_new_name() {
+    local attempt
+    for attempt in 1 2 3; do
+        focus
+        xdotool key ctrl+r
+        wait_for 3 shown "Rename patch 1" && break
+    done
+    shown "Rename patch 1" || fail "no rename dialog"
     xdotool windowfocus --sync "$(titled "Rename patch 1")" 2>/dev/null || true
     xdotool key ctrl+a
     xdotool type --delay 10 "$1"
+}
+rename_to() {
+    type_new_name "$1"
     [ -z "${2:-}" ] || import -window root "$artefacts/$2"
     xdotool key Return
     wait_for 5 gone "Rename patch 1" || fail "the rename dialog stays"
 }
+# Spaces at both ends are trimmed; a name of spaces alone is refused in the dialog, which stays.
+rename_to "  Spaced  "
+# "Spaced", as the envelope writes it.
+wait_for 5 eval '[ "$(sent "62 07 53 70 61 61 63 65 64 00 F7")" -ge 1 ]' || fail "\"Spaced\" was not sent trimmed"
+names=$(sent "62 07 ")
+type_new_name "   "
+xdotool key Return
+sleep 0.5
+shown "Rename patch 1" || fail "a name of spaces closed the dialog"
+import -window root "$artefacts/files-rename-refused.png"
+xdotool key Escape
+wait_for 5 gone "Rename patch 1" || fail "Escape left the rename dialog open"
+[ "$(sent "62 07 ")" = "$names" ] || fail "a name of spaces was sent"
 round_trip_name="62 07 52 6F 75 6E 64 20 54 72 69 70 00" # "Round Trip"
 rename_to "Round Trip" files-rename.png
 wait_for 5 eval '[ "$(sent "$round_trip_name")" -ge 1 ]' || fail "the new name was not sent"

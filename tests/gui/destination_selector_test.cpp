@@ -97,8 +97,10 @@ TEST_F(DestinationFixture, ChoicePushesChangedBytesAsOneUndoStep)
     EXPECT_EQ(editor.count(RecordingEditor::Call::push), 1);
     EXPECT_EQ(editor.count(RecordingEditor::Call::coalesce), 0);
 
-    // Module and position: two transactions between coalescence on and off.
+    // Module and position: two transactions between coalescence on and off. A choice counts only
+    // on the bytes its menu was built from, so the menu opens anew.
     const uint8_t mapping1 = synth_metapatch_module_list_value({ mappings, 0 });
+    selector->buildPressMenu();
     editor.calls.clear();
     selector->handleMenuResult(0x10000 | mapping1 << 8 | 0);
     ASSERT_EQ(editor.calls.size(), 4u);
@@ -110,6 +112,7 @@ TEST_F(DestinationFixture, ChoicePushesChangedBytesAsOneUndoStep)
     EXPECT_EQ(synth_patch_param(editor.patch.modules, destination)[0], mapping1);
 
     // A position the slot does not have, or a module byte of 64 or more, pushes nothing.
+    selector->buildPressMenu();
     editor.calls.clear();
     selector->handleMenuResult(0x10000 | osc1 << 8 | 0x81);
     selector->handleMenuResult(0x10000 | 70 << 8 | 0);

@@ -41,7 +41,7 @@ TEST(ParamComponent, PushesOnlyWhatChangesTheLiveByte)
     EXPECT_EQ(editor.edits(), "set 100, reset");
 }
 
-TEST(ParamComponent, MenuActsOnlyWhileItsPatchAndRecordAreLive)
+TEST(ParamComponent, MenuActsOnlyWhileItsPatchBytesAndRecordAreLive)
 {
     constexpr synth_metapatch_param_coords_t fxBus { fx, 0, 1 };
     struct Case {
@@ -56,6 +56,7 @@ TEST(ParamComponent, MenuActsOnlyWhileItsPatchAndRecordAreLive)
         { "module type changed",
           [](RecordingEditor& e, auto&) { synth_metapatch_slot_bytes(e.patch.modules, synth_metapatch_module_coords_t { fx, 0 })[0] = 2; },
           "" },
+        { "an edit elsewhere in the patch", [](RecordingEditor& e, auto&) { e.patch.modules[3] ^= 1; }, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

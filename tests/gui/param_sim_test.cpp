@@ -196,3 +196,52 @@ TEST_F(ParamSimFixture, AMenuChoiceAfterAPanelTypeChangePushesNothing)
     EXPECT_EQ(countSent([fxModule](const Sent& m) { return !m.payload.empty() && m.payload[0] == fxModule; }), 0u);
     forgetRemovedControl(box.get());
 }
+
+// Ctrl+Z during a held drag undoes the drag so far; what the drag edits afterwards is a step of
+// its own, which undo and redo both keep.
+TEST_F(ParamSimFixture, AnUndoDuringAHeldDragEndsItsStep)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    ASSERT_EQ(live(volume), 127);
+    harness.move(knobCentre, time);
+    harness.press(knobCentre, time += 10);
+    for (int i = 1; i <= 10; ++i)
+        dragStep(i);
+    EXPECT_EQ(live(volume), 117);
+    editor->undo();
+    EXPECT_EQ(live(volume), 127);
+    for (int i = 11; i <= 20; ++i)
+        dragStep(i);
+    harness.release(knobCentre.translated(0, 20), time += 10);
+    const unsigned char dragged = live(volume);
+    ASSERT_LT(dragged, 127);
+    editor->undo();
+    EXPECT_EQ(live(volume), 127);
+    editor->redo();
+    EXPECT_EQ(live(volume), dragged) << "the drag's later edits are kept for redo";
+}
+
+// A drag whose first push changes nothing (the knob showed an older value than the patch holds)
+// does not join the step before it: its undo leaves the previous edit in place.
+TEST_F(ParamSimFixture, AGestureStartsItsStepOnlyWithAnEditThatChangedThePatch)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    checkbox = make<MVEParamCheckbox>(tuneAll, { 130, 20, 40, 34 });
+    // The knob no longer hears of patch changes: it keeps showing 127.
+    forgetRemovedControl(knob.get());
+    sim.panelEdit(0, 0, { 126 });
+    ASSERT_TRUE(waitFor([&] { return live(volume) == 126; }));
+    clickCheckbox();
+    ASSERT_EQ(live(tuneAll), 1);
+    harness.move(knobCentre, time += 1000);
+    harness.press(knobCentre, time += 10);
+    for (int i = 1; i <= 3; ++i)
+        dragStep(i); // 126 (already held), 125, 124
+    harness.release(knobCentre.translated(0, 3), time += 10);
+    ASSERT_EQ(live(volume), 124);
+    editor->undo();
+    EXPECT_EQ(live(volume), 126);
+    EXPECT_EQ(live(tuneAll), 1) << "the checkbox's step is still there";
+    editor->undo();
+    EXPECT_EQ(live(tuneAll), 0);
+}

@@ -40,6 +40,9 @@ TEST_F(FilesFixture, ImportingAPatchFile)
             unflagged[i + 6] &= 0x01;
     const std::vector<uint8_t> short1000(block.begin(), block.begin() + 1000);
     const std::vector<uint8_t> garbage(3000, 0x42);
+    // A valid patch followed by padding beyond 1 MB: refused for its size alone.
+    auto oversized = fileOf(first);
+    oversized.resize(1024 * 1024 + 1, 0);
 
     const struct {
         const char* what;
@@ -51,6 +54,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         { "last flags 0x00", &unflagged, nullptr },
         { "1000 bytes", &short1000, "The file is not a valid patch file." },
         { "garbage", &garbage, "The file is not a valid patch file." },
+        { "over 1 MB", &oversized, "The file is too large to be a patch or bank file." },
         { "unreadable", nullptr, "Unable to read the file." },
     };
     for (const auto& row : rows) {
@@ -80,7 +84,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         EXPECT_TRUE(editor->isModified());
         ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));
         EXPECT_FALSE(editor->isModified());
-        // 0x89 clean, the name, then the save half a second later.
+        // 0x89 clean, the name, then the save at once.
         const auto whole = sim.lastWholePatch();
         ASSERT_FALSE(whole.empty());
         EXPECT_EQ(whole[1], 1);
@@ -91,7 +95,8 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         ASSERT_EQ(names.size(), 1u);
         ASSERT_EQ(saves.size(), 1u);
         EXPECT_GE(names[0], pieces.back()) << "the name follows the whole patch";
-        EXPECT_GE(saves[0] - pieces.front(), 450) << "the save half a second after the import";
+        EXPECT_GE(saves[0], names[0]) << "the save follows the name";
+        EXPECT_LT(saves[0] - pieces.back(), 50) << "at once: a switch in a delay would lose the import";
         EXPECT_EQ(sim.storedName(0), "Imported");
         EXPECT_TRUE(samePatch(simBank()[0], first));
         EXPECT_TRUE(editor->canUndo());
@@ -150,45 +155,81 @@ TEST_F(FilesFixture, RenamingThroughTheDialog)
 {
     const struct {
         const char* what;
-        const char* typed; // as typed into the field
-        const char* expected; // null: nothing changes
-        bool switchMeanwhile;
+        const char* typed;    // as typed into the field
+        const char* shown;    // what the field then holds
+        const char* expected; // null: refused, the dialog stays open and says why
     } rows[] = {
-        { "16 characters keep 15", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO", false },
-        { "a degree sign at the cut stays whole", "ABCDEFGHIJKLMN\xC2\xB0", "ABCDEFGHIJKLMN", false },
-        { "a degree sign that fits", "ABCDEFGHIJKLM\xC2\xB0", "ABCDEFGHIJKLM\xC2\xB0", false },
-        { "characters outside the set are not taken", "Bass~<2>", "Bass2", false },
-        { "one character", "X", nullptr, false },
-        { "a switch meanwhile", "Renamed", nullptr, true },
+        { "18 characters keep 15", "ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO" },
+        { "a degree sign at the cut is not taken", "ABCDEFGHIJKLMN\xC2\xB0", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN" },
+        { "a degree sign that fits", "ABCDEFGHIJKLM\xC2\xB0", "ABCDEFGHIJKLM\xC2\xB0", "ABCDEFGHIJKLM\xC2\xB0" },
+        { "characters it does not show are not taken", "Bass~<2>", "Bass2", "Bass2" },
+        { "accented letters become base letters", "Caf\xC3\xA9 No\xC3\xABl", "Cafe Noel", "Cafe Noel" },
+        { "one character", "X", "X", "X" },
+        { "spaces at the ends are trimmed", "  Pad  ", "  Pad  ", "Pad" },
+        { "spaces only", "   ", "   ", nullptr },
+        { "nothing it shows", "\xE6\x97\xA5\xE6\x9C\xAC", "", nullptr },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         startWithBank(sampleBank());
+        // A run of edits from the synthesizer's panel before: the rename is an undo step of its own.
+        sim.panelEdit(0, 3, { 40 });
+        ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 40; }));
         editor->renameCurrentPatch();
         auto* window = MVETest::findAlertWindow("Rename patch 1");
         ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->getDescription().contains("up to 15 characters: letters A to Z")) << "says which characters it takes";
         auto* field = window->getTextEditor("name");
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->getText(), "First");
         pump(50); // the field's own pending update of its first text
         field->selectAll();
         field->insertTextAtCaret(juce::String::fromUTF8(row.typed));
-        if (row.switchMeanwhile) {
-            sim.panelSelect(1);
-            ASSERT_TRUE(waitFor([&] { return editor->currentPatchNumber() == 1 && editor->isReady(); }, 4000));
-        }
+        EXPECT_EQ(field->getText(), juce::String::fromUTF8(row.shown));
         clearSent();
-        window->exitModalState(1);
+        window->triggerButtonClick("Rename");
         pump(200);
         if (row.expected == nullptr) {
+            EXPECT_EQ(MVETest::findAlertWindow("Rename patch 1"), window) << "still open";
+            EXPECT_TRUE(window->getDescription().contains("The name needs at least one character the Morvane shows."));
+            EXPECT_EQ(countSent(synth_remote_code_name), 0u);
+            window->triggerButtonClick("Cancel");
+            pump(100);
+            EXPECT_EQ(MVETest::findAlertWindow("Rename patch 1"), nullptr);
             EXPECT_EQ(countSent(synth_remote_code_name), 0u);
             EXPECT_STREQ(editor->bankMetadataForPatch(0).name, "First");
             continue;
         }
+        EXPECT_EQ(MVETest::findAlertWindow("Rename patch 1"), nullptr);
         EXPECT_STREQ(editor->currentPatch().name, row.expected);
         EXPECT_STREQ(editor->bankMetadataForPatch(0).name, row.expected);
         EXPECT_EQ(sim.patchName(), row.expected);
         EXPECT_TRUE(editor->isModified());
-        EXPECT_TRUE(editor->canUndo());
+        // The next panel edit is a step of its own: one undo leaves the new name.
+        sim.panelEdit(0, 3, { 41 });
+        ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 41; }));
+        editor->undo();
+        EXPECT_STREQ(editor->currentPatch().name, row.expected);
+        EXPECT_EQ(editor->currentPatch().modules[3], 40);
+        editor->undo();
+        EXPECT_STREQ(editor->currentPatch().name, "First");
+        EXPECT_EQ(editor->currentPatch().modules[3], 40);
     }
+
+    // A switch while the dialog is open: the name is not taken for the other patch.
+    startWithBank(sampleBank());
+    editor->renameCurrentPatch();
+    auto* window = MVETest::findAlertWindow("Rename patch 1");
+    ASSERT_NE(window, nullptr);
+    pump(50);
+    window->getTextEditor("name")->selectAll();
+    window->getTextEditor("name")->insertTextAtCaret("Renamed");
+    sim.panelSelect(1);
+    ASSERT_TRUE(waitFor([&] { return editor->currentPatchNumber() == 1 && editor->isReady(); }, 4000));
+    clearSent();
+    window->triggerButtonClick("Rename");
+    pump(200);
+    EXPECT_EQ(countSent(synth_remote_code_name), 0u);
+    EXPECT_STREQ(editor->bankMetadataForPatch(0).name, "First");
+    EXPECT_STREQ(editor->bankMetadataForPatch(1).name, "Second");
 }

@@ -149,6 +149,12 @@ public:
         });
     }
 
+    // Another module type in a typed slot, set on the synthesizer's panel (false when refused).
+    bool panelChangeType(uint8_t moduleIndex, uint8_t type)
+    {
+        return synth().withPeer([&](synth_peer& p) { return p.remote().panel_change_type(moduleIndex, type); });
+    }
+
     // The synthesizer switches to another place by itself.
     void panelSelect(uint8_t number)
     {

@@ -9,9 +9,12 @@
 #include "schema/sources.h"
 #include "tests/gui/editor_window_fixture.h"
 #include "views/advanced_view.h"
+#include "views/menu_guard.h"
 #include "views/meters.h"
 #include "views/module_component.h"
+#include "views/param_destination_selector.h"
 #include "views/param_knob.h"
+#include "views/param_selector.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,7 @@ TEST_F(SourceMenuFixture, MeterMenuChoiceAfterAPatchSwitchWritesNothing)
     auto* menu = rightClickMeter("PB");
     ASSERT_NE(menu, nullptr);
     const int before = editor->currentPatchNumber();
+    const MVEMenuGuard leftBehind(*editor);
     sim.panelSelect(uint8_t(before + 1));
     ASSERT_TRUE(waitFor([&] { return editor->currentPatchNumber() == before + 1 && editor->isReady(); }));
     pump(100);
@@ -166,17 +170,17 @@ TEST_F(SourceMenuFixture, MeterMenuChoiceAfterAPatchSwitchWritesNothing)
     // A result for the patch left behind, and one that names no destination, do nothing either.
     const auto t = oscTarget();
     const int destination = int(synth_menu_base_destination) | (t.moduleListValue << 8) | t.position;
-    editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_bend, before);
+    editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_bend, leftBehind);
     editor->handleValueSourceMenuResult(int(synth_menu_base_destination) | (t.moduleListValue << 8) | 129,
-                                        synth_metapatch_value_source_bend, editor->currentPatchNumber());
+                                        synth_metapatch_value_source_bend, MVEMenuGuard(*editor));
     editor->handleValueSourceMenuResult(int(synth_menu_base_mapping_of_source) | 40, synth_metapatch_value_source_bend,
-                                        editor->currentPatchNumber());
+                                        MVEMenuGuard(*editor));
     pump(100);
     EXPECT_EQ(countSent(isEdit), 0u);
 }
 
-// Every way to add a mapping: the slot free when the menu was built is taken before the choice,
-// so the next free one is used; with all 32 slots assigned the item is not offered.
+// Every way to add a mapping writes the first free slot as one undo step; with all 32 slots
+// assigned the item is not offered.
 TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep)
 {
     const auto target = oscTarget();
@@ -194,13 +198,13 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
         int result;
         uint8_t source;
     };
-    // A module menu's choice acts only on the patch it was built from, so its menu is built anew
-    // at the choice (a stale one is tested with the module menu's results).
+    // Every menu's choice acts only on the module bytes it was built from, so each is built anew
+    // at the choice (stale ones are tested in value_menus_test.cpp).
     auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
     ASSERT_FALSE(modulator.isEmpty());
     const Opener openers[] = {
         { "meter", "Add mapping to...", [&] { return editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl4); },
-          [&](int r) { editor->handleValueSourceMenuResult(r, synth_metapatch_value_source_ctrl4, editor->currentPatchNumber()); },
+          [&](int r) { editor->handleValueSourceMenuResult(r, synth_metapatch_value_source_ctrl4, MVEMenuGuard(*editor)); },
           destination, synth_metapatch_value_source_ctrl4 },
         { "macro knob", "Add mapping to...", [&] { return macro->buildMenu(); }, [&](int r) { macro->handleMenuResult(r); },
           destination, macroSource },
@@ -214,10 +218,10 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
         SCOPED_TRACE(opener.name);
         const uint8_t taken = firstFree();
         ASSERT_LT(taken, 31);
-        EXPECT_TRUE(hasSubMenu(opener.build(), opener.item));
         assign(taken);
         const uint8_t next = firstFree();
         ASSERT_NE(next, taken);
+        EXPECT_TRUE(hasSubMenu(opener.build(), opener.item));
         opener.choose(opener.result);
         const auto* bytes = mapping(next);
         EXPECT_EQ(bytes[synth_patch_mapping_source], opener.source);
@@ -242,5 +246,77 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
                                                  editor->currentPatch().modules + sizeof editor->currentPatch().modules);
         opener.choose(opener.result);
         EXPECT_TRUE(std::equal(before.begin(), before.end(), editor->currentPatch().modules));
+    }
+}
+
+// Every asynchronous menu that writes the patch acts only on the module bytes it was built from:
+// a change on the synthesizer's panel while it is open (another module type, or any edit) makes
+// its choice write nothing, even one that still names something that exists.
+TEST_F(SourceMenuFixture, AChangeOnThePanelWhileAValueMenuIsOpenVoidsItsChoice)
+{
+    // A mapping in slot 0, so that the mapping module has its destination selector.
+    assign(0);
+    ASSERT_TRUE(waitFor([&] { return MVETest::findChild<MVEParamDestinationSelector>(*editor) != nullptr; }));
+    const auto target = oscTarget();
+    ASSERT_NE(target.knob, nullptr);
+    auto* macro = macroKnob();
+    ASSERT_NE(macro, nullptr);
+    // A selector outside OSC1, whose module the type change rebuilds.
+    auto* selector = MVETest::findChild<MVEParamSelector>(*editor, [](auto& s) {
+        return s.getCoords().section != osc && s.getParam().type != nullptr && s.getParam().type->ordinal_value_count > 2;
+    });
+    ASSERT_NE(selector, nullptr);
+    auto* destinationSelector = MVETest::findChild<MVEParamDestinationSelector>(*editor);
+    auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
+    const int destination = int(synth_menu_base_destination) | (target.moduleListValue << 8) | target.position;
+    const uint8_t osc1Index = synth_metapatch.module_index[osc][0];
+
+    std::unique_ptr<MVEMenuGuard> meterGuard;
+    std::shared_ptr<const MVEModuleComponent::MenuContext> context;
+    struct Menu {
+        const char* name;
+        std::function<void()> build;
+        std::function<void()> choose;
+    };
+    const Menu menus[] = {
+        { "meter", [&] { meterGuard = std::make_unique<MVEMenuGuard>(*editor); },
+          [&] { editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_ctrl4, *meterGuard); } },
+        { "macro knob", [&] { macro->buildMenu(); }, [&] { macro->handleMenuResult(destination); } },
+        { "selector", [&] { selector->buildPressMenu(); },
+          [&] {
+              const uint8_t value = *synth_patch_param(editor->currentPatch().modules, selector->getCoords());
+              selector->handleMenuResult(int(synth_menu_base_ordinal) | ((value + 1) % selector->getParam().type->ordinal_value_count));
+          } },
+        { "destination selector", [&] { destinationSelector->buildPressMenu(); },
+          [&] { destinationSelector->handleMenuResult(destination); } },
+        { "module menu", [&] { context = std::make_shared<const MVEModuleComponent::MenuContext>(modulator.makeMenuContext(true)); },
+          [&] { modulator.handleMenuResult(destination, *context); } },
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        { "another type in OSC1",
+          [&] {
+              const uint8_t type = *synth_patch_param(editor->currentPatch().modules, { osc, 0, 0 });
+              ASSERT_TRUE(sim.panelChangeType(osc1Index, uint8_t(type == 1 ? 2 : 1)));
+          } },
+        { "an unrelated edit", [&] { sim.panelEdit(0, 3, { uint8_t(editor->currentPatch().modules[3] ^ 1) }); } },
+    };
+    for (const auto& change : changes) {
+        for (const auto& menu : menus) {
+            SCOPED_TRACE(std::string(change.what) + ", " + menu.name);
+            menu.build();
+            const auto before = std::vector<uint8_t>(editor->currentPatch().modules, editor->currentPatch().modules + 960);
+            change.change();
+            ASSERT_TRUE(waitFor([&] { return !std::equal(before.begin(), before.end(), editor->currentPatch().modules); }));
+            pump(100);
+            const auto changed = std::vector<uint8_t>(editor->currentPatch().modules, editor->currentPatch().modules + 960);
+            clearSent();
+            menu.choose();
+            pump(100);
+            EXPECT_TRUE(std::equal(changed.begin(), changed.end(), editor->currentPatch().modules));
+            EXPECT_EQ(countSent(isEdit), 0u);
+        }
     }
 }
