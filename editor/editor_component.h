@@ -461,6 +461,7 @@ private:
     uint32_t tick = 0;
     uint32_t requestTime = 0; // ms (framework counter) of the last bank list, patch or save request
     int patchNumber = 0;
+    int awaitedPlace = -1; // the place a switch made here waits for; -1: any
     synth_patch_t patch {};
     std::array<synth_patch_metadata_t, bankSize + 1> bankEntries {};
     synth_patch_update_t pendingUpdate {};

@@ -58,6 +58,7 @@ bool MVEEditorComponent::connect()
         return false;
     }
     linkOpen = true;
+    awaitedPlace = -1;
     ++linkGeneration;
     ++patchGeneration;
     bankReceived = false;
@@ -207,6 +208,11 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receiveBankList(payload);
         break;
     case m::patch:
+        // After a switch made here only the chosen place is taken: the answer to a read-back
+        // request still on its way when the switch left carries the place before it.
+        if (awaitedPlace >= 0 && payload[1] != awaitedPlace)
+            break;
+        awaitedPlace = -1;
         receivePatch(payload);
         break;
     case m::patch_check:
@@ -332,6 +338,7 @@ void MVEEditorComponent::receivePatchSwitched()
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     prepareForPatchChange();
     patchReceived = false;
+    awaitedPlace = -1;
 }
 
 void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t length)

@@ -66,6 +66,7 @@ void MVEEditorComponent::switchToPatch(int index)
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     repaintBankList();
     patchNumber = index;
+    awaitedPlace = index;
     prepareForPatchChange();
     const uint8_t payload[] = { synth_remote_code_select_patch, static_cast<uint8_t>(index) };
     sendRemoteCommand(payload, sizeof payload);
