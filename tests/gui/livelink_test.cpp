@@ -280,6 +280,23 @@ TEST_F(LinkFixture, SwitchingPatches)
     EXPECT_FALSE(editor->isModified());
 }
 
+TEST_F(LinkFixture, AReadBackAnswerOnItsWayDuringASwitchIsNotTakenForTheNewPlace)
+{
+    startReady();
+    const int to = editor->currentPatchNumber() + 1;
+    // Patch answers leave late, so the save's read-back answer is still on its way when the
+    // switch leaves, and arrives before the new place's patch.
+    sim.addFault(sim_fault::delay, synth_remote_code_patch, sim_fault_always, 300);
+    editor->save();
+    ASSERT_TRUE(waitFor([&] { return editor->isReady() && countSent(synth_remote_code_patch) > 0; }, 3000));
+    editor->bankSelectPatch(to);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));
+    pump(400);
+    EXPECT_EQ(editor->currentPatchNumber(), to);
+    const auto& modules = editor->currentPatch().modules;
+    EXPECT_EQ(std::vector<uint8_t>(modules, modules + sizeof modules), sim.patchModules());
+}
+
 TEST_F(LinkFixture, SwitchingAsksBeforeDiscardingChanges)
 {
     sim.setCurrent(3, "Asks", synth_remote_patch_flag_ask_before_discard);
