@@ -141,7 +141,7 @@ void MVEEditorComponent::timerCallback()
         // A sent save repeats on a schedule of its own.
         if (saveSent)
             repeatSaveIfDue(now);
-        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived, false)) {
+        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived)) {
         case synth_remote_code_bank_list:
             requestBank();
             break;

@@ -121,7 +121,7 @@ size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint
 }
 
 uint8_t synth_remote_due_request(uint32_t now_ms, uint32_t request_ms, bool bank_received,
-                                 bool patch_received, bool save_sent)
+                                 bool patch_received)
 {
     if (static_cast<uint32_t>(now_ms - request_ms) < synth_remote_request_repeat_ms)
         return 0;
@@ -129,7 +129,5 @@ uint8_t synth_remote_due_request(uint32_t now_ms, uint32_t request_ms, bool bank
         return synth_remote_code_bank_list;
     if (!patch_received)
         return synth_remote_code_patch;
-    if (save_sent)
-        return synth_remote_code_save;
     return 0;
 }

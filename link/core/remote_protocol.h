@@ -110,11 +110,11 @@ size_t synth_remote_module_message(uint8_t module_index, uint8_t entry, const ui
 // Builds the 0x89 whole-patch payload (`synth_remote_whole_patch_size` bytes).
 size_t synth_remote_whole_patch_message(const uint8_t* modules, bool clean, uint8_t* out);
 
-// Which request the editor repeats: the bank list until it arrived, then the patch, then a sent
-// save until it is confirmed; 0 when nothing is due. A request is due once a second after the
+// Which request the editor repeats: the bank list until it arrived, then the patch; 0 when
+// nothing is due (a sent save repeats on its own schedule). A request is due once a second after the
 // last one (milliseconds, unsigned 32-bit difference). The editor asks at every tick of its
 // 100 ms timer and measures on the clock rather than in ticks, so late ticks on a busy machine
 // do not stretch the second.
 constexpr uint32_t synth_remote_request_repeat_ms = 1000;
 uint8_t synth_remote_due_request(uint32_t now_ms, uint32_t request_ms, bool bank_received,
-                                 bool patch_received, bool save_sent);
+                                 bool patch_received);

@@ -176,20 +176,19 @@ TEST(RemoteProtocol, RequestsRepeatOnceASecond)
 {
     struct due_case {
         uint32_t now, request;
-        bool bank, patch, save_sent;
+        bool bank, patch;
         uint8_t expected;
     };
     const due_case cases[] = {
-        { 999, 0, false, false, false, 0 },
-        { 1000, 0, false, false, false, 0x81 },
-        { 1330, 330, true, false, false, 0x82 },
-        { 2000, 0, true, true, false, 0 },
-        { 2000, 0, true, true, true, 0x84 },
-        { 2000, 1100, true, false, false, 0 },
-        { 500, 0xFFFFFC00u, false, false, false, 0x81 }, // the clock wrapped
-        { 0, 0, false, false, false, 0 },
+        { 999, 0, false, false, 0 },
+        { 1000, 0, false, false, 0x81 },
+        { 1330, 330, true, false, 0x82 },
+        { 2000, 0, true, true, 0 },
+        { 2000, 1100, true, false, 0 },
+        { 500, 0xFFFFFC00u, false, false, 0x81 }, // the clock wrapped
+        { 0, 0, false, false, 0 },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(synth_remote_due_request(c.now, c.request, c.bank, c.patch, c.save_sent), c.expected)
+        EXPECT_EQ(synth_remote_due_request(c.now, c.request, c.bank, c.patch), c.expected)
             << c.now << " " << c.request;
 }
