@@ -321,12 +321,15 @@ void MVEConnectionComponent::showDamagedOfflineBank()
 
 void MVEConnectionComponent::showMismatchWarning()
 {
+    // The maker's web address is a build setting; a build without one names no address.
+    const juce::String homepage(MORVANE_HOMEPAGE_URL);
+    const juce::String from = homepage.isEmpty() ? juce::String("the maker's web site") : homepage;
     juce::NativeMessageBox::showAsync(
         juce::MessageBoxOptions()
             .withIconType(juce::MessageBoxIconType::WarningIcon)
             .withTitle("Please update your Morvane")
             .withMessage("Connection with the Morvane could be established, but its version does not match that "
-                         "of the editor.\n\nPlease download and apply the latest update from " MORVANE_WEBSITE_URL ".")
+                         "of the editor.\n\nPlease download and apply the latest update from " + from + ".")
             .withButton("OK")
             .withAssociatedComponent(this),
         nullptr);
