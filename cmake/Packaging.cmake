@@ -1,6 +1,7 @@
-# The Debian package of the installed files, packed by `cpack -G DEB` in the release build
-# (scripts/package, which the test command runs). Its run-time dependencies come from
-# dpkg-shlibdeps on the packed programs, plus the libraries the framework opens itself.
+# The Debian package of the installed files, packed by `cpack -G DEB` from the release build in
+# the debian_package test (tests/install), which scripts/package runs too. Its run-time
+# dependencies come from dpkg-shlibdeps on the packed programs, plus the libraries the framework
+# opens itself.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvane-editor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -26,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The framework opens the X libraries with dlopen at run time, where dpkg-shlibdeps cannot see
 # them; without them the editor cannot open its window. libX11 is linked, so dpkg-shlibdeps adds it
-# with the rest; scripts/package checks that every library the editor names is covered.
+# with the rest; the debian_package test checks that every library the editor names is covered.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libxext6, libxcursor1, libxinerama1, libxrandr2, libxss1")
 if(MORVANE_HOMEPAGE_URL)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MORVANE_HOMEPAGE_URL})
