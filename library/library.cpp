@@ -207,7 +207,10 @@ open_status_t patch_library::open(const std::string& path)
         if (sqlite3_db_readonly(db.handle(), "main") == 1)
             return refuse(open_result::unwritable, "The library " + path + " is read-only.");
         if (db.exec("PRAGMA journal_mode = WAL") != SQLITE_OK || db.exec("PRAGMA foreign_keys = ON") != SQLITE_OK ||
-            db.exec("PRAGMA synchronous = NORMAL") != SQLITE_OK)
+            db.exec("PRAGMA synchronous = NORMAL") != SQLITE_OK ||
+            // Reads through a memory map, without a system call per page, and a cache that holds
+            // the indexes a search scans.
+            db.exec("PRAGMA mmap_size = 268435456") != SQLITE_OK || db.exec("PRAGMA cache_size = -32768") != SQLITE_OK)
             return refuse(open_result::failed, "The library " + path + " cannot be set up: " + db.error_text() + ".");
         // Each migration in one transaction; another program may have migrated meanwhile.
         while (version < library_schema_version) {

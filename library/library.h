@@ -235,6 +235,7 @@ private:
     std::string path_;
 
     bool fail(const char* what);
+    bool collect(const search_query_t& query, size_t first, size_t limit, std::vector<int64_t>& ids);
 };
 
 } // namespace morvane_library

@@ -77,7 +77,7 @@ bool patch_library::add(const synth_patch_t& patch, const appearance_t& where, a
             return fail("insert sound");
         sound = d.db.last_insert_id();
         d.insert_block.bind(1, sound);
-        d.insert_block.bind_blob(2, block, sizeof block);
+        d.insert_block.bind_blob(2, block, stored_block_size);
         if (d.insert_block.run() != SQLITE_DONE)
             return fail("insert block");
         d.insert_text.bind(1, sound);
@@ -156,7 +156,7 @@ bool patch_library::add(const synth_patch_t& patch, const appearance_t& where, a
             if (!d.ready(d.update_block, "UPDATE sound_block SET block = ?2 WHERE sound = ?1", error_))
                 return false;
             d.update_block.bind(1, sound);
-            d.update_block.bind_blob(2, block, sizeof block);
+            d.update_block.bind_blob(2, block, stored_block_size);
             if (d.update_block.run() != SQLITE_DONE)
                 return fail("update block");
         }

@@ -10,8 +10,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvane_library {
+
+// The patch block is kept without its padding: tag, version and the packed patch (979 bytes), all
+// a block read needs. Four such rows fit a 4 KiB page where three 1024-byte blocks would.
+inline constexpr size_t stored_block_size = synth_patch_block_read_size;
 
 inline std::string name_of(const synth_patch_t& patch)
 {
@@ -56,8 +61,22 @@ struct patch_library::impl
     bool batch = false;
     // Statements, prepared on first use.
     sql_statement find_sound, insert_sound, insert_block, insert_text, same_appearance, touch_appearance,
-        insert_appearance, name_seen, latest, update_block, text_names, update_names, row_by_id, block_by_id;
+        insert_appearance, name_seen, latest, update_block, text_names, update_names, row_by_id, block_by_id,
+        match_ids, sort_key;
     std::map<int, sql_statement> searches;
+
+    // Every sound's position in one sort order, with its filter flags, indexed by sound id: a
+    // search with many matches orders them from memory. Rebuilt when the file changed, by this
+    // connection (total changes) or another (data_version), since it was read.
+    struct order_cache_t
+    {
+        int64_t data_version = -1;
+        int64_t changes = -1;
+        std::vector<uint32_t> rank; // UINT32_MAX: no such sound
+        std::vector<uint8_t> flags; // bit 0 hidden, bit 1 star, bits 4..7 the colour
+    };
+    order_cache_t orders[3];
+    sql_statement order_scans[3], data_version;
 
     // Prepares `s` once; false (with the error in `error`) when it cannot be.
     bool ready(sql_statement& s, const char* sql, std::string& error)
@@ -74,9 +93,12 @@ struct patch_library::impl
     {
         for (sql_statement* s : {&find_sound, &insert_sound, &insert_block, &insert_text, &same_appearance,
                                  &touch_appearance, &insert_appearance, &name_seen, &latest, &update_block,
-                                 &text_names, &update_names, &row_by_id, &block_by_id})
+                                 &text_names, &update_names, &row_by_id, &block_by_id, &match_ids, &sort_key, &data_version,
+                                 &order_scans[0], &order_scans[1], &order_scans[2]})
             s->finalize();
         searches.clear();
+        for (order_cache_t& c : orders)
+            c = {};
     }
 };
 
@@ -109,6 +131,28 @@ private:
     bool own_;
     bool done_ = false;
     int rc_;
+};
+
+// A read: one snapshot for a run of statements (and one lock taken instead of one per
+// statement), unless a transaction is open already.
+class read_scope
+{
+public:
+    read_scope(sql_connection& db, bool in_batch)
+        : db_(db), own_(!in_batch && sqlite3_get_autocommit(db.handle()) != 0 && db.exec("BEGIN") == SQLITE_OK)
+    {
+    }
+    ~read_scope()
+    {
+        if (own_)
+            db_.exec("COMMIT");
+    }
+    read_scope(const read_scope&) = delete;
+    read_scope& operator=(const read_scope&) = delete;
+
+private:
+    sql_connection& db_;
+    bool own_;
 };
 
 } // namespace morvane_library

@@ -7,9 +7,11 @@ namespace morvane_library {
 namespace {
 
 // Version 1.
-//   sound        one row per sound: hash (16 bytes), latest name and colour, load, times, flags.
-//                Kept small so that sorted scans of the results list read few pages.
-//   sound_block  the 1024-byte patch block of the sound with its latest name and colour.
+//   sound        one row per sound: hash (16 bytes), latest name and colour, load, times, flags;
+//                an index per sort order that also holds the filter columns, so that a search
+//                scans an index alone.
+//   sound_block  the patch block of the sound with its latest name and colour, without the
+//                padding that ends a block (979 of its 1024 bytes).
 //   appearance   where and when a sound was seen, with the name and colour it had there.
 //   tag          free words of a sound.
 //   backup, backup_place   bank backups: 200 places in order with the name and colour each had.
@@ -28,9 +30,9 @@ CREATE TABLE sound (
     hidden INTEGER NOT NULL DEFAULT 0,
     comment TEXT NOT NULL DEFAULT ''
 );
-CREATE INDEX sound_by_name ON sound (name COLLATE NOCASE, id);
-CREATE INDEX sound_by_last_seen ON sound (last_seen DESC, id);
-CREATE INDEX sound_by_load ON sound (load, id);
+CREATE INDEX sound_by_name ON sound (name COLLATE NOCASE, id, hidden, star, colour);
+CREATE INDEX sound_by_last_seen ON sound (last_seen DESC, id, hidden, star, colour);
+CREATE INDEX sound_by_load ON sound (load, id, hidden, star, colour);
 CREATE TABLE sound_block (
     sound INTEGER PRIMARY KEY REFERENCES sound (id),
     block BLOB NOT NULL
@@ -70,8 +72,7 @@ CREATE TABLE backup_place (
 CREATE INDEX backup_place_by_sound ON backup_place (sound);
 CREATE VIRTUAL TABLE sound_text USING fts5 (
     names, tags, comment, modules,
-    tokenize = 'unicode61 remove_diacritics 2',
-    prefix = '1 2 3'
+    tokenize = 'unicode61 remove_diacritics 2'
 );
 )sql";
 

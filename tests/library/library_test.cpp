@@ -490,3 +490,89 @@ TEST(library_open, DefaultPathFollowsXdgDataHome)
     else
         unsetenv("XDG_DATA_HOME");
 }
+
+// Many matches take another way through the indexes than few: both give the order and the
+// filters of a plain sort of every sound.
+TEST_F(library_fixture, ManyMatchesInTheSameOrderAsFew)
+{
+    struct entry_t
+    {
+        int64_t id;
+        std::string name;
+        int64_t time;
+        float load;
+        uint8_t colour;
+        bool star, hidden;
+    };
+    std::vector<entry_t> all;
+    const char* const words[] = {"Amber", "amber", "Basalt", "Cobalt"};
+    ASSERT_TRUE(library.begin_batch());
+    for (int i = 0; i < 2600; ++i) {
+        // Names repeat and differ in case only, so the tie on the id and the folding both count.
+        const std::string name = std::string(words[i % 4]) + " " + std::to_string((i * 7) % 300);
+        const synth_patch_t patch = sound(i % 250, name.c_str(), uint8_t(i % 9));
+        synth_patch_t distinct = patch;
+        distinct.modules[osc0 + 3] = uint8_t(i / 250);
+        add_result_t added;
+        ASSERT_TRUE(library.add(distinct, appearance_t::in_file("/f", -1, (i * 37) % 1000), &added));
+        sound_row_t row;
+        ASSERT_TRUE(library.row(added.sound, row));
+        all.push_back({added.sound, name, row.last_seen_ms, row.load, uint8_t(i % 9), i % 5 == 0, i % 7 == 0});
+    }
+    ASSERT_TRUE(library.commit_batch());
+    for (const entry_t& e : all) {
+        if (e.star) {
+            ASSERT_TRUE(library.set_star(e.id, true));
+        }
+        if (e.hidden) {
+            ASSERT_TRUE(library.set_hidden(e.id, true));
+        }
+    }
+    const auto fold = [](std::string s) {
+        for (char& c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    struct case_t
+    {
+        const char* text;    // "amb" matches 1300 sounds, "basalt 1" about 50
+        const char* prefix;  // what a matching name starts with, folded
+    };
+    for (const case_t c : {case_t{"amb", "amber"}, case_t{"basalt 1", "basalt 1"}, case_t{"", ""}}) {
+        for (sort_order sort : {sort_order::name, sort_order::last_seen, sort_order::load}) {
+            for (int filter = 0; filter < 3; ++filter) {
+                search_query_t q;
+                q.text = c.text;
+                q.sort = sort;
+                q.show_hidden = filter == 1;
+                q.favourites_only = filter == 2;
+                q.colours = filter == 2 ? 0b111000111 : 0x1FF;
+                std::vector<entry_t> expected;
+                for (const entry_t& e : all) {
+                    const std::string name = fold(e.name);
+                    const bool text = name.rfind(c.prefix, 0) == 0;
+                    if (text && (q.show_hidden || !e.hidden) && (!q.favourites_only || e.star) && ((q.colours >> e.colour) & 1))
+                        expected.push_back(e);
+                }
+                std::sort(expected.begin(), expected.end(), [&](const entry_t& a, const entry_t& b) {
+                    if (sort == sort_order::name)
+                        return fold(a.name) != fold(b.name) ? fold(a.name) < fold(b.name) : a.id < b.id;
+                    if (sort == sort_order::last_seen)
+                        return a.time != b.time ? a.time > b.time : a.id < b.id;
+                    return a.load != b.load ? a.load < b.load : a.id < b.id;
+                });
+                SCOPED_TRACE(std::string(c.text) + " sort " + std::to_string(int(sort)) + " filter " + std::to_string(filter));
+                std::vector<int64_t> ids;
+                ASSERT_TRUE(library.search_ids(q, ids));
+                ASSERT_EQ(ids.size(), expected.size());
+                for (size_t i = 0; i < ids.size(); ++i)
+                    ASSERT_EQ(ids[i], expected[i].id) << i;
+                std::vector<sound_row_t> page;
+                ASSERT_TRUE(library.search(q, 10, 25, page));
+                ASSERT_EQ(page.size(), std::min<size_t>(25, expected.size() - std::min<size_t>(10, expected.size())));
+                for (size_t i = 0; i < page.size(); ++i)
+                    ASSERT_EQ(page[i].id, expected[10 + i].id);
+            }
+        }
+    }
+}
