@@ -80,7 +80,10 @@ void walk(const std::string& folder, std::vector<std::string>& files, std::vecto
     }
 }
 
-std::string thousands(size_t n)
+
+} // namespace
+
+std::string thousands(int64_t n)
 {
     const std::string digits = std::to_string(n);
     std::string out;
@@ -92,14 +95,12 @@ std::string thousands(size_t n)
     return out;
 }
 
-} // namespace
-
 std::string import_summary_t::text() const
 {
-    std::string out = thousands(sounds_added) + (sounds_added == 1 ? " sound" : " sounds") + " added, " +
-                      thousands(already_known) + " already known";
+    std::string out = thousands(int64_t(sounds_added)) + (sounds_added == 1 ? " sound" : " sounds") + " added, " +
+                      thousands(int64_t(already_known)) + " already known";
     if (!unreadable.empty())
-        out += ", " + thousands(unreadable.size()) + (unreadable.size() == 1 ? " file" : " files") + " unreadable";
+        out += ", " + thousands(int64_t(unreadable.size())) + (unreadable.size() == 1 ? " file" : " files") + " unreadable";
     if (cancelled)
         out += " (cancelled)";
     return out;

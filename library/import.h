@@ -15,6 +15,9 @@
 
 namespace morvane_library {
 
+// "1,204": a count with its thousands grouped, as the summary writes it.
+std::string thousands(int64_t n);
+
 struct unreadable_file_t
 {
     std::string path;

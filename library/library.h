@@ -22,6 +22,12 @@
 //
 // Nothing is ever deleted: a sound the user no longer wants is hidden (set_hidden), so a sound
 // that a bank, a bank backup or a draft refers to stays whole.
+//
+// Costs at 100,000 sounds (bench/library_bench.cpp): open about 0.5 ms; a search as you type
+// about 1 ms of processor time for a typical text (a one-letter word matching half the library
+// up to about 10 ms; the first search with many matches after the file changed also reads every
+// sound's place in the order, about 15 ms); an add about 0.5 ms, so the editor adds from a worker
+// thread with its own patch_library, or accepts that on the message thread.
 #include "library/identity.h"
 #include "patch/patch.h"
 
@@ -200,8 +206,8 @@ public:
     bool set_comment(int64_t sound, const std::string& comment);
 
     // Results `first` .. `first + count - 1` of the query in its order. Search as you type asks
-    // for the first page; a virtualised list over every result keeps the ids of search_ids and
-    // fetches the rows it shows with rows().
+    // for the first page; a virtualised list over every result keeps the ids of search_ids
+    // (about 15 ms for 100,000) and fetches the rows it paints with rows() (50 rows: about 0.1 ms).
     bool search(const search_query_t& query, size_t first, size_t count, std::vector<sound_row_t>& out);
     int64_t count(const search_query_t& query);
     bool search_ids(const search_query_t& query, std::vector<int64_t>& out);

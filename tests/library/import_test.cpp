@@ -22,7 +22,7 @@ std::vector<synth_patch_t> write_patch_files(const std::string& folder, size_t c
 {
     std::vector<synth_patch_t> patches;
     for (size_t i = 0; i < count; ++i) {
-        char name[32];
+        char name[48];
         std::snprintf(name, sizeof name, "%05zu.morvane-patch", i);
         patches.push_back(random_patch(seed + i, ("Sound " + std::to_string(i)).c_str()));
         write_file(folder + "/" + name, patch_file_bytes(patches.back()));

@@ -123,18 +123,6 @@ int export_sound(patch_library& library, const std::string& hash_word, const std
     return ok;
 }
 
-std::string thousands(int64_t n)
-{
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-')
-            out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
 int stats(patch_library& library, std::string& out, std::string& err)
 {
     library_stats_t s;
