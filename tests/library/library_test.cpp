@@ -576,3 +576,36 @@ TEST_F(library_fixture, ManyMatchesInTheSameOrderAsFew)
         }
     }
 }
+
+// The order of many matches is kept in memory: a change made here or by another connection is
+// seen by the next search.
+TEST_F(library_fixture, ManyMatchesSeeEveryChange)
+{
+    ASSERT_TRUE(library.begin_batch());
+    for (int i = 0; i < 1200; ++i) {
+        synth_patch_t patch = sound(i % 250, ("Mossy " + std::to_string(1000 + i)).c_str());
+        patch.modules[osc0 + 3] = uint8_t(i / 250);
+        ASSERT_TRUE(library.add(patch, appearance_t::in_file("/f", -1, i)));
+    }
+    ASSERT_TRUE(library.commit_batch());
+    const auto first_name = [&] {
+        std::vector<sound_row_t> rows;
+        EXPECT_TRUE(library.search({"moss"}, 0, 1, rows));
+        return rows.empty() ? std::string() : rows[0].name;
+    };
+    EXPECT_EQ(first_name(), "Mossy 1000");
+    sound_row_t row;
+    synth_patch_t patch = sound(0, "");
+    patch.modules[osc0 + 3] = 0;
+    ASSERT_TRUE(library.find(sound_hash(patch), row));
+    ASSERT_TRUE(library.set_hidden(row.id, true));
+    EXPECT_EQ(first_name(), "Mossy 1001");
+
+    patch_library other;
+    ASSERT_EQ(other.open(path()).result, open_result::ok);
+    ASSERT_TRUE(other.add(sound(251, "Mossy 0"), appearance_t::draft(0, 5000)));
+    EXPECT_EQ(first_name(), "Mossy 0");
+    // A rename by a later appearance moves the sound in the order.
+    ASSERT_TRUE(other.add(sound(251, "Mossy 9999"), appearance_t::draft(0, 6000)));
+    EXPECT_EQ(first_name(), "Mossy 1001");
+}
