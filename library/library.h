@@ -23,11 +23,13 @@
 // Nothing is ever deleted: a sound the user no longer wants is hidden (set_hidden), so a sound
 // that a bank, a bank backup or a draft refers to stays whole.
 //
-// Costs at 100,000 sounds (bench/library_bench.cpp): open about 0.5 ms; a search as you type
-// about 1 ms of processor time for a typical text (a one-letter word matching half the library
-// up to about 10 ms; the first search with many matches after the file changed also reads every
-// sound's place in the order, about 15 ms); an add about 0.5 ms, so the editor adds from a worker
-// thread with its own patch_library, or accepts that on the message thread.
+// Costs at 100,000 sounds (bench/library_bench.cpp, processor time): open about 0.5 ms; a search
+// as you type about 1 ms for a typical text, up to about 6 ms for a one- or two-letter word that
+// matches half the library; the first search with many matches after the file changed also reads
+// every sound's place in the order (about 15 ms). An add takes about 0.2 ms, but every 64th
+// commit also merges full-text segments (10 to 30 ms, now and then over 100 ms) and a growing log
+// is checkpointed: the editor adds from a worker thread with its own patch_library, so that the
+// message thread never waits for one.
 #include "library/identity.h"
 #include "patch/patch.h"
 
@@ -232,6 +234,13 @@ public:
     bool forget_draft(int64_t draft);
 
     bool stats(library_stats_t& out);
+
+    // Writes go to the write-ahead log; a checkpoint copies them into the file. By default a
+    // commit that grows the log past 1000 pages runs one, which takes tens of milliseconds at
+    // 100,000 sounds: a connection on the message thread turns that off and leaves checkpoints
+    // to a worker's connection (checkpoint() waits for no one and is cheap when little is new).
+    bool set_automatic_checkpoints(bool automatic);
+    bool checkpoint();
 
     struct impl; // the connection and its prepared statements (library.cpp)
 

@@ -1,4 +1,4 @@
-// Bank backups, drafts and the library's figures.
+// Bank backups, drafts, the library's figures and checkpoints.
 #include "library/library_impl.h"
 
 #include <memory>
@@ -207,6 +207,17 @@ bool patch_library::stats(library_stats_t& out)
     if (out.sounds < 0 || out.appearances < 0 || out.backups < 0 || out.file_bytes < 0)
         return fail("stats");
     return true;
+}
+
+bool patch_library::set_automatic_checkpoints(bool automatic)
+{
+    return impl_->db.exec(automatic ? "PRAGMA wal_autocheckpoint = 1000" : "PRAGMA wal_autocheckpoint = 0") == SQLITE_OK ||
+           fail("checkpoints");
+}
+
+bool patch_library::checkpoint()
+{
+    return impl_->db.exec("PRAGMA wal_checkpoint(PASSIVE)") == SQLITE_OK || fail("checkpoint");
 }
 
 } // namespace morvane_library

@@ -72,7 +72,8 @@ CREATE TABLE backup_place (
 CREATE INDEX backup_place_by_sound ON backup_place (sound);
 CREATE VIRTUAL TABLE sound_text USING fts5 (
     names, tags, comment, modules,
-    tokenize = 'unicode61 remove_diacritics 2'
+    tokenize = 'unicode61 remove_diacritics 2',
+    prefix = '1'
 );
 )sql";
 

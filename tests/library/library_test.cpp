@@ -406,7 +406,10 @@ TEST(library_open, NewFileIsSetUp)
     mode.finalize();
     db.close();
     ASSERT_EQ(library.open(path).result, open_result::ok);
+    // A connection that leaves checkpoints to another still writes, and a checkpoint empties the log.
+    ASSERT_TRUE(library.set_automatic_checkpoints(false));
     EXPECT_TRUE(library.add(sound(1, "x"), appearance_t::draft(0, 1)));
+    EXPECT_TRUE(library.checkpoint());
 }
 
 TEST(library_open, NewerFileIsLeftUntouched)
