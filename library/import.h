@@ -3,7 +3,8 @@
 //
 // Meant for a worker thread with a patch_library of its own (opened on the same path as the
 // editor's): it commits every `batch_files` files, so a cancel, a crash or a kill keeps all that
-// was committed, and the editor's own adds wait at most for one batch. Progress and cancel go
+// was committed, and the editor's own adds wait at most for one batch (250 files by default,
+// about 50 ms of work). Progress and cancel go
 // through import_control_t, whose counters may be read from any thread.
 #include "library/library.h"
 
@@ -66,6 +67,6 @@ bool read_patch_file(const std::string& path, std::vector<file_patch_t>& out, st
 
 // Adds every patch of `paths` with a `file` appearance at `time_ms`.
 import_summary_t import_paths(patch_library& library, const std::vector<std::string>& paths, int64_t time_ms,
-                              import_control_t* control = nullptr, size_t batch_files = 100);
+                              import_control_t* control = nullptr, size_t batch_files = 250);
 
 } // namespace morvane_library
