@@ -4,8 +4,8 @@
 // Meant for a worker thread with a patch_library of its own (opened on the same path as the
 // editor's): it commits every `batch_files` files, so a cancel, a crash or a kill keeps all that
 // was committed, and the editor's own adds wait at most for one batch (250 files by default,
-// about 50 ms of work). Progress and cancel go
-// through import_control_t, whose counters may be read from any thread.
+// about 50 ms of work). Progress and cancel go through import_control_t, whose counters may be
+// read from any thread.
 #include "library/library.h"
 
 #include <atomic>
