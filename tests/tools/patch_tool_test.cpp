@@ -202,7 +202,7 @@ TEST_F(PatchTool, InvocationTable)
         {{"frobnicate"}, 2, "", "morvane-patch: unknown command \"frobnicate\" (see morvane-patch --help)\n"},
         {{"diff", "@block.bin"}, 2, "", "morvane-patch: wrong number of arguments for diff (see morvane-patch --help)\n"},
         {{"info", "--colour", "@block.bin"}, 2, "", "morvane-patch: unknown option --colour (see morvane-patch --help)\n"},
-        {{"diff", "--json", "@block.bin", "@block.bin"}, 2, "", "morvane-patch: --json belongs to info (see morvane-patch --help)\n"},
+        {{"diff", "--json", "@block.bin", "@block.bin"}, 2, "", "morvane-patch: --json belongs to info and library search (see morvane-patch --help)\n"},
         {{"--help"}, 0, "Usage: morvane-patch COMMAND", ""},
         {{"merge", "--help"}, 0, "  merge OUT.morvane-bank FILE...", ""},
     };

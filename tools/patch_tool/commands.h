@@ -31,4 +31,8 @@ int mutate(const std::string& in, float strength, uint64_t seed, const std::stri
 // The morph of patches `a` and `b` at `t` (0..1).
 int morph(const std::string& a, const std::string& b, float t, const std::string& target, std::string& out, std::string& err);
 
+// library add|search|export|stats on the library at `path`.
+int library(const std::vector<std::string>& operands, const std::string& path, bool json, std::string& out,
+            std::string& err);
+
 } // namespace morvane_patch

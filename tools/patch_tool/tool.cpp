@@ -3,6 +3,8 @@
 
 #include "tools/patch_tool/commands.h"
 
+#include "library/library.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -41,13 +43,25 @@ const char* const help_text =
     "  morph A B --at T OUT           the way from patch A (T = 0) to patch B (T = 1): continuous\n"
     "                                 values in between, everything else from the nearer patch\n"
     "\n"
+    "The patch library (the editor's, safe to use while the editor runs):\n"
+    "  library add PATH...            adds every patch of the files, and of the patch, SysEx and\n"
+    "                                 bank files below the folders\n"
+    "  library search [--json] WORDS...\n"
+    "                                 the sounds whose names, tags, comment or module types hold\n"
+    "                                 every word (the last as a prefix): name, colour, load, hash\n"
+    "  library export HASH OUT        writes the sound HASH (as search shows it) as a patch file\n"
+    "  library stats                  sounds, appearances, bank backups and the file's size\n"
+    "\n"
     "File forms, read by content and written by the ending of the name:\n"
     "  .morvane-patch, .syx           patch file (the patch as SysEx messages)\n"
     "  .morvane-bank                  bank file (200 patches)\n"
     "  any other ending               bare patch block (1024 bytes)\n"
     "\n"
     "Options:\n"
-    "  --json      machine-readable output of info\n"
+    "  --json      machine-readable output of info and library search\n"
+    "  --library PATH\n"
+    "              the library file (default: $MORVANE_LIBRARY, else\n"
+    "              $XDG_DATA_HOME/Morvane Editor/library.sqlite3)\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 done, 1 the patches differ (diff), 2 bad input or usage; a file that cannot\n"
@@ -60,7 +74,9 @@ const char* const help_text =
     "  morvane-patch merge Live.morvane-bank Pad.morvane-patch 10=Bass.syx\n"
     "  morvane-patch random --seed 42 --max-load 70 Surprise.morvane-patch\n"
     "  morvane-patch mutate --strength 0.2 --seed 7 Lead.morvane-patch Lead-7.morvane-patch\n"
-    "  morvane-patch morph Pad.morvane-patch Bell.morvane-patch --at 0.25 Between.morvane-patch\n";
+    "  morvane-patch morph Pad.morvane-patch Bell.morvane-patch --at 0.25 Between.morvane-patch\n"
+    "  morvane-patch library add ~/Patches Backup.morvane-bank\n"
+    "  morvane-patch library search bow pad\n";
 
 struct options_t
 {
@@ -75,6 +91,8 @@ struct options_t
     float strength = 0.3f;
     bool has_at = false;
     float at = 0.0f;
+    bool has_library = false;
+    std::string library;
     std::vector<std::string> words; // the command and its arguments
 };
 
@@ -142,6 +160,10 @@ bool parse_options(const std::vector<std::string>& args, options_t& options, std
             }
             (a == "--at" ? options.at : options.strength) = float(amount);
             (a == "--at" ? options.has_at : options.has_strength) = true;
+        } else if (a == "--library") {
+            if (!value(options.library))
+                return false;
+            options.has_library = true;
         } else if (a.size() > 1 && a[0] == '-') {
             error = "unknown option " + a;
             return false;
@@ -183,8 +205,10 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
     const std::string command = options.words[0];
     const std::vector<std::string> operands(options.words.begin() + 1, options.words.end());
     const auto count = [&](size_t n) { return operands.size() == n; };
-    if (options.json && command != "info")
-        return usage(err, "--json belongs to info");
+    if (options.json && command != "info" && command != "library")
+        return usage(err, "--json belongs to info and library search");
+    if (options.has_library && command != "library")
+        return usage(err, "--library belongs to library");
     if (options.all && command != "split")
         return usage(err, "--all belongs to split");
     if (options.has_seed && command != "random" && command != "mutate")
@@ -204,6 +228,9 @@ int run(const std::vector<std::string>& args, std::string& out, std::string& err
         return options.seed;
     };
 
+    if (command == "library")
+        return library(operands, options.has_library ? options.library : morvane_library::library_path_from_environment(),
+                       options.json, out, err);
     if (command == "info" && !operands.empty())
         return info(operands, options.json, out, err);
     if (command == "diff" && count(2))
