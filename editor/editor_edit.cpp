@@ -6,10 +6,12 @@
 #include "app/settings.h"
 #include "app/shared.h"
 #include "patch/cpu_load.h"
+#include "patch/edit_step.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -213,12 +215,10 @@ bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
 {
     if (!canPasteToModule(coords) || synth_metapatch_module(patch.modules, coords) == nullptr)
         return false;
-    // One undo step: the first transaction takes the checkpoint, the rest join it.
-    const bool callerCoalescing = coalescing;
-    for (uint8_t i = 0; i < clipboardCount; ++i) {
-        pushTransaction(synth_patch_transaction_set_param({ coords.section, coords.module, i }, clipboardBytes[i]));
-        setTransactionCoalescence(true);
-    }
-    setTransactionCoalescence(callerCoalescing);
+    // One undo step, after which the caller's coalescence is as it was.
+    synth_patch_transaction_t transactions[std::size(clipboardBytes)];
+    for (uint8_t i = 0; i < clipboardCount; ++i)
+        transactions[i] = synth_patch_transaction_set_param({ coords.section, coords.module, i }, clipboardBytes[i]);
+    synth_patch_push_as_one_step(*this, transactions, clipboardCount, coalescing);
     return true;
 }

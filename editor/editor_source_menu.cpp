@@ -3,7 +3,7 @@
 #include "editor/editor_component.h"
 
 #include "views/menu_guard.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 
 #include <memory>
 

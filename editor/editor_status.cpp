@@ -6,6 +6,7 @@
 #include "schema/sources.h"
 #include "schema/types.h"
 #include "views/layout.h"
+#include "views/schema_text.h"
 
 #include <algorithm>
 
@@ -28,11 +29,6 @@ constexpr meter_setup_t meterSetups[] = {
     { "D", false, synth_metapatch_value_source_ctrl4 },
 };
 
-juce::String schemaText(const char* text)
-{
-    return text != nullptr ? juce::String::fromUTF8(text) : juce::String();
-}
-
 } // namespace
 
 void MVEEditorComponent::setUpStatusBar()
@@ -49,7 +45,7 @@ void MVEEditorComponent::setUpStatusBar()
         auto& meter = meters[i];
         meter.setTitle(setup.title);
         meter.setBidirectional(setup.bidirectional);
-        meter.setHelp(schemaText(source.name), schemaText(source.description));
+        meter.setHelp(MVESchemaText(source.name), MVESchemaText(source.description));
         meter.setSize(MVELayout::meterSize, MVELayout::meterSize);
         meter.onRightClick = [this, sourceOrder = setup.source] {
             onRightClickFromObjectRepresentingValueSource(sourceOrder);

@@ -22,29 +22,72 @@ bool synth_patch_operation_has_mapping_with_source_or_sidechain(const unsigned c
     return false;
 }
 
-bool synth_patch_operation_build_mapping(const unsigned char* patch, uint8_t source, synth_metapatch_param_coords_t destination,
-                                         uint8_t amount, uint8_t sidechain, uint8_t sidechain_amount,
-                                         unsigned char (&mapping)[synth_patch_mapping_param_count])
+bool synth_patch_has_mapping_from(const unsigned char* patch, uint8_t source)
+{
+    if (source == synth_patch_source_none)
+        return false;
+    for (uint8_t m = 0; m < synth_patch_mapping_count; ++m)
+        if (synth_patch_slot(patch, mappings, m)[synth_patch_mapping_source] == source)
+            return true;
+    return false;
+}
+
+uint8_t synth_patch_mappings_with_source_or_sidechain(const unsigned char* patch, uint8_t source,
+                                                      uint8_t (&slots)[synth_patch_mapping_count])
+{
+    uint8_t count = 0;
+    for (uint8_t m = 0; m < synth_patch_mapping_count; ++m) {
+        const unsigned char* bytes = synth_patch_slot(patch, mappings, m);
+        if (bytes[synth_patch_mapping_source] == source || bytes[synth_patch_mapping_sidechain] == source)
+            slots[count++] = m;
+    }
+    return count;
+}
+
+namespace {
+
+void fill_mapping_defaults(unsigned char (&mapping)[synth_patch_mapping_param_count])
 {
     const synth_metapatch_module_t& mapping_type = synth_patch_section(mappings).modules[0];
     for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p)
         mapping[p] = mapping_type.param[p].default_value;
+}
 
-    if (!synth_patch_slot_exists(destination.section, destination.module))
-        return false;
-    const synth_metapatch_module_t* type = synth_patch_slot_module(patch, destination.module_coords());
-    if (type == nullptr)
-        return false;
-    uint8_t position = 0;
-    while (position < type->mapping_destination_count && type->mapping_destination[position] != destination.param)
-        ++position;
-    if (position == type->mapping_destination_count)
-        return false;
+} // namespace
 
+void synth_patch_compose_mapping(uint8_t source, uint8_t destination_module, uint8_t destination_position,
+                                 uint8_t amount, unsigned char (&mapping)[synth_patch_mapping_param_count])
+{
+    fill_mapping_defaults(mapping);
     mapping[synth_patch_mapping_source] = source;
-    mapping[synth_patch_mapping_destination_module] = synth_metapatch.module_list_value[destination.section][destination.module];
-    mapping[synth_patch_mapping_destination_param] = position;
+    mapping[synth_patch_mapping_destination_module] = destination_module;
+    mapping[synth_patch_mapping_destination_param] = destination_position;
     mapping[synth_patch_mapping_amount] = amount;
+}
+
+void synth_patch_mapping_transactions(uint8_t slot, const unsigned char (&mapping)[synth_patch_mapping_param_count],
+                                      synth_patch_transaction_t (&transactions)[synth_patch_mapping_param_count])
+{
+    for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p)
+        transactions[p] = synth_patch_transaction_set_param({mappings, slot, p}, mapping[p]);
+}
+
+bool synth_patch_operation_build_mapping(const unsigned char* patch, uint8_t source, synth_metapatch_param_coords_t destination,
+                                         uint8_t amount, uint8_t sidechain, uint8_t sidechain_amount,
+                                         unsigned char (&mapping)[synth_patch_mapping_param_count])
+{
+    const synth_metapatch_module_t* type = synth_patch_slot_exists(destination.section, destination.module)
+                                               ? synth_patch_slot_module(patch, destination.module_coords())
+                                               : nullptr;
+    uint8_t position = 0;
+    while (type != nullptr && position < type->mapping_destination_count && type->mapping_destination[position] != destination.param)
+        ++position;
+    if (type == nullptr || position == type->mapping_destination_count) {
+        fill_mapping_defaults(mapping);
+        return false;
+    }
+    synth_patch_compose_mapping(source, synth_metapatch.module_list_value[destination.section][destination.module], position,
+                                amount, mapping);
     if (sidechain != synth_patch_source_none) {
         mapping[synth_patch_mapping_sidechain] = sidechain;
         mapping[synth_patch_mapping_sidechain_amount] = sidechain_amount;

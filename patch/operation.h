@@ -16,6 +16,28 @@ uint8_t synth_metapatch_first_unassigned_mapping_slot(const unsigned char* patch
 // True when an assigned mapping slot has `source` as its source or its sidechain.
 bool synth_patch_operation_has_mapping_with_source_or_sidechain(const unsigned char* patch, uint8_t source);
 
+// True when an assigned mapping slot has `source` as its source (its sidechain does not count).
+bool synth_patch_has_mapping_from(const unsigned char* patch, uint8_t source);
+
+// The mapping slots whose source or sidechain byte is `source`, assigned or not, in slot order,
+// each once; returns how many went to `slots`.
+uint8_t synth_patch_mappings_with_source_or_sidechain(const unsigned char* patch, uint8_t source,
+                                                      uint8_t (&slots)[synth_patch_mapping_count]);
+
+// The amount of a mapping made from a menu: the source at full strength.
+inline constexpr uint8_t synth_patch_mapping_full_amount = 127;
+
+// The bytes of a new mapping: every mapping parameter at its default, then the source, the
+// destination (a module list value and a position in that module's destination list) and the
+// amount. Nothing is checked: the caller resolves the destination first.
+void synth_patch_compose_mapping(uint8_t source, uint8_t destination_module, uint8_t destination_position,
+                                 uint8_t amount, unsigned char (&mapping)[synth_patch_mapping_param_count]);
+
+// The transactions that write `mapping` into mapping slot `slot`: one set per parameter, in
+// index order (the source first, so that the slot is assigned before the rest is set).
+void synth_patch_mapping_transactions(uint8_t slot, const unsigned char (&mapping)[synth_patch_mapping_param_count],
+                                      synth_patch_transaction_t (&transactions)[synth_patch_mapping_param_count]);
+
 // The mapping slot bytes (all 11 parameters) that add_mapping would write, or false when the
 // destination's module type offers no such destination (then nothing is to be written).
 bool synth_patch_operation_build_mapping(const unsigned char* patch, uint8_t source, synth_metapatch_param_coords_t destination,
@@ -35,8 +57,10 @@ bool synth_patch_operation_add_mapping(const unsigned char* patch, uint8_t sourc
     unsigned char mapping[synth_patch_mapping_param_count];
     if (!synth_patch_operation_build_mapping(patch, source, destination, amount, sidechain, sidechain_amount, mapping))
         return true;
-    for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p)
-        if (!callback(synth_patch_transaction_set_param({mappings, slot, p}, mapping[p])))
+    synth_patch_transaction_t transactions[synth_patch_mapping_param_count];
+    synth_patch_mapping_transactions(slot, mapping, transactions);
+    for (const synth_patch_transaction_t& t : transactions)
+        if (!callback(t))
             return false;
     return true;
 }

@@ -425,3 +425,12 @@ void synth_patch_transaction_process(unsigned char* patch, const synth_patch_tra
         }
     }
 }
+
+bool synth_patch_transaction_would_change(const unsigned char* patch, const synth_patch_transaction_t& transaction)
+{
+    unsigned char trial[synth_metapatch_module_bytes];
+    std::memcpy(trial, patch, sizeof trial);
+    synth_patch_update_t ignored;
+    synth_patch_transaction_process(trial, &transaction, 1, ignored);
+    return std::memcmp(trial, patch, sizeof trial) != 0;
+}

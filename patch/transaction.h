@@ -86,3 +86,8 @@ static_assert(sizeof(synth_patch_update_t) == 64);
 // Applies `count` transactions in order to the 960 module bytes and adds their effects to `update`.
 void synth_patch_transaction_process(unsigned char* patch, const synth_patch_transaction_t* transactions,
                                      size_t count, synth_patch_update_t& update);
+
+// True when applying `transaction` to the 960 module bytes would change a byte. It is tried on a
+// copy, so clamping to the value type and the resets of a type change count exactly as
+// `synth_patch_transaction_process` applies them; `patch` is left as it is.
+bool synth_patch_transaction_would_change(const unsigned char* patch, const synth_patch_transaction_t& transaction);

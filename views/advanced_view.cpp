@@ -16,41 +16,11 @@ MVEAdvancedViewComponent::AdvancedViewViewport::AdvancedViewViewport(MVEAdvanced
     setScrollBarsShown(false, true, false, true);
 }
 
-void MVEAdvancedViewComponent::AdvancedViewViewport::mouseDown(const juce::MouseEvent& e)
-{
-    view.mouseDown(e.getEventRelativeTo(&view));
-}
-
-void MVEAdvancedViewComponent::AdvancedViewViewport::mouseDrag(const juce::MouseEvent& e)
-{
-    view.mouseDrag(e.getEventRelativeTo(&view));
-}
-
-void MVEAdvancedViewComponent::AdvancedViewViewport::mouseUp(const juce::MouseEvent& e)
-{
-    view.mouseUp(e.getEventRelativeTo(&view));
-}
-
 MVEAdvancedViewComponent::AdvancedViewViewportContents::AdvancedViewViewportContents(MVEAdvancedViewComponent& v)
     : view(v)
 {
     // Only its columns take clicks; gestures forwarded from them arrive here directly.
     setInterceptsMouseClicks(false, true);
-}
-
-void MVEAdvancedViewComponent::AdvancedViewViewportContents::mouseDown(const juce::MouseEvent& e)
-{
-    view.mouseDown(e.getEventRelativeTo(&view));
-}
-
-void MVEAdvancedViewComponent::AdvancedViewViewportContents::mouseDrag(const juce::MouseEvent& e)
-{
-    view.mouseDrag(e.getEventRelativeTo(&view));
-}
-
-void MVEAdvancedViewComponent::AdvancedViewViewportContents::mouseUp(const juce::MouseEvent& e)
-{
-    view.mouseUp(e.getEventRelativeTo(&view));
 }
 
 // View ------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/editor.h"
+#include "views/gesture_forwarding.h"
 #include "views/module_column.h"
 #include "views/scope.h"
 #include "views/signal.h"
@@ -16,23 +17,23 @@
 class MVEAdvancedViewComponent : public juce::Component, public MVEEditorView, public juce::ComponentListener {
 public:
     // Scrolls the columns sideways; its gestures, like those of its contents, go to the view.
-    class AdvancedViewViewport : public juce::Viewport {
+    class AdvancedViewViewport : public MVEGestureForwarding<juce::Viewport> {
     public:
         explicit AdvancedViewViewport(MVEAdvancedViewComponent& view);
-        void mouseDown(const juce::MouseEvent& e) override;
-        void mouseDrag(const juce::MouseEvent& e) override;
-        void mouseUp(const juce::MouseEvent& e) override;
+
+    protected:
+        juce::Component* gestureTarget() override { return &view; }
 
     private:
         MVEAdvancedViewComponent& view;
     };
 
-    class AdvancedViewViewportContents : public juce::Component {
+    class AdvancedViewViewportContents : public MVEGestureForwarding<juce::Component> {
     public:
         explicit AdvancedViewViewportContents(MVEAdvancedViewComponent& view);
-        void mouseDown(const juce::MouseEvent& e) override;
-        void mouseDrag(const juce::MouseEvent& e) override;
-        void mouseUp(const juce::MouseEvent& e) override;
+
+    protected:
+        juce::Component* gestureTarget() override { return &view; }
 
     private:
         MVEAdvancedViewComponent& view;
@@ -75,7 +76,8 @@ private:
     AdvancedViewViewport viewport;
     AdvancedViewViewportContents contents;
     MVEModuleColumnComponent general, oscillators, effects, modulators, mappings;
-    // The first scope follows the focused module, the second shows the velocity envelope.
+    // The first scope follows the focused module, the second shows value source 1,
+    // "Expression/VelEnv".
     MVEScopeComponent focusScope, sourceScope;
     MVESignalComponent signal;
     // The columns by section number, and the vertical ones in their order.

@@ -68,21 +68,3 @@ void MVELabelComponent::mouseExit(const juce::MouseEvent&)
     // Also while disabled: the help line must not outlive the hover.
     editor.hideHelp();
 }
-
-void MVELabelComponent::mouseDown(const juce::MouseEvent& e)
-{
-    if (auto* parent = getParentComponent())
-        parent->mouseDown(e.getEventRelativeTo(parent));
-}
-
-void MVELabelComponent::mouseDrag(const juce::MouseEvent& e)
-{
-    if (auto* parent = getParentComponent())
-        parent->mouseDrag(e.getEventRelativeTo(parent));
-}
-
-void MVELabelComponent::mouseUp(const juce::MouseEvent& e)
-{
-    if (auto* parent = getParentComponent())
-        parent->mouseUp(e.getEventRelativeTo(parent));
-}

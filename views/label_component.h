@@ -1,12 +1,13 @@
 #pragma once
 #include "editor/editor.h"
+#include "views/gesture_forwarding.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // A static one-line label (a parameter's name under its control). It shows its help while
 // hovered and hands every press, drag and release to its parent, so it never blocks dragging
 // the surface it sits on.
-class MVELabelComponent : public juce::Component {
+class MVELabelComponent : public MVEGestureForwarding<juce::Component> {
 public:
     explicit MVELabelComponent(MVEEditor& editor);
 
@@ -23,9 +24,9 @@ public:
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
+
+protected:
+    juce::Component* gestureTarget() override { return getParentComponent(); }
 
 private:
     MVEEditor& editor;

@@ -4,6 +4,7 @@
 #include "patch/slots.h"
 #include "schema/metapatch.h"
 #include "views/layout.h"
+#include "views/schema_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,21 +74,6 @@ void MVEModuleColumnComponent::ColumnViewport::mouseWheelMove(const juce::MouseE
         juce::Viewport::mouseWheelMove(e, wheel);
 }
 
-void MVEModuleColumnComponent::ColumnViewport::mouseDown(const juce::MouseEvent& e)
-{
-    column.mouseDown(e.getEventRelativeTo(&column));
-}
-
-void MVEModuleColumnComponent::ColumnViewport::mouseDrag(const juce::MouseEvent& e)
-{
-    column.mouseDrag(e.getEventRelativeTo(&column));
-}
-
-void MVEModuleColumnComponent::ColumnViewport::mouseUp(const juce::MouseEvent& e)
-{
-    column.mouseUp(e.getEventRelativeTo(&column));
-}
-
 void MVEModuleColumnComponent::ColumnViewport::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(backgroundColourId));
@@ -109,7 +95,7 @@ void MVEModuleColumnComponent::ColumnViewportContents::mouseDown(const juce::Mou
 {
     lastX = 0;
     lastY = 0;
-    column.mouseDown(e.getEventRelativeTo(&column));
+    MVEGestureForwarding::mouseDown(e);
 }
 
 void MVEModuleColumnComponent::ColumnViewportContents::mouseDrag(const juce::MouseEvent& e)
@@ -123,12 +109,7 @@ void MVEModuleColumnComponent::ColumnViewportContents::mouseDrag(const juce::Mou
         column.scrollViewportBy(-static_cast<float>(dx) / static_cast<float>(std::max(1, column.getViewportWidth())));
     else if (!column.horizontal && std::abs(dx) < std::abs(dy))
         column.scrollViewportBy(-static_cast<float>(dy) / static_cast<float>(std::max(1, column.getViewportHeight())));
-    column.mouseDrag(e.getEventRelativeTo(&column));
-}
-
-void MVEModuleColumnComponent::ColumnViewportContents::mouseUp(const juce::MouseEvent& e)
-{
-    column.mouseUp(e.getEventRelativeTo(&column));
+    MVEGestureForwarding::mouseDrag(e);
 }
 
 // Column --------------------------------------------------------------------------------------
@@ -296,27 +277,9 @@ void MVEModuleColumnComponent::scrollToComponentVisible(juce::Component* compone
 
 // Gestures --------------------------------------------------------------------------------------
 
-void MVEModuleColumnComponent::forwardToParent(const juce::MouseEvent& e,
-                                               void (juce::Component::*handler)(const juce::MouseEvent&))
+juce::Component* MVEModuleColumnComponent::gestureTarget()
 {
-    auto* parent = getParentComponent();
-    if (parent != nullptr && forwardsToParent && isEnabled())
-        (parent->*handler)(e.getEventRelativeTo(parent));
-}
-
-void MVEModuleColumnComponent::mouseDown(const juce::MouseEvent& e)
-{
-    forwardToParent(e, &juce::Component::mouseDown);
-}
-
-void MVEModuleColumnComponent::mouseDrag(const juce::MouseEvent& e)
-{
-    forwardToParent(e, &juce::Component::mouseDrag);
-}
-
-void MVEModuleColumnComponent::mouseUp(const juce::MouseEvent& e)
-{
-    forwardToParent(e, &juce::Component::mouseUp);
+    return forwardsToParent && isEnabled() ? getParentComponent() : nullptr;
 }
 
 void MVEModuleColumnComponent::autoScrollFromModule(const juce::MouseEvent& e)

@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/editor.h"
 #include "patch/transaction.h"
+#include "views/gesture_forwarding.h"
 #include "views/module_component.h"
 #include "views/text_button.h"
 
@@ -13,7 +14,7 @@
 // buttons that focus its modules, and a scrolling area in which the modules sit one after the
 // other at the lengths they chose. It is the container its modules report their gestures to and
 // the drag container within which they are dragged to new slots.
-class MVEModuleColumnComponent : public juce::Component,
+class MVEModuleColumnComponent : public MVEGestureForwarding<juce::Component>,
                                  public juce::ComponentListener,
                                  public MVEModuleComponentContainer,
                                  public juce::DragAndDropContainer {
@@ -28,17 +29,15 @@ public:
         const bool columnIsHorizontal;
     };
 
-    class ColumnViewport : public juce::Viewport {
+    class ColumnViewport : public MVEGestureForwarding<juce::Viewport> {
     public:
         ColumnViewport(MVEModuleColumnComponent& column, bool horizontal);
         void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
-        void mouseDown(const juce::MouseEvent& e) override;
-        void mouseDrag(const juce::MouseEvent& e) override;
-        void mouseUp(const juce::MouseEvent& e) override;
         void paint(juce::Graphics& g) override;
 
     protected:
         juce::ScrollBar* createScrollBarComponent(bool vertical) override;
+        juce::Component* gestureTarget() override { return &column; }
 
     private:
         MVEModuleColumnComponent& column;
@@ -46,13 +45,15 @@ public:
     };
 
     // The scrolled area: dragging it scrolls the column along its axis.
-    class ColumnViewportContents : public juce::Component {
+    class ColumnViewportContents : public MVEGestureForwarding<juce::Component> {
     public:
         explicit ColumnViewportContents(MVEModuleColumnComponent& column);
         void mouseDown(const juce::MouseEvent& e) override;
         void mouseDrag(const juce::MouseEvent& e) override;
-        void mouseUp(const juce::MouseEvent& e) override;
         void paint(juce::Graphics& g) override;
+
+    protected:
+        juce::Component* gestureTarget() override { return &column; }
 
     private:
         MVEModuleColumnComponent& column;
@@ -91,16 +92,14 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
     void componentMovedOrResized(juce::Component& component, bool wasMoved, bool wasResized) override;
     void componentVisibilityChanged(juce::Component& component) override;
 
-private:
-    // Hands a gesture on to the parent (the view) when this column forwards.
-    void forwardToParent(const juce::MouseEvent& e, void (juce::Component::*handler)(const juce::MouseEvent&));
+protected:
+    // The parent (the view) while this column forwards and is enabled.
+    juce::Component* gestureTarget() override;
 
+private:
     MVEEditor& editor;
     ColumnViewport viewport;
     ColumnViewportContents contents;

@@ -138,7 +138,6 @@ private:
     // names no type (a received patch may hold one).
     const synth_metapatch_module_t* shownModule() const;
     bool isMappingSection() const { return coords.section == synth_metapatch_section_id_t::mappings; }
-    void pushCoalesced(const std::vector<synth_patch_transaction_t>& transactions);
     void titlebarMouseDown(const juce::MouseEvent& e);
     void titlebarMouseUp(const juce::MouseEvent& e);
 

@@ -3,10 +3,10 @@
 // acted on only while the patch is the one the menu was built for.
 #include "views/module_component.h"
 
-#include "patch/slots.h"
-#include "schema/metapatch.h"
-#include "schema/sources.h"
-#include "views/shared.h"
+#include "patch/edit_step.h"
+#include "patch/module_reset.h"
+#include "schema/module_sources.h"
+#include "views/value_menus.h"
 
 
 MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled) const
@@ -16,10 +16,9 @@ MVEModuleComponent::MenuContext MVEModuleComponent::makeMenuContext(bool enabled
     context.canCopy = editor.canCopyModule(coords);
     context.canPaste = context.canCopy && editor.canPasteToModule(coords);
     // A modulator with a type, and the velocity envelope, are value sources mappings can use.
-    if (coords.section == synth_metapatch_section_id_t::mod && !empty && !firstBuildPending)
-        context.source = synth_metapatch_value_source_of_mod_slot(coords.module);
-    else if (coords.section == synth_metapatch_section_id_t::general && coords.module == 1)
-        context.source = synth_patch_source_expression;
+    const bool emptyModulator = coords.section == synth_metapatch_section_id_t::mod && (empty || firstBuildPending);
+    if (!emptyModulator)
+        context.source = synth_metapatch_value_sources_of_module(coords).mapped;
     context.guard.record(editor);
     return context;
 }
@@ -55,17 +54,6 @@ void MVEModuleComponent::showModulePopupMenu(const juce::MouseEvent&, bool enabl
     });
 }
 
-void MVEModuleComponent::pushCoalesced(const std::vector<synth_patch_transaction_t>& transactions)
-{
-    for (size_t i = 0; i < transactions.size(); ++i) {
-        editor.pushTransaction(transactions[i]);
-        if (i == 0)
-            editor.setTransactionCoalescence(true);
-    }
-    if (!transactions.empty())
-        editor.setTransactionCoalescence(false);
-}
-
 void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context)
 {
     if (result == 0)
@@ -84,22 +72,11 @@ void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context
         return;
     }
     if (result == resetItem) {
-        const auto* shown = shownModule();
-        if (!context.enabled || shown == nullptr || shown->param_count == 0)
+        if (!context.enabled)
             return;
-        auto param = [this](int index) {
-            return synth_metapatch_param_coords_t { coords.section, coords.module, static_cast<uint8_t>(index) };
-        };
-        // In a typed slot the type's default resets the whole module.
-        if (typed) {
-            editor.pushTransaction(synth_patch_transaction_set_param(param(0), shown->param[0].default_value));
-            return;
-        }
-        std::vector<synth_patch_transaction_t> transactions;
-        for (size_t i = 0; i < shown->param_count; ++i)
-            transactions.push_back(synth_patch_transaction_set_param(param(static_cast<int>(i)),
-                                                                     shown->param[i].default_value));
-        pushCoalesced(transactions);
+        synth_patch_transaction_t transactions[synth_patch_max_slot_size];
+        const size_t count = synth_patch_module_reset(editor.currentPatch().modules, coords, transactions);
+        synth_patch_push_as_one_step(editor, transactions, count);
         return;
     }
     if (context.enabled && context.source != synth_metapatch_value_source_none)

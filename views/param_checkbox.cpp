@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-void MVEParamCheckbox::update(unsigned char value, int)
-{
-    checked = value != 0;
-    repaint();
-}
-
 void MVEParamCheckbox::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
@@ -22,7 +16,7 @@ void MVEParamCheckbox::paint(juce::Graphics& g)
     if (s <= 0.0f)
         return;
     const auto box = r.withSizeKeepingCentre(s, s);
-    const bool armed = pressed && hover;
+    const bool armed = isArmed();
     if (armed) {
         g.setColour(highlight.interpolatedWith(background, 0.87f));
         g.fillRoundedRectangle(box, 2.0f);
@@ -31,7 +25,7 @@ void MVEParamCheckbox::paint(juce::Graphics& g)
     g.drawRoundedRectangle(box, 2.0f, 2.0f);
 
     juce::Colour crossColour = control;
-    if (!checked && !armed)
+    if (!on && !armed)
         crossColour = highlight.interpolatedWith(background, hover || pressed ? 0.67f : 0.87f);
     const auto square = r.withSizeKeepingCentre(s - 12.0f, s - 12.0f);
     cross.clear();
@@ -41,34 +35,4 @@ void MVEParamCheckbox::paint(juce::Graphics& g)
     cross.lineTo(square.getBottomLeft());
     g.setColour(crossColour);
     g.strokePath(cross, juce::PathStrokeType(2.5f, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-}
-
-void MVEParamCheckbox::mouseDown(const juce::MouseEvent& e)
-{
-    if (!acceptPress(e))
-        return;
-    pressed = true;
-    repaint();
-}
-
-void MVEParamCheckbox::mouseDrag(const juce::MouseEvent& e)
-{
-    if (pressed && trackHoverWhilePressed(e))
-        repaint();
-}
-
-void MVEParamCheckbox::mouseUp(const juce::MouseEvent&)
-{
-    if (pressed && hover && isEnabled()) {
-        checked = !checked;
-        pushSetParamTransaction(checked ? 1 : 0);
-    }
-    cancelGesture();
-    resyncWithPatch();
-}
-
-void MVEParamCheckbox::cancelGesture()
-{
-    pressed = false;
-    repaint();
 }

@@ -1,25 +1,16 @@
 #pragma once
-#include "views/param_component.h"
+#include "views/param_toggle.h"
 
 // A two-state box with a cross; it toggles when the button is released over it.
-class MVEParamCheckbox : public MVEParamComponent {
+class MVEParamCheckbox : public MVEParamToggle {
 public:
-    using MVEParamComponent::MVEParamComponent;
+    using MVEParamToggle::MVEParamToggle;
 
-    void update(unsigned char value, int paramIndex) override;
-    bool isChecked() const { return checked; }
+    bool isChecked() const { return on; }
 
     void paint(juce::Graphics& g) override;
-    void mouseDown(const juce::MouseEvent& e) override;
-    void mouseDrag(const juce::MouseEvent& e) override;
-    void mouseUp(const juce::MouseEvent& e) override;
-
-protected:
-    void cancelGesture() override;
 
 private:
-    bool checked = false;
-    bool pressed = false;
     juce::Path cross;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamCheckbox)

@@ -1,29 +1,8 @@
 #include "views/param_component.h"
 
 #include "look/colour_ids.h"
+#include "patch/transaction.h"
 #include "schema/metapatch.h"
-
-#include <cstring>
-
-juce::String MVESchemaText(const char* text)
-{
-    return text != nullptr ? juce::String::fromUTF8(text) : juce::String();
-}
-
-namespace {
-
-// True when applying the transaction to the live patch would change a byte. Tried on a copy, so
-// clamping to the value type and resets count exactly as the editor would apply them.
-bool wouldChangePatch(synth_patch_t& patch, const synth_patch_transaction_t& transaction)
-{
-    unsigned char trial[synth_patch_module_size];
-    std::memcpy(trial, patch.modules, sizeof trial);
-    synth_patch_update_t ignored;
-    synth_patch_transaction_process(trial, &transaction, 1, ignored);
-    return std::memcmp(trial, patch.modules, sizeof trial) != 0;
-}
-
-} // namespace
 
 MVEParamComponent::MVEParamComponent(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
     : editor(e), coords(c), param(p)
@@ -48,7 +27,7 @@ void MVEParamComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t&
 bool MVEParamComponent::pushSetParamTransaction(unsigned char value)
 {
     const auto transaction = synth_patch_transaction_set_param(coords, value);
-    if (!wouldChangePatch(editor.currentPatch(), transaction))
+    if (!synth_patch_transaction_would_change(editor.currentPatch().modules, transaction))
         return false;
     editor.pushTransaction(transaction);
     return true;
@@ -57,7 +36,7 @@ bool MVEParamComponent::pushSetParamTransaction(unsigned char value)
 bool MVEParamComponent::pushResetParamTransaction()
 {
     const auto transaction = synth_patch_transaction_reset_param(coords);
-    if (!wouldChangePatch(editor.currentPatch(), transaction))
+    if (!synth_patch_transaction_would_change(editor.currentPatch().modules, transaction))
         return false;
     editor.pushTransaction(transaction);
     return true;
@@ -216,7 +195,7 @@ juce::Colour MVEParamComponent::boxFrameColour(bool pressed) const
     return findColour(patchControlColourId).interpolatedWith(findColour(backgroundColourId), 0.67f);
 }
 
-bool MVEParamComponent::acceptPress(const juce::MouseEvent& e)
+bool MVEParamComponent::openMenuOrAcceptPress(const juce::MouseEvent& e)
 {
     if (!isEnabled())
         return false;

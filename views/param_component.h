@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/editor.h"
 #include "views/menu_guard.h"
+#include "views/schema_text.h"
 #include "schema/records.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -84,8 +85,9 @@ protected:
     void showParamHelp();
     // The outline of a value box: dark while pressed, highlighted while hovered, faint otherwise.
     juce::Colour boxFrameColour(bool pressed) const;
-    // A press: a menu click opens the context menu; true for a left press on an enabled control.
-    bool acceptPress(const juce::MouseEvent& e);
+    // A press on the control: a popup-menu click opens the context menu (false); otherwise true
+    // for a left press on an enabled control, which the caller then handles.
+    bool openMenuOrAcceptPress(const juce::MouseEvent& e);
     // During a press: hover := whether the mouse is over the control. True when it changed, so
     // a control dragged off un-highlights and its release does nothing.
     bool trackHoverWhilePressed(const juce::MouseEvent& e);
@@ -102,6 +104,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamComponent)
 };
-
-// Text of a schema string (null reads as empty).
-juce::String MVESchemaText(const char* text);

@@ -1,9 +1,10 @@
 #include "views/param_destination_selector.h"
 
 #include "look/colour_ids.h"
+#include "patch/edit_step.h"
 #include "patch/transaction.h"
 #include "schema/destinations.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 
 MVEParamDestinationSelector::MVEParamDestinationSelector(MVEEditor& e, synth_metapatch_param_coords_t c,
                                                          const synth_metapatch_param_t& p)
@@ -49,13 +50,6 @@ void MVEParamDestinationSelector::updateValueTexts()
     repaint();
 }
 
-void MVEParamDestinationSelector::pushSetParamTransaction2(unsigned char value)
-{
-    auto next = coords;
-    next.param = uint8_t(coords.param + 1);
-    editor.pushTransaction(synth_patch_transaction_set_param(next, value));
-}
-
 juce::PopupMenu MVEParamDestinationSelector::buildMenu()
 {
     recordMenuGuard();
@@ -93,15 +87,15 @@ void MVEParamDestinationSelector::handleMenuResult(int result)
             repaint();
             return;
         }
-        // The parameter joins the module's step only when the module's push changed the patch.
-        const bool modulePushed = item.a != destinationModule && pushSetParamTransaction(item.a);
-        if (item.b != destinationParam) {
-            if (modulePushed)
-                editor.setTransactionCoalescence(true);
-            pushSetParamTransaction2(item.b);
-            if (modulePushed)
-                editor.setTransactionCoalescence(false);
-        }
+        // The module byte, when choosing it changes the patch, and the position byte, as one step.
+        synth_patch_transaction_t edits[2];
+        size_t count = 0;
+        const auto moduleEdit = synth_patch_transaction_set_param(coords, item.a);
+        if (item.a != destinationModule && synth_patch_transaction_would_change(editor.currentPatch().modules, moduleEdit))
+            edits[count++] = moduleEdit;
+        if (item.b != destinationParam)
+            edits[count++] = synth_patch_transaction_set_param({ coords.section, coords.module, uint8_t(coords.param + 1) }, item.b);
+        synth_patch_push_as_one_step(editor, edits, count);
         // Shows what the patch holds, in case a push was dropped.
         const unsigned char* bytes = synth_patch_param(editor.currentPatch().modules, coords);
         if (bytes != nullptr) {
@@ -123,21 +117,10 @@ juce::Rectangle<int> MVEParamDestinationSelector::strip(int height) const
 
 void MVEParamDestinationSelector::paint(juce::Graphics& g)
 {
-    const auto background = findColour(backgroundColourId);
-    const auto dark = findColour(patchDarkColourId);
+    const bool armed = paintValueBox(g, boxFrameColour(pressed));
     const auto armedText = findColour(patchDarkTextColourId);
-    g.fillAll(background);
-    const auto frame = boxFrameColour(pressed);
     const float fontSize = boxFontSize();
     const auto box = valueBox();
-    const bool armed = pressed && hover;
-    if (armed) {
-        g.setColour(dark);
-        g.fillRoundedRectangle(box, 2.0f);
-    }
-    g.setColour(armed ? dark : frame);
-    g.drawRoundedRectangle(box, 2.0f, 2.0f);
-    drawArrow(g, box, armed ? armedText : frame);
 
     const float alpha = valid ? 1.0f : 0.25f;
     const auto band = box.withSizeKeepingCentre(box.getWidth() + 2.0f, 16.0f).withTrimmedRight(7.0f);

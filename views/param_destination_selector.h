@@ -13,8 +13,6 @@ public:
 
     // Index 1 is the destination module, index 2 the position.
     void update(unsigned char value, int paramIndex) override;
-    // A set of the destination position, the byte after this control's own.
-    void pushSetParamTransaction2(unsigned char value);
 
     // The context menu: "Go to" the destination module, no "Reset".
     static constexpr int goToItemId = 1;

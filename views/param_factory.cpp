@@ -26,7 +26,7 @@ struct Row {
     Maker maker;
 };
 
-// The control class of each kind. A kind whose control is not written yet gets the bare base.
+// The control class of each kind; a plain parameter gets the bare base, which shows nothing.
 constexpr std::array<Row, 7> rows { {
     { MVEParamControlKind::plain, make<MVEParamComponent> },
     { MVEParamControlKind::spinner, make<MVEParamSpinner> },

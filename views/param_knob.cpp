@@ -6,7 +6,7 @@
 #include "patch/slots.h"
 #include "schema/destinations.h"
 #include "schema/sources.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 #include "schema/metapatch.h"
 
 #include <algorithm>
@@ -120,9 +120,7 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
 
     bool changed = false;
     if (representsSource) {
-        bool inUse = false;
-        for (uint8_t m = 0; m < synth_patch_mapping_count && !inUse; ++m)
-            inUse = synth_patch_slot(patch.modules, mappings, m)[synth_patch_mapping_source] == valueSource;
+        const bool inUse = synth_patch_has_mapping_from(patch.modules, valueSource);
         if (inUse != sourceInUse) {
             sourceInUse = inUse;
             changed = true;
@@ -300,10 +298,9 @@ void MVEParamKnob::mouseDown(const juce::MouseEvent& e)
     if (e.mods.isPopupMenu())
         hideBubble();
     lastDistance = 0.0f;
-    if (!acceptPress(e))
+    if (!openMenuOrAcceptPress(e))
         return;
     dragging = true;
-    moved = false;
     if (!bubbleShown) {
         bubbleTimer.stopTimer();
         if (isHovered())
@@ -316,8 +313,6 @@ void MVEParamKnob::mouseDrag(const juce::MouseEvent& e)
     if (!dragging || !isEnabled())
         return;
     const float distance = static_cast<float>(e.getDistanceFromDragStartY());
-    if (!moved && distance != 0.0f)
-        moved = true;
     float step = distance - lastDistance;
     if (e.mods.isShiftDown())
         step = static_cast<float>((step > 0.0f) - (step < 0.0f));

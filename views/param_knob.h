@@ -106,7 +106,6 @@ private:
     bool feedbackActive = false;
     bool sourceInUse = false;
     bool dragging = false;
-    bool moved = false;
     bool bubbleShown = false;
     bool bipolar = false;
     bool representsSource = false;

@@ -1,5 +1,7 @@
 #include "views/param_menu_box.h"
 
+#include "look/colour_ids.h"
+
 void MVEParamMenuBox::showPressMenu()
 {
     auto menu = buildPressMenu();
@@ -39,7 +41,7 @@ void MVEParamMenuBox::updateHoverOnControl(juce::Point<int> p, bool force)
 
 void MVEParamMenuBox::mouseDown(const juce::MouseEvent& e)
 {
-    if (!acceptPress(e))
+    if (!openMenuOrAcceptPress(e))
         return;
     pressed = true;
     requestRepaint();
@@ -86,6 +88,22 @@ void MVEParamMenuBox::cancelGesture()
 {
     pressed = false;
     requestRepaint();
+}
+
+bool MVEParamMenuBox::paintValueBox(juce::Graphics& g, juce::Colour outline)
+{
+    const auto dark = findColour(patchDarkColourId);
+    g.fillAll(findColour(backgroundColourId));
+    const auto box = valueBox();
+    const bool armed = pressed && hover;
+    if (armed) {
+        g.setColour(dark);
+        g.fillRoundedRectangle(box, 2.0f);
+    }
+    g.setColour(armed ? dark : outline);
+    g.drawRoundedRectangle(box, 2.0f, 2.0f);
+    drawArrow(g, box, armed ? findColour(patchDarkTextColourId) : boxFrameColour(pressed));
+    return armed;
 }
 
 void MVEParamMenuBox::drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour)

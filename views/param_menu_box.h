@@ -37,6 +37,9 @@ protected:
     virtual void showValueHelp() = 0;
     virtual void requestRepaint() { repaint(); }
     void drawArrow(juce::Graphics& g, juce::Rectangle<float> box, juce::Colour colour);
+    // Paints the background and the value box with its arrow: filled dark while armed (pressed
+    // and hovered), else outlined in `outline`. Returns whether it is armed.
+    bool paintValueBox(juce::Graphics& g, juce::Colour outline);
     // The text size, and the rounded box the value sits in, centred in the control.
     float boxFontSize() const { return getHeight() > 36 ? float(getHeight()) / 3.0f : 11.0f; }
     juce::Rectangle<float> valueBox() const

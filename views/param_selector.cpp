@@ -1,38 +1,16 @@
 #include "views/param_selector.h"
 
-#include "link/core/snapshot.h"
+#include "link/core/snapshot_activity.h"
 #include "look/colour_ids.h"
 #include "look/contrast.h"
 #include "schema/metapatch.h"
-#include "schema/sources.h"
-#include "views/shared.h"
+#include "schema/module_sources.h"
+#include "views/value_menus.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr uint32_t triggerFade = 500; // milliseconds a trigger's flash takes to fade
-constexpr uint8_t lastLevelSource = 46;
-constexpr uint8_t lastGateSource = 10;
-constexpr uint8_t triggerSourceCount = 26;
-constexpr uint8_t lastModulatorSource = 27;
-
-uint8_t sourcesOf(const synth_metapatch_param_t& param)
-{
-    if (param.type == nullptr)
-        return MVEParamSelector::noSource;
-    switch (param.type->role) {
-    case synth_metapatch_role_value_source:
-        return MVEParamSelector::valueSource;
-    case synth_metapatch_role_gate_source:
-        return MVEParamSelector::gateSource;
-    case synth_metapatch_role_trigger_source:
-        return MVEParamSelector::triggerSource;
-    default:
-        return MVEParamSelector::noSource;
-    }
-}
 
 // How far the outline moves toward the dark colour for a lit amount.
 float shownAmount(float amount)
@@ -45,11 +23,11 @@ float shownAmount(float amount)
 MVEParamSelector::MVEParamSelector(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
     : MVEParamMenuBox(e, c, p),
       moduleType(p.type != nullptr && p.type->role == synth_metapatch_role_module_type),
-      sources(sourcesOf(p)),
-      longNames(sources == valueSource && c.section == mappings)
+      sources(synth_patch_activity_kind_of(p.type)),
+      longNames(sources == synth_patch_activity_value && c.section == mappings)
 {
     // A selector showing live activity repaints too often for a buffer to pay off.
-    setBufferedToImage(sources == noSource);
+    setBufferedToImage(sources == synth_patch_activity_none);
 }
 
 MVEParamSelector::~MVEParamSelector() = default;
@@ -86,28 +64,11 @@ void MVEParamSelector::moduleFocusDidChange(bool f)
     repaint();
 }
 
-float MVEParamSelector::activity(uint8_t kinds, int v, const synth_patch_snapshot_t& s, uint32_t now, float previous)
-{
-    if (v < 0)
-        return previous;
-    if ((kinds & valueSource) != 0 && v <= lastLevelSource)
-        return s.source_levels[v];
-    if ((kinds & gateSource) != 0 && v <= lastGateSource)
-        return s.gates[v] ? 1.0f : 0.0f;
-    if ((kinds & triggerSource) != 0 && v < triggerSourceCount) {
-        const uint32_t elapsed = now - s.trigger_times[v];
-        if (elapsed == 0 || elapsed >= triggerFade)
-            return 0.0f;
-        return 1.0f - float(elapsed) / float(triggerFade);
-    }
-    return previous;
-}
-
 void MVEParamSelector::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot)
 {
-    if (sources == noSource)
+    if (sources == synth_patch_activity_none)
         return;
-    const float a = activity(sources, value, snapshot, juce::Time::getApproximateMillisecondCounter(), amount);
+    const float a = synth_patch_snapshot_activity(sources, value, snapshot, juce::Time::getApproximateMillisecondCounter(), amount);
     if (a == amount)
         return;
     // The outline shows the amount only between 0 and 1: a change outside that repaints nothing.
@@ -128,13 +89,10 @@ void MVEParamSelector::clearFeedback()
 
 std::optional<synth_metapatch_module_coords_t> MVEParamSelector::sourceModule() const
 {
-    if (sources != valueSource || !valid)
+    synth_metapatch_module_coords_t module {};
+    if (sources != synth_patch_activity_value || !valid || !synth_metapatch_module_of_value_source(uint8_t(value), module))
         return std::nullopt;
-    if (value >= synth_metapatch_value_source_mod1 && value <= lastModulatorSource)
-        return synth_metapatch_module_coords_t { mod, uint8_t(value - synth_metapatch_value_source_mod1) };
-    if (value >= synth_metapatch_value_source_macro1 && value <= synth_metapatch_value_source_macro14)
-        return synth_metapatch_module_coords_t { general, synth_metapatch_general_slot_macros };
-    return std::nullopt;
+    return module;
 }
 
 juce::PopupMenu MVEParamSelector::buildMenu()
@@ -211,27 +169,14 @@ void MVEParamSelector::paint(juce::Graphics& g)
         paintModuleType(g);
         return;
     }
-    const auto background = findColour(backgroundColourId);
-    const auto dark = findColour(patchDarkColourId);
-    g.fillAll(background);
-    const auto frame = boxFrameColour(pressed);
-
+    // A lit source selector's outline moves toward the dark colour with its activity.
+    auto outline = boxFrameColour(pressed);
+    if (lit && !pressed && amount > 0.0f)
+        outline = outline.interpolatedWith(findColour(patchDarkColourId), shownAmount(amount));
+    const bool armed = paintValueBox(g, outline);
+    const auto armedText = findColour(patchDarkTextColourId);
     const float fontSize = boxFontSize();
     const auto box = valueBox();
-    const bool armed = pressed && hover;
-    if (armed) {
-        g.setColour(dark);
-        g.fillRoundedRectangle(box, 2.0f);
-        g.drawRoundedRectangle(box, 2.0f, 2.0f);
-    } else {
-        auto outline = frame;
-        if (lit && !pressed && amount > 0.0f)
-            outline = outline.interpolatedWith(dark, shownAmount(amount));
-        g.setColour(outline);
-        g.drawRoundedRectangle(box, 2.0f, 2.0f);
-    }
-    const auto armedText = findColour(patchDarkTextColourId);
-    drawArrow(g, box, armed ? armedText : frame);
 
     const auto band = box.withSizeKeepingCentre(box.getWidth() + 2.0f, 16.0f).withTrimmedRight(7.0f).reduced(5.0f, 0.0f);
     auto textColour = armed ? armedText : findColour(textColourId);

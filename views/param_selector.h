@@ -1,10 +1,9 @@
 #pragma once
+#include "link/core/snapshot_activity.h"
 #include "views/deferred_repaint.h"
 #include "views/param_menu_box.h"
 
 #include <optional>
-
-struct synth_patch_snapshot_t;
 
 // Picks one of a type's named values from a grouped popup menu. It doubles as the module-type tab
 // under a typed module's title bar, and a source selector lights up with its source's activity.
@@ -19,7 +18,7 @@ public:
     void updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snapshot) override;
     FeedbackInterest feedbackInterest() const override
     {
-        return sources == noSource ? FeedbackInterest::none : FeedbackInterest::everyAnswer;
+        return sources == synth_patch_activity_none ? FeedbackInterest::none : FeedbackInterest::everyAnswer;
     }
 
     // The context menu: "Reset", and "Go to" the modulator or matrix a source value comes from.
@@ -29,13 +28,6 @@ public:
     void handleMenuResult(int result) override;
     // The value menu, as a press opens it.
     juce::PopupMenu buildPressMenu() override;
-
-    // Which activity a selector shows, fixed by its value type's role.
-    enum Source : uint8_t { noSource = 0, valueSource = 1, gateSource = 2, triggerSource = 4 };
-    // The lit amount for `value` from a snapshot taken when the millisecond counter read `now`;
-    // `previous` when the snapshot says nothing about this value.
-    static float activity(uint8_t sources, int value, const synth_patch_snapshot_t& snapshot, uint32_t now,
-                          float previous);
 
     const juce::String& getText() const { return text; }
     bool isLit() const { return lit; }
@@ -65,7 +57,8 @@ private:
     float amount = 0.0f;
     int value = 0;
     const bool moduleType;
-    const uint8_t sources;
+    // Which activity the selector shows, fixed by its value type's role.
+    const synth_patch_activity_kind_t sources;
     const bool longNames;
     bool lit = false;
     bool focused = false;

@@ -79,7 +79,7 @@ void MVEParamSpinner::paint(juce::Graphics& g)
 
 void MVEParamSpinner::mouseDown(const juce::MouseEvent& e)
 {
-    if (!acceptPress(e))
+    if (!openMenuOrAcceptPress(e))
         return;
     const auto box = valueBox.toNearestInt();
     const auto arrows = box.withTrimmedLeft(box.getWidth() - arrowWidth);

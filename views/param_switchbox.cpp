@@ -3,13 +3,13 @@
 #include "look/colour_ids.h"
 
 MVEParamSwitchbox::MVEParamSwitchbox(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
-    : MVEParamComponent(e, c, p)
+    : MVEParamToggle(e, c, p)
 {
     setBufferedToImage(true);
-    recomputePaintThings();
+    measureValueTexts();
 }
 
-void MVEParamSwitchbox::recomputePaintThings()
+void MVEParamSwitchbox::measureValueTexts()
 {
     fontSize = getHeight() > 36 ? static_cast<float>(getHeight()) * 1.1f / 3.0f : 11.0f;
     font = juce::Font(fontSize, juce::Font::bold).withExtraKerningFactor(-0.03f);
@@ -20,12 +20,6 @@ void MVEParamSwitchbox::recomputePaintThings()
         width1 = font.getStringWidthFloat(text1);
         width0 = font.getStringWidthFloat(text0);
     }
-}
-
-void MVEParamSwitchbox::update(unsigned char v, int)
-{
-    value = v != 0;
-    repaint();
 }
 
 const juce::String& MVEParamSwitchbox::getShownText() const
@@ -49,7 +43,7 @@ void MVEParamSwitchbox::updateHoverOnControl(juce::Point<int> position, bool for
         if (hover)
             showParamHelp();
     } else if (param.type != nullptr && param.type->ordinal_value_count >= 2) {
-        const auto& shown = param.type->ordinal_values[value ? 1 : 0];
+        const auto& shown = param.type->ordinal_values[on ? 1 : 0];
         editor.showHelp(MVESchemaText(shown.name), MVESchemaText(shown.description));
     }
 }
@@ -61,7 +55,7 @@ void MVEParamSwitchbox::paint(juce::Graphics& g)
     g.fillAll(background);
 
     const bool shown = shownValue();
-    const bool armed = pressed && hover;
+    const bool armed = isArmed();
     const float w = shown ? width1 : width0;
     const auto reduced = getLocalBounds().toFloat().reduced(2.0f);
     const auto box = reduced.withSizeKeepingCentre(w + 8.0f, fontSize + 5.0f);
@@ -80,7 +74,7 @@ void MVEParamSwitchbox::paint(juce::Graphics& g)
 
 void MVEParamSwitchbox::lookAndFeelChanged()
 {
-    recomputePaintThings();
+    measureValueTexts();
     repaint();
 }
 
@@ -103,35 +97,9 @@ void MVEParamSwitchbox::mouseExit(const juce::MouseEvent& e)
     overControl = false;
 }
 
-void MVEParamSwitchbox::mouseDown(const juce::MouseEvent& e)
-{
-    if (!acceptPress(e))
-        return;
-    pressed = true;
-    repaint();
-}
-
-void MVEParamSwitchbox::mouseDrag(const juce::MouseEvent& e)
-{
-    if (pressed && trackHoverWhilePressed(e))
-        repaint();
-}
-
 void MVEParamSwitchbox::mouseUp(const juce::MouseEvent& e)
 {
-    const bool toggle = pressed && hover && isEnabled();
-    cancelGesture();
-    if (toggle) {
-        value = !value;
-        pushSetParamTransaction(value ? 1 : 0);
-    }
-    resyncWithPatch();
+    MVEParamToggle::mouseUp(e);
     if (isEnabled())
-        updateHoverOnControl(e.getPosition(), true);  // the help names the new value
-}
-
-void MVEParamSwitchbox::cancelGesture()
-{
-    pressed = false;
-    repaint();
+        updateHoverOnControl(e.getPosition(), true);
 }

@@ -2,19 +2,19 @@
 
 #include "look/colour_ids.h"
 #include "look/contrast.h"
+#include "schema/menu_ids.h"
 #include "schema/metapatch.h"
+#include "schema/module_sources.h"
 #include "schema/types.h"
-#include "views/shared.h"
+#include "views/schema_text.h"
+#include "views/value_menus.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr uint8_t pitchBendSource = 7;
-constexpr uint8_t lastSource = 46;
-constexpr uint8_t velocityEnvelopeSlot = 1;
-constexpr int menuBase = 0x100;
+constexpr uint8_t lastSource = synth_metapatch_value_source_count - 1;
 
 } // namespace
 
@@ -39,11 +39,10 @@ void MVEScopeComponent::setValueSource(uint8_t s)
 void MVEScopeComponent::targetFocusedModuleOutput()
 {
     following = true;
-    uint8_t s = source;
-    if (focused == synth_metapatch_module_coords_t {general, velocityEnvelopeSlot})
-        s = synth_metapatch_value_source_velenv;
-    else if (focused.section == mod)
-        s = synth_metapatch_value_source_of_mod_slot(focused.module);
+    // A module with no output of its own keeps the source shown.
+    uint8_t s = synth_metapatch_value_sources_of_module(focused).output;
+    if (s == synth_metapatch_value_source_none)
+        s = source;
     if (s != source) {
         source = s;
         bipolar = false;
@@ -55,7 +54,7 @@ void MVEScopeComponent::targetValueSource(uint8_t s)
 {
     following = false;
     source = s;
-    bipolar = s == pitchBendSource;
+    bipolar = s == synth_metapatch_value_source_bend;
     resetValues();
 }
 
@@ -64,10 +63,10 @@ void MVEScopeComponent::updateTitle()
     const auto* value = synth_metapatch_type_value(&synth_metapatch_type_value_source, source);
     if (source > lastSource || value == nullptr)
         return;
-    const auto name = juce::String::fromUTF8(value->name);
+    const auto name = MVESchemaText(value->name);
     title = following ? name + "*" : name;
     helpTitle = name;
-    helpText = value->description != nullptr ? juce::String::fromUTF8(value->description) : juce::String();
+    helpText = MVESchemaText(value->description);
     repaint();
 }
 
@@ -84,9 +83,11 @@ void MVEScopeComponent::moduleDidFocus(synth_metapatch_module_coords_t c)
 
 void MVEScopeComponent::patchDidUpdate(const synth_patch_update_t& update)
 {
-    if (source < synth_metapatch_value_source_mod1 || source >= synth_metapatch_value_source_macro1)
+    // A modulator's output starts afresh when the modulator's type changes.
+    synth_metapatch_module_coords_t producer {};
+    if (!synth_metapatch_module_of_value_source(source, producer) || producer.section != mod)
         return;
-    const uint8_t index = synth_metapatch_module_index({mod, uint8_t(source - synth_metapatch_value_source_mod1)});
+    const uint8_t index = synth_metapatch_module_index(producer);
     if (update.module[index].is_whole_module()) {
         bipolar = false;
         resetValues();
@@ -190,14 +191,14 @@ void MVEScopeComponent::mouseDown(const juce::MouseEvent&)
 
 void MVEScopeComponent::handleMenuResult(int result)
 {
-    if (result <= 0 || (result & menuBase) == 0)
+    const auto item = synth_menu_item_decode(result);
+    if (item.kind != synth_menu_item_ordinal)
         return;
-    const int s = result & 0xFF;
-    if (s == 0) {
+    if (item.a == synth_metapatch_value_source_none) {
         targetFocusedModuleOutput();
         updateTitle();
-    } else if (s <= lastSource) {
-        targetValueSource(static_cast<uint8_t>(s));
+    } else if (item.a <= lastSource) {
+        targetValueSource(item.a);
         updateTitle();
     }
     repaint();
@@ -206,7 +207,7 @@ void MVEScopeComponent::handleMenuResult(int result)
 void MVEScopeComponent::showMenu()
 {
     const uint8_t current = following || source > lastSource ? 0 : source;
-    auto menu = MVEPopupMenuFromOrdinalType(synth_metapatch_type_value_source, current, editor.currentPatch(), menuBase,
+    auto menu = MVEPopupMenuFromOrdinalType(synth_metapatch_type_value_source, current, editor.currentPatch(), synth_menu_base_ordinal,
                                             "Last focused modulator");
     auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
     menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEScopeComponent>(this)](int result) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/editor.h"
 #include "link/core/snapshot.h"
+#include "schema/sources.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -37,7 +38,8 @@ public:
     void lookAndFeelChanged() override { repaint(); }
 
 private:
-    static constexpr uint8_t noSource = 47;
+    // Past the last value source: nothing shown yet.
+    static constexpr uint8_t noSource = synth_metapatch_value_source_count;
 
     void targetFocusedModuleOutput();
     void targetValueSource(uint8_t s);

@@ -1,28 +1,20 @@
 #include "views/signal.h"
 
 #include "look/colour_ids.h"
+#include "patch/signal_flow.h"
 #include "schema/metapatch.h"
+#include "views/schema_text.h"
 
 namespace {
 
-constexpr synth_metapatch_module_coords_t generalOut {general, 0};
-constexpr synth_metapatch_module_coords_t mixMain {general, 2};
-constexpr synth_metapatch_module_coords_t mixAux {general, 3};
-constexpr synth_metapatch_module_coords_t reverbSlot {general, 4};
-constexpr uint8_t oscillatorModuleIndex = 8; // module indices of the oscillator slots: 8, 9, 10
-constexpr uint8_t effectModuleIndex = 11;    // of the effect slots: 11..15
-constexpr uint8_t effectBusParam = 1;
+constexpr synth_metapatch_module_coords_t generalOut {general, synth_metapatch_module_general_general};
+constexpr synth_metapatch_module_coords_t mixMain {general, synth_metapatch_module_general_mix_main};
+constexpr synth_metapatch_module_coords_t mixAux {general, synth_metapatch_module_general_mix_aux};
+constexpr synth_metapatch_module_coords_t reverbSlot {general, synth_metapatch_module_general_reverb};
 
-// Offset within the module bytes of the mixer's level of oscillator 1 (then 2 and 3 follow).
-size_t mixerOffset(synth_metapatch_module_coords_t mixer)
+float levelOf(uint8_t byte)
 {
-    return synth_metapatch_access_section_index[mixer.section]
-        + size_t(mixer.module) * synth_metapatch_section[mixer.section].slot_size;
-}
-
-juce::String text(const char* s)
-{
-    return s != nullptr ? juce::String::fromUTF8(s) : juce::String();
+    return juce::jlimit(0.0f, 1.0f, byte / 127.0f);
 }
 
 int centreY(juce::Rectangle<int> r)
@@ -101,7 +93,7 @@ MVESignalComponent::MVESignalComponent(MVEEditor& e)
         {&main, mixMain}, {&aux, mixAux}, {&reverb, reverbSlot}};
     for (auto [box, c] : helped) {
         const auto& value = synth_metapatch.module_list_values[synth_metapatch_module_list_value(c)];
-        box->setHelp(text(value.name), text(value.description));
+        box->setHelp(MVESchemaText(value.name), MVESchemaText(value.description));
     }
     main.setTitle("Main");
     aux.setTitle("Aux");
@@ -120,30 +112,15 @@ void MVESignalComponent::updateSlotBox(ModuleComponent& box, synth_metapatch_mod
     const auto* module = synth_metapatch_module(patch, c);
     const bool present = module != nullptr && synth_metapatch_slot_bytes(patch, c)[0] != 0;
     if (present) {
-        box.setTitle(text(module->short_name));
-        box.setHelp(text(module->name), text(module->description));
+        box.setTitle(MVESchemaText(module->short_name));
+        box.setHelp(MVESchemaText(module->name), MVESchemaText(module->description));
     } else {
         const auto& value = synth_metapatch.module_list_values[synth_metapatch_module_list_value(c)];
-        box.setTitle(text(value.short_name));
-        box.setHelp(text(value.name), text(value.description));
+        box.setTitle(MVESchemaText(value.short_name));
+        box.setHelp(MVESchemaText(value.name), MVESchemaText(value.description));
     }
     box.setPresent(present);
     box.repaint();
-}
-
-uint8_t MVESignalComponent::effectBus(synth_metapatch_module_coords_t c) const
-{
-    const auto slot = synth_metapatch_module_param(editor.currentPatch().modules, c);
-    if (slot.module == nullptr || slot.module->param_count <= effectBusParam)
-        return 0;
-    const auto* type = slot.module->param[effectBusParam].type;
-    if (type == nullptr)
-        return 0;
-    if (type->role == synth_metapatch_role_bus)
-        return slot.bytes[effectBusParam];
-    if (type->role == synth_metapatch_role_both_buses)
-        return static_cast<uint8_t>(slot.bytes[effectBusParam] - 1);
-    return 0;
 }
 
 void MVESignalComponent::patchDidUpdate(const synth_patch_update_t& update)
@@ -156,25 +133,20 @@ void MVESignalComponent::patchDidUpdate(const synth_patch_update_t& update)
         repaintAmplitudes();
 
     for (uint8_t i = 0; i < oscillators.size(); ++i)
-        if (update[oscillatorModuleIndex + i].is_whole_module())
+        if (update[synth_metapatch_module_index({osc, i})].is_whole_module())
             updateSlotBox(*oscillators[i], {osc, i});
 
     bool relayout = false;
     for (uint8_t j = 0; j < effects.size(); ++j) {
-        const auto& entry = update[effectModuleIndex + j];
         const synth_metapatch_module_coords_t c {fx, j};
+        const auto& entry = update[synth_metapatch_module_index(c)];
         if (entry.is_whole_module()) {
             updateSlotBox(*effects[j], c);
-            if (effects[j]->isPresent()) {
-                effectBuses[j] = effectBus(c);
-                relayout = true;
-            } else {
-                effectBuses[j] = 0;
-                // An emptied effect moves back to the main row at once.
-                relayout = true;
-            }
-        } else if (entry.value == effectBusParam) {
-            effectBuses[j] = effectBus(c);
+            // An emptied effect moves back to the main row at once.
+            effectBuses[j] = effects[j]->isPresent() ? synth_patch_effect_bus(patch, j) : 0;
+            relayout = true;
+        } else if (entry.value == synth_patch_effect_bus_param) {
+            effectBuses[j] = synth_patch_effect_bus(patch, j);
             relayout = true;
         }
     }
@@ -184,33 +156,20 @@ void MVESignalComponent::patchDidUpdate(const synth_patch_update_t& update)
 
 bool MVESignalComponent::updateAmplitudes(const unsigned char* patch)
 {
-    const size_t mainAt = mixerOffset(mixMain), auxAt = mixerOffset(mixAux);
-    bool changed = false;
-    for (size_t k = 0; k < 3; ++k) {
-        const float levels[2] = {patch[mainAt + k] / 127.0f, patch[auxAt + k] / 127.0f};
-        for (size_t bus = 0; bus < 2; ++bus) {
-            const float level = juce::jlimit(0.0f, 1.0f, levels[bus]);
-            if (amplitudes[bus * 3 + k] != level) {
-                amplitudes[bus * 3 + k] = level;
-                changed = true;
-            }
-        }
-    }
-    return changed;
+    const auto before = amplitudes;
+    for (size_t send = 0; send < synth_patch_mixer_send_count; ++send)
+        amplitudes[send] = levelOf(patch[synth_patch_mixer_send_offset(send)]);
+    return amplitudes != before;
 }
 
 bool MVESignalComponent::updateAmplitudes(const unsigned char* patch, const synth_patch_snapshot_t& snapshot)
 {
     const auto before = amplitudes;
     updateAmplitudes(patch);
-    const size_t mainAt = mixerOffset(mixMain), auxAt = mixerOffset(mixAux);
     for (size_t i = 0; i < synth_patch_snapshot_param_count; ++i) {
-        const size_t position = snapshot.param_positions[i];
-        const float level = juce::jlimit(0.0f, 1.0f, snapshot.param_values[i] / 127.0f);
-        if (position >= mainAt && position < mainAt + 3)
-            amplitudes[position - mainAt] = level;
-        else if (position >= auxAt && position < auxAt + 3)
-            amplitudes[3 + position - auxAt] = level;
+        const size_t send = synth_patch_mixer_send_at(snapshot.param_positions[i]);
+        if (send < synth_patch_mixer_send_count)
+            amplitudes[send] = levelOf(snapshot.param_values[i]);
     }
     // Only the final levels count: a snapshot that restates the patch changes nothing.
     return amplitudes != before;

@@ -65,7 +65,6 @@ private:
     bool updateAmplitudes(const unsigned char* patch);
     bool updateAmplitudes(const unsigned char* patch, const synth_patch_snapshot_t& snapshot);
     void updateSlotBox(ModuleComponent& box, synth_metapatch_module_coords_t coords);
-    uint8_t effectBus(synth_metapatch_module_coords_t coords) const;
     void repaintAmplitudes() { repaint(); }
 
     MVEEditor& editor;

@@ -8,7 +8,7 @@
 #include "schema/sources.h"
 #include "views/param_factory.h"
 #include "views/param_selector.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 
 #include <benchmark/benchmark.h>
 

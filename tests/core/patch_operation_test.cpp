@@ -54,6 +54,63 @@ TEST(PatchOperation, MappingQueriesIgnoreUnassignedSlots)
     EXPECT_EQ(synth_metapatch_first_unassigned_mapping_slot(f.p), 32);
 }
 
+TEST(PatchOperation, SourceQueriesOfTheMappingMenus)
+{
+    // Slot 0 maps from Control A with Macro 2 as sidechain, slot 3 from Macro 2, slot 5 is
+    // unassigned with Control A in its sidechain byte.
+    operation_fixture f;
+    f.map(0, synth_patch_source_ctrl1, 0, 1, macro(2));
+    f.map(3, macro(2), 0, 1, macro(2));
+    f.map(5, synth_patch_source_none, 0, 1, synth_patch_source_ctrl1);
+    const struct {
+        uint8_t source;
+        bool mapped_from;               // as a mapping's source
+        std::vector<uint8_t> listed;    // as source or sidechain, assigned or not
+    } cases[] = {
+        {synth_patch_source_ctrl1, true, {0, 5}},
+        {macro(2), true, {0, 3}},  // slot 3 once, though it names Macro 2 twice
+        {macro(3), false, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(synth_patch_has_mapping_from(f.p, c.source), c.mapped_from) << int(c.source);
+        uint8_t slots[synth_patch_mapping_count];
+        const uint8_t n = synth_patch_mappings_with_source_or_sidechain(f.p, c.source, slots);
+        EXPECT_EQ(std::vector<uint8_t>(slots, slots + n), c.listed) << int(c.source);
+    }
+    // Source 0 lists every slot whose source or sidechain byte is 0: all but slots 0 and 3.
+    uint8_t slots[synth_patch_mapping_count];
+    EXPECT_EQ(synth_patch_mappings_with_source_or_sidechain(f.p, synth_patch_source_none, slots), 30);
+    EXPECT_EQ(slots[0], 1);
+    EXPECT_EQ(slots[2], 4);
+    EXPECT_FALSE(synth_patch_has_mapping_from(f.p, synth_patch_source_none));
+}
+
+TEST(PatchOperation, ANewMappingIsTheDefaultsWithSourceDestinationAndAmount)
+{
+    unsigned char mapping[synth_patch_mapping_param_count];
+    synth_patch_compose_mapping(macro(4), 9, 2, 100, mapping);
+    const synth_metapatch_module_t& type = synth_patch_section(mappings).modules[0];
+    for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p) {
+        uint8_t expected = type.param[p].default_value;
+        if (p == synth_patch_mapping_source)
+            expected = macro(4);
+        else if (p == synth_patch_mapping_destination_module)
+            expected = 9;
+        else if (p == synth_patch_mapping_destination_param)
+            expected = 2;
+        else if (p == synth_patch_mapping_amount)
+            expected = 100;
+        EXPECT_EQ(mapping[p], expected) << int(p);
+    }
+    synth_patch_transaction_t t[synth_patch_mapping_param_count];
+    synth_patch_mapping_transactions(7, mapping, t);
+    for (uint8_t p = 0; p < synth_patch_mapping_param_count; ++p) {
+        EXPECT_EQ(t[p].type, synth_patch_transaction_type_t::set_param);
+        EXPECT_EQ(t[p].payload.param.coords, (synth_metapatch_param_coords_t{mappings, 7, p}));
+        EXPECT_EQ(t[p].payload.param.value, mapping[p]);
+    }
+}
+
 TEST(PatchOperation, AddMappingWritesElevenParametersSourceFirst)
 {
     operation_fixture f;

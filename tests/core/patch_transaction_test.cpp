@@ -93,6 +93,38 @@ TEST(PatchTransaction, EditsThatChangeNothingRecordNothing)
     EXPECT_EQ(std::memcmp(f.p, before.p, sizeof f.p), 0);
 }
 
+TEST(PatchTransaction, WouldChangeTriesTheEditOnACopy)
+{
+    // Amount of mapping 0 at its top, the reverb's time at 100, oscillator 0 holding type 1.
+    patch_model_fixture f;
+    f.map(0, synth_patch_source_ctrl1, 0, 1);
+    f.byte(mappings, 0, synth_patch_mapping_amount) = 127;
+    f.byte(general, synth_metapatch_module_general_reverb, 3) = 100;
+    f.put(osc, 0, 1);
+    const patch_model_fixture before = f;
+    const struct {
+        const char* what;
+        synth_patch_transaction_t transaction;
+        bool changes;
+    } cases[] = {
+        {"the value it holds", synth_patch_transaction_set_param({mappings, 0, synth_patch_mapping_amount}, 127), false},
+        {"clamped to the value it holds", synth_patch_transaction_set_param({mappings, 0, synth_patch_mapping_amount}, 200), false},
+        {"another value", synth_patch_transaction_set_param({mappings, 0, synth_patch_mapping_amount}, 5), true},
+        {"past the module's parameters", synth_patch_transaction_set_param({general, synth_metapatch_module_general_general, 8}, 3), false},
+        {"reset of a changed value", synth_patch_transaction_reset_param({general, synth_metapatch_module_general_reverb, 3}), true},
+        {"reset of a default", synth_patch_transaction_reset_param({general, synth_metapatch_module_general_arp, 1}), false},
+        {"the type the slot holds", synth_patch_transaction_set_param({osc, 0, 0}, 1), false},
+        {"another type", synth_patch_transaction_set_param({osc, 0, 0}, 2), true},
+        {"a move onto itself", synth_patch_transaction_move_module(osc, 0, 0), false},
+        {"a swap of two different slots", synth_patch_transaction_swap_module(osc, 0, 1), true},
+        {"the patch it is", synth_patch_transaction_set_patch(before.p), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(synth_patch_transaction_would_change(f.p, c.transaction), c.changes) << c.what;
+        EXPECT_EQ(std::memcmp(f.p, before.p, sizeof f.p), 0) << c.what;
+    }
+}
+
 TEST(PatchTransaction, ResetParamWritesTheDefault)
 {
     patch_model_fixture f;

@@ -7,7 +7,7 @@
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
 #include "views/param_destination_selector.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 
 #include <gtest/gtest.h>
 

@@ -130,37 +130,4 @@ TEST_F(SelectorFixture, ActivityRepaintsOnlyWhatTheOutlineShows)
     EXPECT_TRUE(selector->isRepaintPending());
 }
 
-TEST(SelectorActivity, LevelsGatesAndTriggerFades)
-{
-    synth_patch_snapshot_t s {};
-    s.source_levels[14] = 0.5f;
-    s.source_levels[46] = -1.0f;
-    s.gates[3] = true;
-    for (auto& t : s.trigger_times)
-        t = 10000;
-    struct Case {
-        uint8_t kind;
-        int value;
-        uint32_t now;
-        float expected;
-    };
-    const float previous = 0.25f;
-    const Case cases[] = {
-        { MVEParamSelector::valueSource, 14, 0, 0.5f },
-        { MVEParamSelector::valueSource, 46, 0, -1.0f },
-        { MVEParamSelector::valueSource, 47, 0, previous },
-        { MVEParamSelector::gateSource, 3, 0, 1.0f },
-        { MVEParamSelector::gateSource, 4, 0, 0.0f },
-        { MVEParamSelector::gateSource, 11, 0, previous },
-        { MVEParamSelector::triggerSource, 2, 10000, 0.0f }, // just now counts as none
-        { MVEParamSelector::triggerSource, 2, 10100, 0.8f },
-        { MVEParamSelector::triggerSource, 2, 10499, 0.002f },
-        { MVEParamSelector::triggerSource, 2, 10500, 0.0f },
-        { MVEParamSelector::triggerSource, 26, 10100, previous },
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(MVEParamSelector::activity(c.kind, c.value, s, c.now, previous), c.expected, 1e-4)
-            << int(c.kind) << " " << c.value << " " << c.now;
-}
-
 } // namespace

@@ -3,7 +3,7 @@
 #include "patch/init.h"
 #include "schema/sections.h"
 #include "schema/types.h"
-#include "views/shared.h"
+#include "views/value_menus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,17 @@
-#include "views/shared.h"
+#include "views/value_menus.h"
 
-#include "look/colour_ids.h"
 #include "editor/editor.h"
+#include "look/colour_ids.h"
+#include "patch/edit_step.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "patch/transaction.h"
 #include "schema/destinations.h"
 #include "schema/sources.h"
+#include "views/schema_text.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -25,11 +28,6 @@ juce::Font shortNameFont()
 juce::Font detailFont()
 {
     return juce::Font(11.0f, juce::Font::plain).withExtraKerningFactor(-0.02f);
-}
-
-juce::String text(const char* s)
-{
-    return s != nullptr ? juce::String::fromUTF8(s) : juce::String();
 }
 
 } // namespace
@@ -137,8 +135,8 @@ bool MVEPopupMenuAddItemFromOrdinalValueIfAvailable(juce::PopupMenu& menu, const
 
     // The text function's buffers may be full: read them only up to their size.
     const auto formatText = [](const char (&s)[64]) { return juce::String::fromUTF8(s, int(strnlen(s, sizeof s))); };
-    juce::String name = text(value.name);
-    juce::String detail = text(value.description);
+    juce::String name = MVESchemaText(value.name);
+    juce::String detail = MVESchemaText(value.description);
     if (!format.use_defaults) {
         if (const auto t = formatText(format.text); t.isNotEmpty())
             name = t;
@@ -151,9 +149,9 @@ bool MVEPopupMenuAddItemFromOrdinalValueIfAvailable(juce::PopupMenu& menu, const
     const int id = int(base | value.order);
     const bool ticked = value.order == current;
     if (title != nullptr)
-        menu.addItem(MVEPopupMenuMakeItem(id, text(title), {}, {}, colour, ticked));
+        menu.addItem(MVEPopupMenuMakeItem(id, MVESchemaText(title), {}, {}, colour, ticked));
     else
-        menu.addItem(MVEPopupMenuMakeItem(id, name, text(value.short_name), detail, colour, ticked));
+        menu.addItem(MVEPopupMenuMakeItem(id, name, MVESchemaText(value.short_name), detail, colour, ticked));
     return true;
 }
 
@@ -194,7 +192,7 @@ juce::PopupMenu MVEPopupMenuFromOrdinalType(const synth_metapatch_type_t& type, 
             if (!anyInGroup || entry.index >= type.ordinal_value_group_count)
                 break;
             const auto& group = type.ordinal_value_groups[entry.index];
-            auto item = MVEPopupMenuMakeItem(0, text(group.name), {}, text(group.description), MVEPopupMenuItem::noColour,
+            auto item = MVEPopupMenuMakeItem(0, MVESchemaText(group.name), {}, MVESchemaText(group.description), MVEPopupMenuItem::noColour,
                                              entry.index == currentGroup);
             item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sub));
             menu.addItem(std::move(item));
@@ -236,28 +234,28 @@ juce::PopupMenu MVEPopupMenuForDestinationParam(unsigned char currentModule, uns
                     if (a >= module->additional_destination_count)
                         continue;
                     const auto& d = module->additional_destination[a];
-                    slotMenu.addItem(MVEPopupMenuMakeItem(id, text(d.name), text(d.short_name), text(d.description),
+                    slotMenu.addItem(MVEPopupMenuMakeItem(id, MVESchemaText(d.name), MVESchemaText(d.short_name), MVESchemaText(d.description),
                                                           MVEPopupMenuItem::noColour, ticked));
                 } else if (code < module->param_count) {
                     const auto& p = module->param[code];
                     if (p.type == nullptr || p.type->kind != synth_metapatch_kind_continuous || !p.type->mappable)
                         continue;
-                    slotMenu.addItem(MVEPopupMenuMakeItem(id, text(p.name), text(p.short_name), text(p.description),
+                    slotMenu.addItem(MVEPopupMenuMakeItem(id, MVESchemaText(p.name), MVESchemaText(p.short_name), MVESchemaText(p.description),
                                                           MVEPopupMenuItem::noColour, ticked));
                 }
             }
             if (slotMenu.getNumItems() == 0)
                 continue;
-            auto name = text(synth_metapatch.module_list_values[v].name);
+            auto name = MVESchemaText(synth_metapatch.module_list_values[v].name);
             if (s == osc || s == fx || s == mod)
-                name << " (" << text(module->name) << ")";
+                name << " (" << MVESchemaText(module->name) << ")";
             auto item = MVEPopupMenuMakeItem(0, name, {}, {}, MVEPopupMenuItem::noColour, currentModule == v);
             item.subMenu = std::make_unique<juce::PopupMenu>(std::move(slotMenu));
             sectionMenu.addItem(std::move(item));
         }
         if (sectionMenu.getNumItems() == 0)
             continue;
-        auto item = MVEPopupMenuMakeItem(0, text(section.name), {}, {}, MVEPopupMenuItem::noColour,
+        auto item = MVEPopupMenuMakeItem(0, MVESchemaText(section.name), {}, {}, MVEPopupMenuItem::noColour,
                                          currentCoords != nullptr && currentCoords->section == s);
         item.subMenu = std::make_unique<juce::PopupMenu>(std::move(sectionMenu));
         menu.addItem(std::move(item));
@@ -285,7 +283,7 @@ juce::PopupMenu MVEPopupMenuForMappingsToParam(synth_metapatch_param_coords_t pa
         const uint8_t slot = list.slots[i];
         const auto* source = synth_patch_param(patch.modules, { mappings, slot, synth_patch_mapping_source });
         const auto* value = source != nullptr ? synth_metapatch_type_value(&synth_metapatch_type_value_source, *source) : nullptr;
-        menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, value != nullptr ? text(value->name) : juce::String(),
+        menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, value != nullptr ? MVESchemaText(value->name) : juce::String(),
                                           MVEPopupMenuItem::noColour, false));
     }
     return menu;
@@ -296,16 +294,12 @@ juce::PopupMenu MVEPopupMenuForMappingsImplyingValueSource(uint8_t source, synth
     juce::PopupMenu menu;
     if (source >= synth_metapatch_value_source_count)
         return menu;
-    bool listed[synth_metapatch_mappings_slot_count] = {};
-    for (uint8_t slot = 0; slot < synth_metapatch_mappings_slot_count; ++slot) {
-        const auto* bytes = synth_patch_param(patch.modules, { mappings, slot, 0 });
-        if (bytes == nullptr || listed[slot])
-            continue;
-        if (bytes[synth_patch_mapping_source] != source && bytes[synth_patch_mapping_sidechain] != source)
-            continue;
-        listed[slot] = true;
-        const uint8_t module = bytes[synth_patch_mapping_destination_module];
-        const auto detail = module < synth_metapatch_slot_count ? text(synth_metapatch.module_list_values[module].name)
+    uint8_t slots[synth_patch_mapping_count];
+    const uint8_t count = synth_patch_mappings_with_source_or_sidechain(patch.modules, source, slots);
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint8_t slot = slots[i];
+        const uint8_t module = synth_patch_slot(patch.modules, mappings, slot)[synth_patch_mapping_destination_module];
+        const auto detail = module < synth_metapatch_slot_count ? MVESchemaText(synth_metapatch.module_list_values[module].name)
                                                                 : juce::String();
         menu.addItem(MVEPopupMenuMakeItem(int(base | slot), mappingName(slot), {}, detail, MVEPopupMenuItem::noColour, false));
     }
@@ -355,22 +349,11 @@ bool MVEHandleValueSourceMenuResult(MVEEditor& editor, uint8_t source, int resul
 void MVEPushNewMapping(MVEEditor& editor, uint8_t slot, uint8_t source, uint8_t destinationModule,
                        uint8_t destinationParam)
 {
-    const auto* module = synth_metapatch_module(editor.currentPatch().modules, { mappings, slot });
-    if (module == nullptr || slot >= synth_metapatch_mappings_slot_count)
+    if (slot >= synth_patch_mapping_count)
         return;
-    for (uint8_t p = 0; p < module->param_count; ++p) {
-        uint8_t value = module->param[p].default_value;
-        if (p == synth_patch_mapping_source)
-            value = source;
-        else if (p == synth_patch_mapping_destination_module)
-            value = destinationModule;
-        else if (p == synth_patch_mapping_destination_param)
-            value = destinationParam;
-        else if (p == synth_patch_mapping_amount)
-            value = 127;
-        editor.pushTransaction(synth_patch_transaction_set_param({ mappings, slot, p }, value));
-        if (p == 0)
-            editor.setTransactionCoalescence(true);
-    }
-    editor.setTransactionCoalescence(false);
+    unsigned char mapping[synth_patch_mapping_param_count];
+    synth_patch_compose_mapping(source, destinationModule, destinationParam, synth_patch_mapping_full_amount, mapping);
+    synth_patch_transaction_t transactions[synth_patch_mapping_param_count];
+    synth_patch_mapping_transactions(slot, mapping, transactions);
+    synth_patch_push_as_one_step(editor, transactions, std::size(transactions));
 }
