@@ -1,6 +1,8 @@
-// The editor's bank transfers: importing (or resetting) and exporting the synthesizer's 200
-// places step by step, one acknowledgement per step, paced by the step timer and guarded by the
-// watchdog, with the progress window and the help line showing how far it got.
+// The editor's side of the bank transfers: importing (or resetting) and exporting the
+// synthesizer's 200 places. The run itself (steps, acknowledgements, pauses, the watchdog, the
+// stop) is the framework-free synth_bank_transfer; the editor starts it, hands it what arrives,
+// wakes it when it asks, sends what it says, and shows how far it got in the progress window
+// and the help line, the choosers and the boxes.
 #include "editor/editor_component.h"
 
 #include "link/core/patch_file.h"
