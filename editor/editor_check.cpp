@@ -16,7 +16,7 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 
 void MVEEditorComponent::wholePatchDidGoOut()
 {
-    if (bankOperation != 0)
+    if (bankTransfer->running())
         return;
     patchCheck.begin(wholePatchIsResend);
     wholePatchIsResend = false;
@@ -41,7 +41,7 @@ void MVEEditorComponent::requestPatchCheckIfDue()
 
 void MVEEditorComponent::receivePatchCheck(const uint8_t* payload)
 {
-    if (payload[1] != patchNumber || bankOperation != 0)
+    if (payload[1] != patchNumber || bankTransfer->running())
         return;
     switch (patchCheck.answer(payload + synth_remote_patch_modules_offset)) {
     case synth_patch_check_action::none:

@@ -1,5 +1,5 @@
 #pragma once
-#include "link/core/bank_transfer.h"
+#include "link/core/bank_transfer_run.h"
 #include "link/core/chop.h"
 #include "link/core/chop_pacing.h"
 #include "link/core/patch_check.h"
@@ -92,6 +92,8 @@ public:
     bool isChoosingFile() const { return choosingFile; }
     void checkDevicesStillExist();
     bool isConnected() const { return linkOpen; }
+    // Both ports lead to the offline synthesizer.
+    bool isOfflineLink() const;
 
     void activeWindowStatusDidChange(bool active);
     // Draws through OpenGL unless "UseSoftwareRenderer" is set or the display cannot.
@@ -214,7 +216,7 @@ public:
 
     // Bank transfers ------------------------------------------------------------------------
     void importBankNow();
-    bool isBankTransferRunning() const { return bankOperation != 0; }
+    bool isBankTransferRunning() const { return bankTransfer->running(); }
     // Where the running transfer is: "patch 20 of 200".
     juce::String bankTransferPlace() const;
     // "import", "reset" or "export": what the running transfer does.
@@ -297,35 +299,27 @@ private:
     };
 
     // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
-    enum BankOperation { bankNone = 0, bankImport = 1, bankExport = 2 };
-    struct BankPatches {
-        synth_patch_t patches[synth_patch_bank_count];
-        bool empty[synth_patch_bank_count];
+    // Performs what the running bank transfer asks for.
+    class BankTransferOutput final : public synth_bank_transfer_output {
+    public:
+        explicit BankTransferOutput(MVEEditorComponent& e) : editor(e) {}
+        void bank_send(const uint8_t* payload, size_t length, synth_bank_send how) override;
+        void bank_step(uint8_t index) override;
+        void bank_places_done(uint8_t first, uint8_t last) override;
+        void bank_wake(uint32_t delay_ms) override;
+        void bank_ended(const synth_bank_ending_t& ending) override;
+
+    private:
+        MVEEditorComponent& editor;
     };
-    void beginBankOperation(int operation, const juce::String& title, const juce::String& message);
-    void sendBankBegin();
-    void startBankOperation();
-    void continueImportingBank();
-    void continueExportingBank();
-    void bankWatchdogDidFire();
-    void receiveBankAccepted();
-    void receiveBankImportStep(const uint8_t* payload, size_t length);
-    void receiveBankExportPatch(const uint8_t* payload, size_t length);
-    void receiveBankExportEmpty(const uint8_t* payload, size_t length);
-    void receivePatchSwitchedDuringTransfer();
+    void beginBankOperation(synth_bank_operation operation, const juce::String& title, const juce::String& message);
     void refreshBankEntry(int index);
-    // Common end of every transfer: 0xE1 out, timers stopped, the editor enabled again.
-    void endBankOperation();
-    void finishImportingBank();
+    // The one end of every transfer, whatever ended it: the progress window and help line go;
+    // unless the link was lost, the editor is enabled again, a switch on the synthesizer held
+    // back by the transfer follows, and what the ending brings is shown.
+    void endBankTransfer(const synth_bank_ending_t& ending);
     void propagateLoadedPatch();
-    void finishExportingBank();
-    // endBankOperation() before the last step: the help line and progress window go, and a
-    // patch switch on the synthesizer held back by the transfer follows.
-    void endBankOperationEarly();
-    void failBankOperation(const juce::String& title, const juce::String& message);
-    void finishStoppingBankTransfer();
-    // Called by disconnect() while a transfer runs, before the ports close.
-    void abandonBankOperation();
+    juce::String bankTransferKind(synth_bank_operation operation) const;
     void showProgressWindow(const juce::String& title, const juce::String& message);
     void hideProgressWindow();
 
@@ -486,7 +480,6 @@ private:
     // the link and patch it was asked for.
     uint32_t linkGeneration = 0;
     uint32_t patchGeneration = 0;
-    int bankOperation = 0;
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     // What waits behind a running chunked transfer: module updates (merged), a name, a save.
@@ -533,21 +526,16 @@ private:
     juce::OpenGLContext openGLContext;
 
     // Bank transfer state
-    uint8_t bankIndex = 0;
-    bool resetting = false;
-    bool bankOperationStarted = false;
+    BankTransferOutput bankOutput { *this };
+    std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
+    bool resetting = false;            // the import writes default patches: a reset
     bool bankBeginWaiting = false;     // 0xE0 waits behind a running chunked transfer
-    bool bankSwitchDeferred = false;   // the synthesizer switched patches during the transfer
     bool destroying = false;
-    uint8_t bankRejections = 0;        // unreadable answers for the slot being exported
     double progress = 0.0;
-    synth_bank_import_step_t bankStep { 0xFF, 0xFF, false };
-    std::unique_ptr<BankPatches> bankPatches = std::make_unique<BankPatches>();
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
     juce::String shownTitle; // the window title last announced
-    MVETimer bankStepTimer { [this] { startBankOperation(); } };
-    MVETimer bankWatchdog { [this] { bankWatchdogDidFire(); } };
+    MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
     EditorProgressWindow progressWindow { progress };
 
     // Files

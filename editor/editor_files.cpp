@@ -311,7 +311,7 @@ bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
     juce::MemoryBlock data;
     if (!isIdle() || !loadFileToImport(path, data))
         return false;
-    if (!synth_bank_file_read(bankPatches->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+    if (!synth_bank_file_read(bankTransfer->patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
         showFileError("Import failed", "This file is not a valid bank file.");
         return false;
     }
@@ -325,7 +325,7 @@ void MVEEditorComponent::resetBank()
     if (!isIdle())
         return;
     askToConfirm("Reset bank", [this] {
-        for (auto& p : bankPatches->patches)
+        for (auto& p : bankTransfer->patches())
             p = synth_patch_default();
         resetting = true;
         importBankNow();

@@ -58,6 +58,11 @@ bool MVEEditorComponent::connect()
         return false;
     }
     linkOpen = true;
+    // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
+    // goes to it (chunk pieces, bank steps).
+    const bool inProcess = isOfflineLink();
+    bankTransfer->set_paced(!inProcess);
+    chopPacer.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
     ++patchGeneration;
@@ -66,7 +71,6 @@ bool MVEEditorComponent::connect()
     savePending = false;
     saveSent = false;
     switchAfterSave = false;
-    bankOperation = 0;
     modified = false;
     askBeforeDiscard = false;
     loading = false;
@@ -90,12 +94,11 @@ bool MVEEditorComponent::connect()
 void MVEEditorComponent::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
-    abandonBankOperation();
+    bankTransfer->abandon();
     closePorts();
     linkOpen = false;
     bankReceived = false;
     patchReceived = false;
-    bankOperation = 0;
     savePending = false;
     saveSent = false;
     switchAfterSave = false;
@@ -112,9 +115,16 @@ void MVEEditorComponent::notifyDisconnected()
         onDisconnect();
 }
 
+bool MVEEditorComponent::isOfflineLink() const
+{
+    auto* s = settings();
+    return s != nullptr && MVEMidiPorts::isOffline(s->getValue(MVESettingsKey::midiInputPort))
+        && MVEMidiPorts::isOffline(s->getValue(MVESettingsKey::midiOutputPort));
+}
+
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !savePending && bankOperation == 0;
+    return linkOpen && bankReceived && patchReceived && !savePending && !bankTransfer->running();
 }
 
 void MVEEditorComponent::checkDevicesStillExist()
@@ -199,7 +209,8 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     if (!linkOpen)
         return;
     using m = synth_remote_message;
-    switch (synth_remote_classify(payload, length, bankReceived, patchReceived, reassembled)) {
+    const auto kind = synth_remote_classify(payload, length, bankReceived, patchReceived, reassembled);
+    switch (kind) {
     case m::chunk:
         if (chopReader.process(payload + 1, length - 1))
             processRemoteResponse(chopReader.data(), chopReader.size(), true);
@@ -222,9 +233,10 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receiveModuleUpdate(payload, length);
         break;
     case m::patch_switched:
-        if (bankOperation != 0)
-            receivePatchSwitchedDuringTransfer();
-        else if (saveSent)
+        // During a bank transfer the switch waits for its end.
+        if (bankTransfer->hold_switch())
+            break;
+        if (saveSent)
             switchAfterSave = true;
         else
             receivePatchSwitched();
@@ -245,16 +257,10 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         didReceiveSnapshotDiffstream(payload + 1, length - 1);
         break;
     case m::bank_accepted:
-        receiveBankAccepted();
-        break;
     case m::bank_import_step:
-        receiveBankImportStep(payload, length);
-        break;
     case m::bank_export_patch:
-        receiveBankExportPatch(payload, length);
-        break;
     case m::bank_export_empty:
-        receiveBankExportEmpty(payload, length);
+        bankTransfer->receive(kind, payload, length, juce::Time::getMillisecondCounter());
         break;
     case m::ignored:
         break;

@@ -130,7 +130,7 @@ void MVEEditorComponent::saveNow()
 {
     stopSaveTimers();
     flushPendingUpdate();
-    if (!linkOpen || !bankReceived || !patchReceived || bankOperation != 0)
+    if (!linkOpen || !bankReceived || !patchReceived || bankTransfer->running())
         return;
     savePending = true;
     saveSent = true;

@@ -88,14 +88,18 @@ void MVEEditorComponent::chopTimerDidTick()
         chopTimer.startTimer(static_cast<int>((wait + 999) / 1000));
         return;
     }
-    uint8_t piece[1 + synth_remote_chunk_piece_capacity];
-    piece[0] = synth_remote_code_chunk;
-    const size_t n = chopWriter.process(piece + 1, synth_remote_chunk_piece_capacity);
-    if (n > 0) {
-        sendRemoteCommand(piece, 1 + n);
-        // Timed after the piece has left, so the gap holds also where the receiver measures it.
-        chopPacer.piece_sent(monotonicMicroseconds());
-    }
+    // Every piece whose gap has passed leaves now: one with a MIDI cable's gap, all of them
+    // without one.
+    do {
+        uint8_t piece[1 + synth_remote_chunk_piece_capacity];
+        piece[0] = synth_remote_code_chunk;
+        const size_t n = chopWriter.process(piece + 1, synth_remote_chunk_piece_capacity);
+        if (n > 0) {
+            sendRemoteCommand(piece, 1 + n);
+            // Timed after the piece has left, so the gap holds also where the receiver measures it.
+            chopPacer.piece_sent(monotonicMicroseconds());
+        }
+    } while (chunkTransferRunning() && chopPacer.wait_us(monotonicMicroseconds()) == 0);
     if (chunkTransferRunning()) {
         chopTimer.startTimer(chopTimerMs);
         return;

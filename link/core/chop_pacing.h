@@ -2,9 +2,10 @@
 #include <cstdint>
 
 // Pacing of chunk pieces: a synthesizer's MIDI input can lose pieces that arrive too close
-// together, so two pieces never leave closer than `chop_piece_gap_ms`, measured on a monotonic
+// together, so two pieces never leave closer than `chop_piece_gap_us`, measured on a monotonic
 // clock from the piece actually sent last, whatever transfer it belonged to. A timer that fires
-// late and then catches up cannot shorten the gap.
+// late and then catches up cannot shorten the gap. A synthesizer in the same process has no such
+// input: its gap is 0 and every piece may leave at once.
 inline constexpr int64_t chop_piece_gap_us = 10000;
 
 class chop_pacer
@@ -15,7 +16,7 @@ public:
     {
         if (!sent_)
             return 0;
-        const int64_t due = last_us_ + chop_piece_gap_us;
+        const int64_t due = last_us_ + gap_us_;
         return now_us >= due ? 0 : due - now_us;
     }
 
@@ -26,7 +27,10 @@ public:
         sent_ = true;
     }
 
+    void set_gap_us(int64_t gap_us) { gap_us_ = gap_us; }
+
 private:
+    int64_t gap_us_ = chop_piece_gap_us;
     int64_t last_us_ = 0;
     bool sent_ = false;
 };

@@ -30,6 +30,7 @@ TEST(ChopPacer, NeverLessThanTenMillisecondsFromThePieceSentLast)
         std::vector<int64_t> sent_us; // pieces that left, in order
         int64_t now_us;
         int64_t wait_us;
+        int64_t gap_us = chop_piece_gap_us;
     };
     const row rows[] = {
         { "nothing sent yet", {}, 0, 0 },
@@ -38,10 +39,12 @@ TEST(ChopPacer, NeverLessThanTenMillisecondsFromThePieceSentLast)
         { "catch-up tick 2 ms after a late one", { 1000, 45000 }, 47000, 8000 },
         { "timer a little early", { 1000 }, 10600, 400 },
         { "new transfer right after the last piece of the previous one", { 0, 10000, 20000 }, 20500, 9500 },
+        { "a synthesizer in the same process: no gap", { 1000, 1000 }, 1000, 0, 0 },
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
         chop_pacer pacer;
+        pacer.set_gap_us(r.gap_us);
         for (int64_t t : r.sent_us)
             pacer.piece_sent(t);
         EXPECT_EQ(pacer.wait_us(r.now_us), r.wait_us);

@@ -129,3 +129,100 @@ TEST_F(Offline, AtLaunchAPluggedInMorvaneWinsOverTheRememberedOfflinePorts)
     ASSERT_TRUE(MVETest::pumpUntil([this] { return state() == MVEMainWindow::State::editor; }));
     EXPECT_EQ(app->settings()->getValue("MIDIInputPort"), "morvane-offline-in");
 }
+
+TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
+{
+    writeSettings(offlinePorts());
+    setenv("MORVANE_SIMULATOR", "0", 1);
+    launch();
+    ASSERT_TRUE(MVETest::pumpUntil([this] { return state() == MVEMainWindow::State::editor; }));
+    auto& editor = window().editorComponent();
+    ASSERT_TRUE(MVETest::pumpUntil([&] { return editor.isReady(); }));
+    ASSERT_TRUE(editor.isOfflineLink());
+    auto* progressWindow = MVETest::findChild<juce::AlertWindow>(editor);
+    ASSERT_NE(progressWindow, nullptr);
+
+    // Every place a patch of its own: each import step is a whole patch, cut into pieces.
+    static sim_bank_t full;
+    sim_bank_reset(full);
+    for (size_t i = 0; i < synth_patch_bank_count; ++i) {
+        full.stored[i] = synth_patch_default();
+        std::snprintf(full.stored[i].name, sizeof full.stored[i].name, "Own%d", static_cast<int>(i + 1));
+    }
+    const juce::File imported = home.getChildFile("full.morvane-bank");
+    juce::MemoryBlock data(synth_bank_file_size);
+    synth_bank_file_write(full.stored, static_cast<uint8_t*>(data.getData()));
+    ASSERT_TRUE(imported.replaceWithData(data.getData(), data.getSize()));
+    const juce::File exported = home.getChildFile("exported.morvane-bank");
+    editor.fileChoiceForTests = [exported](const juce::String&) { return exported; };
+
+    auto& offline = MVESimulatedSynth::offline();
+    const auto floodedPieces = [&] { return offline.withPeer([](synth_peer& p) { return p.link().flooded_pieces(); }); };
+    const auto storedName = [&](size_t place) {
+        return offline.withPeer([place](synth_peer& p) { return std::string(p.remote().bank().stored[place].name); });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        std::function<void()> check;
+    } transfers[] = {
+        { "import", [&] { ASSERT_TRUE(editor.importBankFromFilename(imported.getFullPathName())); },
+          [&] {
+              EXPECT_EQ(storedName(0), "Own1");
+              EXPECT_EQ(storedName(199), "Own200");
+              sim_bank_t kept;
+              MVEOfflineBank::load(kept);
+              EXPECT_STREQ(kept.stored[123].name, "Own124") << "the offline bank file holds the import";
+          } },
+        { "export", [&] { editor.exportBank(); },
+          [&] {
+              ASSERT_TRUE(MVETest::pumpUntil([&] { return exported.existsAsFile(); }));
+              juce::MemoryBlock read;
+              static sim_bank_t back;
+              ASSERT_TRUE(exported.loadFileAsData(read));
+              ASSERT_TRUE(synth_bank_file_read(back.stored, static_cast<const uint8_t*>(read.getData()), read.getSize()));
+              for (size_t i = 0; i < synth_patch_bank_count; ++i)
+                  ASSERT_STREQ(back.stored[i].name, full.stored[i].name);
+          } },
+        { "reset",
+          [&] {
+              editor.resetBank();
+              juce::AlertWindow* question = nullptr;
+              ASSERT_TRUE(MVETest::pumpUntil([&] { return (question = MVETest::findAlertWindow("Reset bank")) != nullptr; }));
+              question->exitModalState(1);
+          },
+          [&] {
+              EXPECT_EQ(storedName(0), std::string(synth_patch_default().name));
+              EXPECT_EQ(storedName(199), std::string(synth_patch_default().name));
+          } },
+    };
+    // The progress window shows however short the transfer is.
+    struct Shows : juce::ComponentListener {
+        explicit Shows(juce::Component& c) : watched(&c) { c.addComponentListener(this); }
+        ~Shows() override
+        {
+            if (watched != nullptr)
+                watched->removeComponentListener(this);
+        }
+        void componentVisibilityChanged(juce::Component& c) override { ++(c.isVisible() ? shown : hidden); }
+        juce::Component::SafePointer<juce::Component> watched;
+        int shown = 0, hidden = 0;
+    } shows { *progressWindow };
+    for (const auto& transfer : transfers) {
+        SCOPED_TRACE(transfer.what);
+        ASSERT_TRUE(MVETest::pumpUntil([&] { return editor.isIdle(); }));
+        const uint32_t floodedBefore = floodedPieces();
+        const int shownBefore = shows.shown;
+        transfer.start();
+        ASSERT_TRUE(MVETest::pumpUntil(
+            [&] { return shows.shown > shownBefore && !progressWindow->isVisible() && !editor.isBankTransferRunning(); },
+            std::chrono::seconds(20)));
+        EXPECT_EQ(shows.shown, shows.hidden);
+        transfer.check();
+        if (std::strcmp(transfer.what, "import") == 0) {
+            EXPECT_GT(floodedPieces(), floodedBefore + 1000) << "the pieces of each step left back to back";
+        }
+    }
+    MVETest::dismissModalComponents();
+    MVETest::pumpFor(std::chrono::milliseconds(100));
+}
