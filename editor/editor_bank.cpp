@@ -390,7 +390,7 @@ void MVEEditorComponent::finishStoppingBankTransfer()
     auto stopped = std::move(bankStopped);
     bankStopped = nullptr;
     // A begin still waiting behind a chunked transfer is never sent.
-    bankBeginWaiting = false;
+    outbox.forget(synth_remote_code_bank_begin);
     endBankOperationEarly();
     stopped(report);
 }

@@ -73,7 +73,7 @@ protected:
                  (info.flags & juce::ApplicationCommandInfo::isTicked) != 0 };
     }
 
-    bool perform(juce::CommandID id) { return editor->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
+    bool perform(juce::CommandID id) { return editor->commands().perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
 
     // True once a whole patch arrived at the simulator since the last clear.
     bool wholePatchArrived()
