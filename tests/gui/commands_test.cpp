@@ -59,13 +59,13 @@ protected:
     // A key press as the window's key listener hands it to the mappings; true when it was taken.
     bool press(const juce::KeyPress& key)
     {
-        commands().setFirstCommandTarget(editor.get());
+        commands().setFirstCommandTarget(&editor->commands());
         return commands().getKeyMappings()->keyPressed(key, editor.get());
     }
 
     CommandState stateOf(juce::CommandID id)
     {
-        commands().setFirstCommandTarget(editor.get());
+        commands().setFirstCommandTarget(&editor->commands());
         juce::ApplicationCommandInfo info(id);
         if (commands().getTargetForCommand(id, info) == nullptr)
             return {};
