@@ -185,7 +185,7 @@ void MVEMainWindow::restoreBounds()
 juce::ApplicationCommandTarget* MVEMainWindow::getNextCommandTarget()
 {
     if (state == State::editor)
-        return &editor;
+        return &editor.commands();
     return &connection;
 }
 

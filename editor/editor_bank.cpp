@@ -136,7 +136,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 {
     bankTimer.stopTimer();
     // A begin still waiting behind a chunked transfer is never sent.
-    bankBeginWaiting = false;
+    outbox.forget(synth_remote_code_bank_begin);
     hideProgressWindow();
     hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;

@@ -6,6 +6,8 @@
 // synthesizer's.
 #include "editor/editor_component.h"
 
+#include "link/core/remote_fields.h"
+
 #include <cstring>
 
 namespace {
@@ -18,8 +20,8 @@ void MVEEditorComponent::wholePatchDidGoOut()
 {
     if (bankTransfer->running())
         return;
-    patchCheck.begin(wholePatchIsResend);
-    wholePatchIsResend = false;
+    patchCheck.begin(outbox.whole_patch_is_resend());
+    outbox.clear_resend();
     requestPatchCheckIfDue();
 }
 
@@ -41,9 +43,10 @@ void MVEEditorComponent::requestPatchCheckIfDue()
 
 void MVEEditorComponent::receivePatchCheck(const uint8_t* payload)
 {
-    if (payload[1] != patchNumber || bankTransfer->running())
+    const auto fields = synth_remote_patch_fields(payload);
+    if (fields.place != patchNumber || bankTransfer->running())
         return;
-    switch (patchCheck.answer(payload + synth_remote_patch_modules_offset)) {
+    switch (patchCheck.answer(fields.modules)) {
     case synth_patch_check_action::none:
         break;
     case synth_patch_check_action::matched:
@@ -109,7 +112,7 @@ void MVEEditorComponent::takeSynthesizerPatch()
 void MVEEditorComponent::cancelPatchCheck()
 {
     patchCheck.cancel();
-    wholePatchIsResend = false;
+    outbox.clear_resend();
     clearPatchDifference();
 }
 

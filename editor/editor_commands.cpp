@@ -1,6 +1,8 @@
 // The editor's commands: one table gives each command its texts, its default key, when it is
 // enabled and ticked, and what it does. The command manager lists, describes and performs them
 // from this table alone.
+#include "editor/editor_commands.h"
+
 #include "editor/editor_component.h"
 
 #include "app/command_ids.h"
@@ -33,6 +35,32 @@ template <void (Editor::*member)()>
 bool run(Editor& editor)
 {
     (editor.*member)();
+    return true;
+}
+
+// A setting that is on or off: ticked while on, and turned over when performed.
+template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
+bool isOn(Editor& editor)
+{
+    return (editor.*get)();
+}
+template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
+bool turnOver(Editor& editor)
+{
+    (editor.*set)(!(editor.*get)());
+    return true;
+}
+
+// A setting of several values, one command each: ticked on its value, which it chooses.
+template <typename Value, Value (Editor::*get)() const, void (Editor::*set)(Value), Value value>
+bool isChosen(Editor& editor)
+{
+    return (editor.*get)() == value;
+}
+template <typename Value, Value (Editor::*get)() const, void (Editor::*set)(Value), Value value>
+bool choose(Editor& editor)
+{
+    (editor.*set)(value);
     return true;
 }
 
@@ -86,48 +114,30 @@ constexpr Command commandTable[] = {
     { MVECommandID::exportPatch, "Export Patch...", "Export the currently edited patch to a file", file, ctrl, 's',
       true, idle, nullptr, run<&Editor::exportCurrentPatch>, true },
     { MVECommandID::softwareRendering, "Software rendering", "Use software rendering (slower, but always supported)",
-      view, none, 0, false, always, [](Editor& e) { return e.usesSoftwareRenderer(); },
-      [](Editor& e) {
-          e.setUsesSoftwareRenderer(!e.usesSoftwareRenderer());
-          return true;
-      },
+      view, none, 0, false, always, isOn<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,
+      turnOver<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,
       true },
     { MVECommandID::freezeFeedbackWhenInactive, "Freeze feedback when inactive",
       "Lightens the load when the editor is not in use", view, none, 0, false, always,
-      [](Editor& e) { return e.feedbackFreezesWhenInactive(); },
-      [](Editor& e) {
-          e.setFeedbackFreezesWhenInactive(!e.feedbackFreezesWhenInactive());
-          return true;
-      },
+      isOn<&Editor::feedbackFreezesWhenInactive, &Editor::setFeedbackFreezesWhenInactive>,
+      turnOver<&Editor::feedbackFreezesWhenInactive, &Editor::setFeedbackFreezesWhenInactive>,
       true },
     { MVECommandID::showFeedback, "Show real-time feedback", "Show real-time feedback from the Morvane", view, none, 0,
-      false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedNormal; },
-      [](Editor& e) {
-          e.setFeedbackSpeed(MVEFeedbackSpeedNormal);
-          return true;
-      },
+      false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
+      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
       true },
     { MVECommandID::slowDownFeedback, "Slow down feedback", "Slow down real-time feedback from the Morvane", view, none,
-      0, false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedSlow; },
-      [](Editor& e) {
-          e.setFeedbackSpeed(MVEFeedbackSpeedSlow);
-          return true;
-      },
+      0, false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
+      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
       true },
     { MVECommandID::disableFeedback, "Disable feedback", "Disable real-time feedback from the Morvane", view, none, 0,
-      false, always, [](Editor& e) { return e.feedbackSpeed() == MVEFeedbackSpeedDisabled; },
-      [](Editor& e) {
-          e.setFeedbackSpeed(MVEFeedbackSpeedDisabled);
-          return true;
-      },
+      false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
+      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
       true },
     // Listed only where the system has a colour scheme to follow (see listed()).
     { MVECommandID::appearanceAutomatic, "Automatic", "Change the appearance depending on operating system settings",
-      appearance, none, 0, false, always, [](Editor& e) { return e.appearance() == MVEAppearanceAutomatic; },
-      [](Editor& e) {
-          e.setAppearance(MVEAppearanceAutomatic);
-          return true;
-      },
+      appearance, none, 0, false, always, isChosen<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceAutomatic>,
+      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceAutomatic>,
       true },
     { MVECommandID::appearanceLight, "Light", "Use a dark-on-white appearance", appearance, none, 0, false, always,
       [](Editor& e) {
@@ -135,17 +145,11 @@ constexpr Command commandTable[] = {
           return e.appearance() == MVEAppearanceLight
               || (e.appearance() == MVEAppearanceAutomatic && !MVESupportsSystemColourSchemeMode());
       },
-      [](Editor& e) {
-          e.setAppearance(MVEAppearanceLight);
-          return true;
-      },
+      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceLight>,
       true },
     { MVECommandID::appearanceDark, "Dark", "Use a white-on-dark appearance", appearance, none, 0, false, always,
-      [](Editor& e) { return e.appearance() == MVEAppearanceDark; },
-      [](Editor& e) {
-          e.setAppearance(MVEAppearanceDark);
-          return true;
-      },
+      isChosen<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceDark>,
+      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceDark>,
       true },
     { MVECommandID::nextPatch, "Next patch", "Select the next patch in the bank", view, Key::down, 0, false,
       [](Editor& e) { return e.isIdle() && e.bankCurrentPatchNumber() + 1 < Editor::bankSize; }, nullptr,
@@ -176,20 +180,14 @@ constexpr Command commandTable[] = {
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
       run<&Editor::unmapMatrix>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
-      [](Editor& e) { return e.showsPresenter(); },
-      [](Editor& e) {
-          e.setShowsPresenter(!e.showsPresenter());
-          return true;
-      },
+      isOn<&Editor::showsPresenter, &Editor::setShowsPresenter>,
+      turnOver<&Editor::showsPresenter, &Editor::setShowsPresenter>,
       true },
     // Not registered: its key would be Unmap Matrix's.
     { MVECommandID::remoteFollowsFocus, "Morvane follows focus",
       "Whether the Morvane follows the focused module (when it is viewing modules)", view, ctrl, 'u', true, ready,
-      [](Editor& e) { return e.remoteFollowsFocus(); },
-      [](Editor& e) {
-          e.setRemoteFollowsFocus(!e.remoteFollowsFocus());
-          return true;
-      },
+      isOn<&Editor::remoteFollowsFocus, &Editor::setRemoteFollowsFocus>,
+      turnOver<&Editor::remoteFollowsFocus, &Editor::setRemoteFollowsFocus>,
       false },
 };
 
@@ -226,19 +224,19 @@ juce::KeyPress defaultKey(const Command& command)
 
 } // namespace
 
-juce::ApplicationCommandTarget* MVEEditorComponent::getNextCommandTarget()
+juce::ApplicationCommandTarget* MVEEditorCommands::getNextCommandTarget()
 {
     return nullptr;
 }
 
-void MVEEditorComponent::getAllCommands(juce::Array<juce::CommandID>& commands)
+void MVEEditorCommands::getAllCommands(juce::Array<juce::CommandID>& commands)
 {
     for (const auto& command : commandTable)
         if (listed(command))
             commands.add(command.id);
 }
 
-void MVEEditorComponent::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
+void MVEEditorCommands::getCommandInfo(juce::CommandID commandID, juce::ApplicationCommandInfo& result)
 {
     const auto* command = findCommand(commandID);
     if (command == nullptr)
@@ -246,15 +244,14 @@ void MVEEditorComponent::getCommandInfo(juce::CommandID commandID, juce::Applica
     result.setInfo(command->shortName, command->description, command->category, 0);
     if (command->key != Key::none)
         result.addDefaultKeypress(defaultKey(*command).getKeyCode(), defaultKey(*command).getModifiers());
-    result.setActive(command->enabled(*this));
-    result.setTicked(command->ticked != nullptr && command->ticked(*this));
+    result.setActive(command->enabled(editor));
+    result.setTicked(command->ticked != nullptr && command->ticked(editor));
 }
 
-bool MVEEditorComponent::perform(const InvocationInfo& info)
+bool MVEEditorCommands::perform(const InvocationInfo& info)
 {
-    // A key or menu item may arrive after the state changed: the enabled rule is checked again.
     const auto* command = findCommand(info.commandID);
-    if (command == nullptr || !command->enabled(*this))
+    if (command == nullptr || !command->enabled(editor))
         return false;
-    return command->perform(*this);
+    return command->perform(editor);
 }

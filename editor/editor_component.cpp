@@ -8,27 +8,25 @@
 
 MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     : shared(sharedToUse),
-      packets(std::make_unique<fifo_buffered<packet_t, 64, fifo_atomic_index_t<uint32_t>>>()),
-      incoming(std::make_unique<packet_t>()),
-      popped(std::make_unique<packet_t>()),
+      receiver([this](const uint8_t* payload, size_t length) { processRemoteResponse(payload, length); }),
       history(std::make_unique<synth_undo_history<synth_patch_t, undoPlaces>>())
 {
     for (auto& entry : bankEntries)
         entry = synth_patch_metadata_default();
+    linkTimer.setCallback([this] { linkTimerDidTick(); });
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
     chopTimer.setCallback([this] { chopTimerDidTick(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
     snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
-    presenterTimer.setCallback([this] { presenterTimerDidTick(); });
+    presenterTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
-    setUpStatusBar();
     initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);
-    shared.applicationCommandManager().registerAllCommandsForTarget(this);
+    shared.applicationCommandManager().registerAllCommandsForTarget(&commandTarget);
     updateRenderer();
 }
 
@@ -38,7 +36,6 @@ MVEEditorComponent::~MVEEditorComponent()
     stop();
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();
-    cancelPendingUpdate();
     disableRenderer();
 }
 
@@ -50,7 +47,7 @@ bool MVEEditorComponent::openPorts()
     auto* s = settings();
     if (s == nullptr)
         return false;
-    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), *this);
+    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), receiver);
     output = MVEMidiPorts::openOutput(s->getValue(MVESettingsKey::midiOutputPort));
     return input != nullptr && output != nullptr;
 }

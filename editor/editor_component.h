@@ -1,24 +1,25 @@
 #pragma once
 #include "link/core/bank_transfer_run.h"
-#include "link/core/chop.h"
-#include "link/core/chop_pacing.h"
+#include "link/core/outbox.h"
 #include "link/core/patch_check.h"
-#include "link/core/fifo.h"
 #include "link/core/snapshot.h"
 #include "link/core/remote_protocol.h"
+#include "link/core/save_state.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
 #include "app/settings.h"
 #include "link/midi_ports.h"
 #include "patch/left_patches.h"
+#include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
 #include "editor/editor.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_status_bar.h"
+#include "editor/link_receiver.h"
 #include "editor/timer.h"
 #include "views/presenter_view.h"
 #include "views/bank_component.h"
-#include "views/meters.h"
-#include "views/status_bar.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -36,24 +37,13 @@ class MVEMenuGuard;
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
 //
-// Incoming remote messages are decoded on the MIDI input thread into packets and queued; the
-// message thread pops and handles them in arrival order. Everything else runs on the message
-// thread.
+// Incoming remote messages reach it on the message thread, in arrival order, through its
+// receiver (link_receiver.h); everything here runs on the message thread.
 class MVEEditorComponent : public juce::Component,
-                           public juce::ApplicationCommandTarget,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
-                           public MVEBankComponentDelegate,
-                           private juce::Timer,
-                           private juce::AsyncUpdater,
-                           private juce::MidiInputCallback {
+                           public MVEBankComponentDelegate {
 public:
-    // One decoded remote message.
-    struct packet_t {
-        uint8_t data[sysex8_envelope_payload_max];
-        uint64_t size;
-    };
-
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
     static constexpr size_t undoPlaces = 512;
@@ -148,13 +138,12 @@ public:
     // Feedback (editor_feedback.cpp) ---------------------------------------------------------
     void restartSnapshotTimer();
     void snapshotTimerDidTick();
-    void sendRemoteSnapshotRequest();
+    // A snapshot or screen request, sent only while the editor is ready.
+    void sendRequestWhileReady(uint8_t code);
     // An 0x86 answer: the bytes after the code, a diffstream against the last snapshot image.
     void didReceiveSnapshotDiffstream(const uint8_t* data, size_t length);
     // Meters to 0, controls back to their patch values.
     void clearFeedback();
-    void presenterTimerDidTick();
-    void sendRemoteScreenContentsRequest();
     // Answers are shown: the window is not frozen and the speed is not disabled.
     bool isFeedbackEnabled() const;
     bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
@@ -182,7 +171,7 @@ public:
     void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
-    bool isSaving() const { return savePending; }
+    bool isSaving() const { return saveState.pending(); }
     // The help line's title: what the status bar says (tests).
     const juce::String& statusTitle() const { return statusBar.helpTitle(); }
     bool bankCurrentPatchIsModified() const override { return modified; }
@@ -262,11 +251,8 @@ public:
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
     synth_metapatch_module_coords_t focusedModule() const { return focus; }
 
-    // Commands --------------------------------------------------------------------------------
-    juce::ApplicationCommandTarget* getNextCommandTarget() override;
-    void getAllCommands(juce::Array<juce::CommandID>& commands) override;
-    void getCommandInfo(juce::CommandID id, juce::ApplicationCommandInfo& info) override;
-    bool perform(const InvocationInfo& info) override;
+    // The target of the editor's commands.
+    MVEEditorCommands& commands() { return commandTarget; }
 
     // Bank list, status bar and meters ---------------------------------------------------------
     // Shows the load of the current patch: the estimate, or the load of the last snapshot when
@@ -334,6 +320,9 @@ private:
         uint32_t link, patch;
     };
     ChoiceContext choiceContext() const;
+    // Asks for a file to import while idle; the import runs while the choice still applies.
+    void chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
+                            bool (MVEEditorComponent::*import)(const juce::String& path));
     // True when the answer of a chooser opened in `context` may act; otherwise a box says why
     // and that `nothingDone` ("nothing was imported").
     bool choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
@@ -364,17 +353,15 @@ private:
     void sendRemoteUpdate(const synth_patch_update_t& update);
     void sendModuleUpdates(const synth_patch_update_t& update);
     void sendRemoteFocus(synth_metapatch_module_coords_t coords);
-    void requestBank();
-    void requestPatch();
+    // Asks for the bank list or the patch; the request is repeated until it is answered.
+    void request(uint8_t code);
     void chopTimerDidTick();
-    bool chunkTransferRunning() const { return !chopWriter.is_done(); }
+    bool chunkTransferRunning() const { return outbox.running(); }
     void sendWaitingMessages();
     // Stops the chunk timer, empties the chunk writer and forgets what waited behind it.
     void stopChunkTransfer();
 
     // Receiving -------------------------------------------------------------------------------
-    void handleIncomingMidiMessage(juce::MidiInput* source, const juce::MidiMessage& message) override;
-    void handleAsyncUpdate() override;
     void processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled = false);
     void receiveBankList(const uint8_t* payload);
     void receivePatch(const uint8_t* payload);
@@ -400,7 +387,8 @@ private:
     void clearPatchDifference();
 
     // Timers ----------------------------------------------------------------------------------
-    void timerCallback() override;
+    // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
+    void linkTimerDidTick();
     void transactionTimerDidTick();
     void stopSaveTimers();
     // Repeats an unconfirmed save or gives it up, on the schedule of save_repeat.h.
@@ -428,7 +416,6 @@ private:
     void updateShowsPresenter();
     void commandStatusChanged();
     void repaintBankList();
-    void setUpStatusBar();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
@@ -448,6 +435,7 @@ private:
     void sendSysEx(const uint8_t* message, size_t size);
 
     MVEShared& shared;
+    MVEEditorCommands commandTarget { *this };
     std::unique_ptr<MVEMidiInput> input;
     std::unique_ptr<MVEMidiOutput> output;
 
@@ -463,11 +451,7 @@ private:
     bool linkOpen = false;
     bool bankReceived = false;
     bool patchReceived = false;
-    bool savePending = false;
-    bool saveSent = false;
-    uint8_t saveRepeats = 0;   // repeats of the sent save so far
-    uint32_t saveTime = 0;     // ms (framework counter) of the save or its latest repeat
-    bool switchAfterSave = false; // the synthesizer switched patches while the save was out
+    synth_save_state saveState; // on the framework's millisecond counter
     bool modified = false;
     bool askBeforeDiscard = false;
     bool remoteEditPending = false;
@@ -482,28 +466,15 @@ private:
     uint32_t patchGeneration = 0;
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
-    // What waits behind a running chunked transfer: module updates (merged), a name, a save.
-    synth_patch_update_t waitingUpdate {};
-    bool nameWaiting = false;
-    bool saveWaiting = false;
-
-    std::unique_ptr<fifo_buffered<packet_t, 64, fifo_atomic_index_t<uint32_t>>> packets;
-    std::unique_ptr<packet_t> incoming; // decoded on the MIDI input thread
-    std::unique_ptr<packet_t> popped;   // handled on the message thread
-    chop_writer_buffered<synth_remote_chunk_payload_max> chopWriter;
-    chop_pacer chopPacer; // on a monotonic clock, across transfers
-    bool wholePatchSending = false; // the running chunked transfer is a whole patch
-    bool wholePatchIsResend = false; // ... sent again by the read-back check
+    MVELinkReceiver receiver;
+    // The chunked transfer and what waits behind it.
+    synth_remote_outbox outbox;
     synth_patch_check patchCheck;
     std::unique_ptr<juce::AlertWindow> differenceWindow;
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
     std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
 
-    // Module clipboard
-    uint8_t clipboardBytes[32] {};
-    uint8_t clipboardSection = 0;
-    uint8_t clipboardCount = 0;
-    bool clipboardValid = false;
+    synth_module_clipboard clipboard;
 
     MVEEditorView* view = nullptr;
 
@@ -511,17 +482,11 @@ private:
     // measured load of the status bar.
     synth_patch_snapshot_t snapshot {};
 
-    // Children, in the order they are added to the editor and the status bar.
+    // Children, in the order they are added to the editor.
     MVEBankComponent bankList { *this };
-    MVEStatusBarComponent statusBar;
-    MVECPULoadComponent cpuLoad { *this };
-    juce::Component statusBarSpacer;
-    // In the order of the meter table (editor_status.cpp), not of the status bar.
-    std::array<MVEValueMeterComponent, 6> meters { { MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this },
-                                                     MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this },
-                                                     MVEValueMeterComponent { *this }, MVEValueMeterComponent { *this } } };
+    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { onRightClickFromObjectRepresentingValueSource(source); } };
 
-    MVETimer transactionTimer, chopTimer, saveAfterNamingTimer;
+    MVETimer linkTimer, transactionTimer, chopTimer, saveAfterNamingTimer;
 
     juce::OpenGLContext openGLContext;
 
@@ -529,7 +494,6 @@ private:
     BankTransferOutput bankOutput { *this };
     std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
     bool resetting = false;            // the import writes default patches: a reset
-    bool bankBeginWaiting = false;     // 0xE0 waits behind a running chunked transfer
     bool destroying = false;
     double progress = 0.0;
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step

@@ -5,19 +5,16 @@
 
 #include "app/settings.h"
 #include "app/shared.h"
+#include "patch/color.h"
 #include "patch/cpu_load.h"
 #include "patch/edit_step.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
-#include <cstring>
-#include <iterator>
 
 namespace {
 
 constexpr int transactionTimerMs = 30;
-constexpr uint8_t patchColourParam = 1; // parameter 1 of the first general slot
-constexpr uint8_t patchColourCount = 9;
 
 } // namespace
 
@@ -70,8 +67,7 @@ void MVEEditorComponent::flushPendingUpdate()
 
 void MVEEditorComponent::propagateUpdate(const synth_patch_update_t& update, bool send)
 {
-    const auto& general = update[0];
-    if (general.is_whole_module() || general.value == patchColourParam)
+    if (synth_patch_update_touches_color(update))
         updatePatchColor();
     uint8_t first = 0;
     if (update.whole_module_update_count(&first) == 1)
@@ -126,9 +122,7 @@ void MVEEditorComponent::updateRemoteFollowsFocus()
 
 void MVEEditorComponent::updatePatchColor()
 {
-    uint8_t colour = patch.modules[patchColourParam];
-    if (colour >= patchColourCount)
-        colour = 0;
+    const uint8_t colour = synth_patch_color(patch.modules);
     bankEntries[static_cast<size_t>(patchNumber)].color = colour;
     shared.setColourSchemeColor(MVEColourSchemeColorForPatchColor[colour]);
     repaintBankList();
@@ -186,39 +180,28 @@ void MVEEditorComponent::patchDidChangeWhole(bool sendName)
 
 bool MVEEditorComponent::canCopyModule(synth_metapatch_module_coords_t coords)
 {
-    return coords.section < synth_metapatch_section_count && synth_metapatch.sections[coords.section].movable
-        && coords.module < synth_metapatch.sections[coords.section].slot_count;
+    return synth_module_clipboard::can_copy(coords);
 }
 
 void MVEEditorComponent::copyModule(synth_metapatch_module_coords_t coords)
 {
-    if (!canCopyModule(coords))
-        return;
-    const auto slot = synth_metapatch_module_param(patch.modules, coords);
-    if (slot.module == nullptr)
-        return;
-    const size_t n = std::min<size_t>(slot.module->param_count, sizeof clipboardBytes);
-    std::memcpy(clipboardBytes, slot.bytes, n);
-    clipboardCount = static_cast<uint8_t>(n);
-    clipboardSection = coords.section;
-    clipboardValid = true;
-    commandStatusChanged();
+    if (clipboard.copy(patch.modules, coords))
+        commandStatusChanged();
 }
 
 bool MVEEditorComponent::canPasteToModule(synth_metapatch_module_coords_t coords)
 {
     // Transactions are ignored while the editor is not ready, so a paste would do nothing.
-    return isReady() && canCopyModule(coords) && clipboardValid && clipboardSection == coords.section;
+    return isReady() && clipboard.can_paste(coords);
 }
 
 bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
 {
-    if (!canPasteToModule(coords) || synth_metapatch_module(patch.modules, coords) == nullptr)
+    synth_patch_transaction_t edits[synth_module_clipboard::capacity];
+    size_t count = 0;
+    if (!isReady() || !clipboard.paste(patch.modules, coords, edits, count))
         return false;
     // One undo step, after which the caller's coalescence is as it was.
-    synth_patch_transaction_t transactions[std::size(clipboardBytes)];
-    for (uint8_t i = 0; i < clipboardCount; ++i)
-        transactions[i] = synth_patch_transaction_set_param({ coords.section, coords.module, i }, clipboardBytes[i]);
-    synth_patch_push_as_one_step(*this, transactions, clipboardCount, coalescing);
+    synth_patch_push_as_one_step(*this, edits, count, coalescing);
     return true;
 }

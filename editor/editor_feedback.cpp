@@ -49,18 +49,16 @@ void MVEEditorComponent::snapshotTimerDidTick()
 {
     // One request a tick, not paced by the answers; also while frozen, whose answers keep the
     // image current without showing it.
-    if (patchReceived && !savePending)
-        sendRemoteSnapshotRequest();
+    if (patchReceived && !saveState.pending())
+        sendRequestWhileReady(synth_remote_code_snapshot);
     else
         snapshotTimer.stopTimer();
 }
 
-void MVEEditorComponent::sendRemoteSnapshotRequest()
+void MVEEditorComponent::sendRequestWhileReady(uint8_t code)
 {
-    if (!isReady())
-        return;
-    const uint8_t code = synth_remote_code_snapshot;
-    sendRemoteCommand(&code, 1);
+    if (isReady())
+        sendRemoteCommand(&code, 1);
 }
 
 void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)
@@ -103,17 +101,4 @@ void MVEEditorComponent::updateShowsPresenter()
         presenterTimer.stopTimer();
     presenter.setVisible(shows);
     performResized();
-}
-
-void MVEEditorComponent::presenterTimerDidTick()
-{
-    sendRemoteScreenContentsRequest();
-}
-
-void MVEEditorComponent::sendRemoteScreenContentsRequest()
-{
-    if (!isReady())
-        return;
-    const uint8_t code = synth_remote_code_screen;
-    sendRemoteCommand(&code, 1);
 }

@@ -176,18 +176,24 @@ void MVEEditorComponent::showFileError(const juce::String& title, const juce::St
 
 // Patch files --------------------------------------------------------------------------------
 
-void MVEEditorComponent::importToCurrentPatch()
+void MVEEditorComponent::chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
+                                            bool (MVEEditorComponent::*import)(const juce::String& path))
 {
     if (!isIdle())
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     const auto context = choiceContext();
-    chooseFile("Import patch", {}, "*.morvane-patch;*.morvane-patch.syx;*.syx", false,
-               [safe, context](const juce::File& file) {
-                   if (safe != nullptr && file != juce::File()
-                       && safe->choiceStillApplies(context, true, "Import failed", "nothing was imported"))
-                       safe->importPatchFromFilename(file.getFullPathName());
-               });
+    chooseFile(title, {}, patterns, false, [safe, context, aboutThePatch, import](const juce::File& file) {
+        if (safe != nullptr && file != juce::File()
+            && safe->choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
+            (safe.getComponent()->*import)(file.getFullPathName());
+    });
+}
+
+void MVEEditorComponent::importToCurrentPatch()
+{
+    chooseFileToImport("Import patch", "*.morvane-patch;*.morvane-patch.syx;*.syx", true,
+                       &MVEEditorComponent::importPatchFromFilename);
 }
 
 bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
@@ -245,7 +251,7 @@ void MVEEditorComponent::importPatchNow(const synth_patch_t& imported)
     propagateLoadedPatch();
     // The import is a load and a save in one: the editor waits from here until the save is
     // confirmed, which also clears the modified state.
-    savePending = true;
+    saveState.begin();
     sendRemotePatchNameUpdate();
     updatePatchColor();
     // The save follows the whole patch and the name at once: a switch on the synthesizer in a
@@ -295,15 +301,7 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
 
 void MVEEditorComponent::importBank()
 {
-    if (!isIdle())
-        return;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const auto context = choiceContext();
-    chooseFile("Import bank", {}, "*.morvane-bank", false, [safe, context](const juce::File& file) {
-        if (safe != nullptr && file != juce::File()
-            && safe->choiceStillApplies(context, false, "Import failed", "nothing was imported"))
-            safe->importBankFromFilename(file.getFullPathName());
-    });
+    chooseFileToImport("Import bank", "*.morvane-bank", false, &MVEEditorComponent::importBankFromFilename);
 }
 
 bool MVEEditorComponent::importBankFromFilename(const juce::String& path)

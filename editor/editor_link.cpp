@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "app/shared.h"
+#include "link/core/remote_fields.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -32,7 +33,7 @@ void MVEEditorComponent::start()
         });
         return;
     }
-    startTimer(editorTimerMs);
+    linkTimer.startTimer(editorTimerMs);
     updateShowsPresenter();
     if (isShowing())
         grabKeyboardFocus();
@@ -43,7 +44,7 @@ void MVEEditorComponent::start()
 void MVEEditorComponent::stop()
 {
     disconnect();
-    stopTimer();
+    linkTimer.stopTimer();
     transactionTimer.stopTimer();
     stopSaveTimers();
     stopChunkTransfer();
@@ -62,15 +63,13 @@ bool MVEEditorComponent::connect()
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink();
     bankTransfer->set_paced(!inProcess);
-    chopPacer.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
+    outbox.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
     ++patchGeneration;
     bankReceived = false;
     patchReceived = false;
-    savePending = false;
-    saveSent = false;
-    switchAfterSave = false;
+    saveState.clear();
     modified = false;
     askBeforeDiscard = false;
     loading = false;
@@ -84,10 +83,10 @@ bool MVEEditorComponent::connect()
     remoteEditPending = false;
     pendingUpdate = synth_patch_update_t {};
     cancelPatchCheck();
-    packets->clear();
+    receiver.clear();
     commandStatusChanged();
     input->start();
-    requestBank();
+    request(synth_remote_code_bank_list);
     return true;
 }
 
@@ -99,9 +98,7 @@ void MVEEditorComponent::disconnect()
     linkOpen = false;
     bankReceived = false;
     patchReceived = false;
-    savePending = false;
-    saveSent = false;
-    switchAfterSave = false;
+    saveState.clear();
     stopSaveTimers();
     stopChunkTransfer();
     cancelPatchCheck();
@@ -124,7 +121,7 @@ bool MVEEditorComponent::isOfflineLink() const
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !savePending && !bankTransfer->running();
+    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running();
 }
 
 void MVEEditorComponent::checkDevicesStillExist()
@@ -141,7 +138,7 @@ void MVEEditorComponent::checkDevicesStillExist()
         notifyDisconnected();
 }
 
-void MVEEditorComponent::timerCallback()
+void MVEEditorComponent::linkTimerDidTick()
 {
     if (tick % ticksPerPortCheck == 0)
         checkDevicesStillExist();
@@ -149,60 +146,21 @@ void MVEEditorComponent::timerCallback()
     if (linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
         // A sent save repeats on a schedule of its own.
-        if (saveSent)
-            repeatSaveIfDue(now);
-        switch (synth_remote_due_request(now, requestTime, bankReceived, patchReceived)) {
-        case synth_remote_code_bank_list:
-            requestBank();
-            break;
-        case synth_remote_code_patch:
-            requestPatch();
-            break;
-        default:
-            break;
-        }
+        repeatSaveIfDue(now);
+        if (const uint8_t code = synth_remote_due_request(now, requestTime, bankReceived, patchReceived); code != 0)
+            request(code);
         requestPatchCheckIfDue();
     }
     ++tick;
 }
 
-void MVEEditorComponent::requestBank()
+void MVEEditorComponent::request(uint8_t code)
 {
     requestTime = juce::Time::getMillisecondCounter();
-    const uint8_t code = synth_remote_code_bank_list;
-    sendRemoteCommand(&code, 1);
-}
-
-void MVEEditorComponent::requestPatch()
-{
-    requestTime = juce::Time::getMillisecondCounter();
-    const uint8_t code = synth_remote_code_patch;
     sendRemoteCommand(&code, 1);
 }
 
 // Receiving ----------------------------------------------------------------------------------
-
-void MVEEditorComponent::handleIncomingMidiMessage(juce::MidiInput*, const juce::MidiMessage& message)
-{
-    // MIDI input thread: decode, queue, wake the message thread. Nothing else.
-    if (!message.isSysEx())
-        return;
-    auto& packet = *incoming;
-    size_t size = 0;
-    if (!sysex8_envelope_read(message.getSysExData(), static_cast<size_t>(message.getSysExDataSize()),
-                              packet.data, sizeof packet.data, size))
-        return;
-    packet.size = size;
-    if (packets->push(packet))
-        triggerAsyncUpdate();
-}
-
-void MVEEditorComponent::handleAsyncUpdate()
-{
-    auto& packet = *popped;
-    while (packets->pop(packet))
-        processRemoteResponse(packet.data, static_cast<size_t>(packet.size));
-}
 
 void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled)
 {
@@ -221,7 +179,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::patch:
         // After a switch made here only the chosen place is taken: the answer to a read-back
         // request still on its way when the switch left carries the place before it.
-        if (awaitedPlace >= 0 && payload[1] != awaitedPlace)
+        if (awaitedPlace >= 0 && synth_remote_patch_fields(payload).place != awaitedPlace)
             break;
         awaitedPlace = -1;
         receivePatch(payload);
@@ -236,16 +194,14 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         // During a bank transfer the switch waits for its end.
         if (bankTransfer->hold_switch())
             break;
-        if (saveSent)
-            switchAfterSave = true;
-        else
+        if (!saveState.hold_switch())
             receivePatchSwitched();
         break;
     case m::save_confirmed:
         receiveSaveConfirmed(payload, length);
         break;
     case m::focus:
-        focusOnModule(synth_metapatch.module_coords[payload[1]]);
+        focusOnModule(synth_metapatch.module_coords[synth_remote_focus_module(payload)]);
         break;
     case m::name:
         receiveName(payload, length);
@@ -269,26 +225,23 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
 
 void MVEEditorComponent::receiveBankList(const uint8_t* payload)
 {
-    for (int i = 0; i < bankSize; ++i) {
-        const uint8_t* entry = payload + 1 + static_cast<size_t>(i) * synth_remote_bank_entry_bytes;
-        bankEntries[static_cast<size_t>(i)].color = entry[0] <= 8 ? entry[0] : 0;
-        str_copy(entry + 1, bankEntries[static_cast<size_t>(i)].name, synth_remote_name_bytes);
-    }
+    for (size_t i = 0; i < synth_remote_bank_count; ++i)
+        bankEntries[i] = synth_remote_bank_entry(payload, i);
     bankReceived = true;
     commandStatusChanged();
     repaintBankList();
     if (!patchReceived)
-        requestPatch();
+        request(synth_remote_code_patch);
 }
 
 void MVEEditorComponent::receivePatch(const uint8_t* payload)
 {
-    str_copy(payload + synth_remote_patch_name_offset, patch.name, synth_remote_name_bytes);
-    patch.name[synth_patch_name_size - 1] = 0;
-    std::memcpy(patch.modules, payload + synth_remote_patch_modules_offset, synth_remote_module_bytes);
-    patchNumber = payload[1];
-    modified = (payload[2] & synth_remote_patch_flag_modified) != 0;
-    askBeforeDiscard = (payload[2] & synth_remote_patch_flag_ask_before_discard) != 0;
+    const auto fields = synth_remote_patch_fields(payload);
+    str_copy(fields.name, patch.name, synth_patch_name_size);
+    std::memcpy(patch.modules, fields.modules, synth_remote_module_bytes);
+    patchNumber = fields.place;
+    modified = fields.modified;
+    askBeforeDiscard = fields.ask_before_discard;
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     updatePatchColor();
     coalescing = false;
@@ -350,17 +303,13 @@ void MVEEditorComponent::receivePatchSwitched()
 void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t length)
 {
     // Only the answer to a save that was sent; a repeated request can bring a second answer.
-    if (!saveSent)
+    if (!saveState.end())
         return;
-    savePending = false;
-    saveSent = false;
     modified = false;
     auto& entry = bankEntries[static_cast<size_t>(patchNumber)];
     // After a switch on the synthesizer the name may be the other place's.
-    if (length == 1 + synth_remote_name_bytes && !switchAfterSave) {
-        str_copy(payload + 1, patch.name, synth_remote_name_bytes);
+    if (!saveState.switch_held() && synth_remote_name_field(payload, length, patch.name))
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
-    }
     bankEntries[savedEntry] = entry;
     setEnabled(true);
     showHelp("Saved to place " + juce::String(patchNumber + 1), {});
@@ -368,7 +317,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
-    if (switchAfterSave) {
+    if (saveState.switch_held()) {
         // The synthesizer holds another place by now: no read-back of this one.
         followSwitchAfterSave();
         return;
@@ -380,9 +329,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)
 {
-    // The name field holds at most 16 bytes and ends with the payload.
-    const size_t available = length - 1;
-    str_copy(payload + 1, patch.name, available < synth_remote_name_bytes ? available + 1 : synth_remote_name_bytes);
+    synth_remote_name_field(payload, length, patch.name);
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     updatePatchColor();
     repaint();

@@ -4,21 +4,14 @@
 
 #include "app/settings.h"
 #include "app/shared.h"
-#include "link/core/save_repeat.h"
+#include "patch/name_rules.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
-
-#include <cstdio>
 
 namespace {
 
 constexpr int saveDelayMs = 500;
 const char* const saveNotConfirmed = "The Morvane did not confirm the save";
-
-bool isUnnamed(const char* name)
-{
-    return str_compare(name, "(empty)", synth_remote_name_bytes) || str_compare(name, "(random)", synth_remote_name_bytes);
-}
 
 } // namespace
 
@@ -90,12 +83,10 @@ void MVEEditorComponent::prepareForPatchChange()
     stopChunkTransfer();
     // A save waiting for its naming delay would land on the next patch: it is dropped, and the
     // status bar no longer says "Saving...".
-    if (savePending)
+    if (saveState.pending())
         showHelp(saveNotConfirmed, {});
     stopSaveTimers();
-    savePending = false;
-    saveSent = false;
-    switchAfterSave = false;
+    saveState.clear();
     pendingUpdate = synth_patch_update_t {};
     cancelPatchCheck();
     stopFeedback();
@@ -111,14 +102,14 @@ void MVEEditorComponent::save()
     // The edits of the last few milliseconds leave before the name and the save.
     flushPendingUpdate();
     // From here on the editor waits: no edit or switch may come between the name and the save.
-    savePending = true;
+    saveState.begin();
     setEnabled(false);
     showHelp("Saving...", {});
-    if (!isUnnamed(patch.name)) {
+    if (!synth_patch_name_is_unnamed(patch.name)) {
         saveNow();
         return;
     }
-    std::snprintf(patch.name, sizeof patch.name, "User%d", patchNumber + 1);
+    synth_patch_name_for_place(static_cast<size_t>(patchNumber), patch.name);
     str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
     sendRemotePatchNameUpdate();
     repaintBankList();
@@ -132,10 +123,7 @@ void MVEEditorComponent::saveNow()
     flushPendingUpdate();
     if (!linkOpen || !bankReceived || !patchReceived || bankTransfer->running())
         return;
-    savePending = true;
-    saveSent = true;
-    saveRepeats = 0;
-    saveTime = juce::Time::getMillisecondCounter();
+    saveState.send(juce::Time::getMillisecondCounter());
     const uint8_t save = synth_remote_code_save;
     sendRemoteCommandInOrder(&save, 1);
     setEnabled(false);
@@ -150,10 +138,8 @@ void MVEEditorComponent::stopSaveTimers()
 
 void MVEEditorComponent::repeatSaveIfDue(uint32_t now)
 {
-    switch (synth_save_due_at(now, saveTime, saveRepeats)) {
+    switch (saveState.due(now)) {
     case synth_save_due::repeat: {
-        ++saveRepeats;
-        saveTime = now;
         const uint8_t save = synth_remote_code_save;
         sendRemoteCommandInOrder(&save, 1);
         break;
@@ -168,8 +154,7 @@ void MVEEditorComponent::repeatSaveIfDue(uint32_t now)
 
 void MVEEditorComponent::giveUpSave()
 {
-    savePending = false;
-    saveSent = false;
+    saveState.end();
     // Whether the place holds what the editor shows is unknown: the patch stays modified, so
     // that the user saves again and no switch discards it unasked.
     modified = true;
@@ -184,10 +169,8 @@ void MVEEditorComponent::giveUpSave()
 
 void MVEEditorComponent::followSwitchAfterSave()
 {
-    if (!switchAfterSave)
-        return;
-    switchAfterSave = false;
-    receivePatchSwitched();
+    if (saveState.take_switch())
+        receivePatchSwitched();
 }
 
 // Helpers ------------------------------------------------------------------------------------

@@ -1,14 +1,10 @@
 // The editor's outgoing messages: single messages, chunked transfers and the order between
-// them, module updates and the whole patch, focus.
+// them (link/core/outbox.h), module updates and the whole patch, focus.
 //
-// Chunked payloads leave in pieces at least 10 ms apart while single messages leave at once. The
-// gap is measured on a monotonic clock from the piece actually sent last: the chunk timer only
-// wakes the sender, and a tick that comes early, or right after a late one, waits for the rest of
-// the gap, so a busy message thread never brings two pieces closer together. So that no
-// edit, name or save overtakes a whole patch still on its way, those messages wait while a
-// chunked transfer runs and follow it as soon as its last piece is out: module updates are
-// merged into one waiting change set (sent from the patch as it is then), a name and a save
-// are remembered. Requests, focus and the keep-alive change nothing stored and go at once.
+// The gap between chunk pieces is measured on a monotonic clock from the piece actually sent
+// last: the chunk timer only wakes the sender, and a tick that comes early, or right after a late
+// one, waits for the rest of the gap, so a busy message thread never brings two pieces closer
+// together.
 #include "editor/editor_component.h"
 
 #include "app/settings.h"
@@ -17,7 +13,6 @@
 #include "schema/metapatch.h"
 
 #include <chrono>
-#include <utility>
 
 namespace {
 
@@ -47,31 +42,13 @@ void MVEEditorComponent::sendRemoteCommand(const uint8_t* payload, size_t length
 
 void MVEEditorComponent::sendRemoteCommandInOrder(const uint8_t* payload, size_t length)
 {
-    if (!chunkTransferRunning()) {
+    if (!outbox.hold(payload[0]))
         sendRemoteCommand(payload, length);
-        return;
-    }
-    switch (payload[0]) {
-    case synth_remote_code_name:
-        nameWaiting = true;
-        break;
-    case synth_remote_code_save:
-        saveWaiting = true;
-        break;
-    case synth_remote_code_bank_begin:
-        bankBeginWaiting = true;
-        break;
-    default:
-        jassertfalse; // module updates wait through waitingUpdate
-        break;
-    }
 }
 
 bool MVEEditorComponent::sendRemoteCommandChopped(const uint8_t* payload, size_t length, bool force)
 {
-    if (chunkTransferRunning() && !force)
-        return false;
-    if (!chopWriter.reset(payload, length))
+    if (!outbox.start(payload, length, force))
         return false;
     // The first piece too keeps its distance from the last piece of a transfer just ended.
     chopTimerDidTick();
@@ -84,28 +61,26 @@ void MVEEditorComponent::chopTimerDidTick()
         chopTimer.stopTimer();
         return;
     }
-    if (const int64_t wait = chopPacer.wait_us(monotonicMicroseconds()); wait > 0) {
+    if (const int64_t wait = outbox.wait_us(monotonicMicroseconds()); wait > 0) {
         chopTimer.startTimer(static_cast<int>((wait + 999) / 1000));
         return;
     }
     // Every piece whose gap has passed leaves now: one with a MIDI cable's gap, all of them
     // without one.
     do {
-        uint8_t piece[1 + synth_remote_chunk_piece_capacity];
-        piece[0] = synth_remote_code_chunk;
-        const size_t n = chopWriter.process(piece + 1, synth_remote_chunk_piece_capacity);
-        if (n > 0) {
-            sendRemoteCommand(piece, 1 + n);
+        uint8_t piece[synth_remote_outbox::piece_size_max];
+        if (const size_t n = outbox.next_piece(piece); n > 0) {
+            sendRemoteCommand(piece, n);
             // Timed after the piece has left, so the gap holds also where the receiver measures it.
-            chopPacer.piece_sent(monotonicMicroseconds());
+            outbox.piece_sent(monotonicMicroseconds());
         }
-    } while (chunkTransferRunning() && chopPacer.wait_us(monotonicMicroseconds()) == 0);
+    } while (chunkTransferRunning() && outbox.wait_us(monotonicMicroseconds()) == 0);
     if (chunkTransferRunning()) {
         chopTimer.startTimer(chopTimerMs);
         return;
     }
     chopTimer.stopTimer();
-    const bool wholePatch = std::exchange(wholePatchSending, false);
+    const bool wholePatch = outbox.take_whole_patch_end();
     sendWaitingMessages();
     if (wholePatch)
         wholePatchDidGoOut();
@@ -113,34 +88,20 @@ void MVEEditorComponent::chopTimerDidTick()
 
 void MVEEditorComponent::sendWaitingMessages()
 {
-    const auto update = waitingUpdate;
-    waitingUpdate = synth_patch_update_t {};
-    sendModuleUpdates(update);
-    if (nameWaiting) {
-        nameWaiting = false;
-        sendRemotePatchNameUpdate();
-    }
-    if (saveWaiting) {
-        saveWaiting = false;
-        const uint8_t save = synth_remote_code_save;
-        sendRemoteCommand(&save, 1);
-    }
-    if (bankBeginWaiting) {
-        bankBeginWaiting = false;
-        const uint8_t begin = synth_remote_code_bank_begin;
-        sendRemoteCommand(&begin, 1);
+    const auto waiting = outbox.take_waiting();
+    sendModuleUpdates(waiting.update);
+    for (size_t i = 0; i < waiting.count; ++i) {
+        if (waiting.codes[i] == synth_remote_code_name)
+            sendRemotePatchNameUpdate();
+        else
+            sendRemoteCommand(&waiting.codes[i], 1);
     }
 }
 
 void MVEEditorComponent::stopChunkTransfer()
 {
     chopTimer.stopTimer();
-    chopWriter.reset();
-    wholePatchSending = false;
-    waitingUpdate = synth_patch_update_t {};
-    nameWaiting = false;
-    saveWaiting = false;
-    bankBeginWaiting = false;
+    outbox.stop();
 }
 
 void MVEEditorComponent::sendRemoteUpdate(const synth_patch_update_t& update)
@@ -151,23 +112,16 @@ void MVEEditorComponent::sendRemoteUpdate(const synth_patch_update_t& update)
         sendWholePatch(loading);
         return;
     }
-    if (chunkTransferRunning()) {
-        waitingUpdate.merge(update);
-        return;
-    }
-    sendModuleUpdates(update);
+    if (!outbox.hold_update(update))
+        sendModuleUpdates(update);
 }
 
 void MVEEditorComponent::sendWholePatch(bool clean, bool resend)
 {
     uint8_t payload[synth_remote_whole_patch_size];
     synth_remote_whole_patch_message(patch.modules, clean, payload);
-    // The whole patch carries every waiting module update too.
-    waitingUpdate = synth_patch_update_t {};
-    wholePatchSending = true;
-    wholePatchIsResend = resend;
-    if (!sendRemoteCommandChopped(payload, sizeof payload, true))
-        wholePatchSending = false;
+    if (outbox.start_whole_patch(payload, sizeof payload, resend))
+        chopTimerDidTick();
 }
 
 void MVEEditorComponent::sendModuleUpdates(const synth_patch_update_t& update)

@@ -1,6 +1,7 @@
 // The built-in patches and the test for an untouched default patch.
 
 #include "patch/init.h"
+#include "patch/name_rules.h"
 #include "patch/patch.h"
 #include "patch/slots.h"
 #include "patch/strings.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char default_name[] = "(empty)";
+constexpr const char* default_name = synth_patch_name_empty;
 
 synth_patch_t blank_patch(const char* name)
 {

@@ -1,3 +1,4 @@
+#include "patch/color.h"
 #include "patch/patch.h"
 
 #include "patch/strings.h"
@@ -216,11 +217,10 @@ bool synth_patch_read_metadata(const unsigned char* in, size_t size, synth_patch
         return false;
     std::memset(&metadata, 0, sizeof metadata);
     str_copy(in + 2, metadata.name, synth_patch_name_capacity);
-    // The colour is a parameter of the general module, general slot 0, right after the name.
-    using general_t = synth_metapatch_access_general_general_t;
-    const size_t offset = 2 + synth_patch_name_capacity + 1 + synth_metapatch_access_section_index[general] +
-                          synth_metapatch_module_general_general * synth_metapatch_general_slot_size + general_t::color_index;
-    metadata.color = unpack_value(general_t::meta()->param[general_t::color_index], in[offset]);
+    // The module bytes follow the header, the name and its zero byte.
+    const size_t offset = 2 + synth_patch_name_capacity + 1 + synth_patch_color_offset;
+    const auto& param = synth_metapatch_access_general_general_t::meta()->param[synth_patch_color_param];
+    metadata.color = synth_patch_color_from_byte(unpack_value(param, in[offset]));
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "patch/name_rules.h"
 
+#include "patch/strings.h"
+
+#include <cstdio>
+
 #include <cstdint>
 #include <cstring>
 
@@ -129,4 +133,15 @@ size_t synth_patch_name_for_rename(const char* text, char (&name)[synth_patch_na
     std::memset(name, 0, sizeof name);
     std::memcpy(name, filtered + start, end - start);
     return end - start;
+}
+
+bool synth_patch_name_is_unnamed(const char* name)
+{
+    return str_compare(name, synth_patch_name_empty, synth_patch_name_capacity)
+        || str_compare(name, synth_patch_name_random, synth_patch_name_capacity);
+}
+
+void synth_patch_name_for_place(size_t place, char (&name)[synth_patch_name_size])
+{
+    std::snprintf(name, sizeof name, "User%zu", place + 1);
 }

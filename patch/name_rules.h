@@ -3,6 +3,21 @@
 
 #include <cstddef>
 
+// The names of patches nobody named, and what a patch name typed by the user may hold.
+//
+// The default patch is called "(empty)" and the synthesizer calls a patch it made up "(random)".
+// A save does not store either name: it names the patch after its place first, "User1" to
+// "User200".
+
+inline constexpr const char synth_patch_name_empty[] = "(empty)";
+inline constexpr const char synth_patch_name_random[] = "(random)";
+
+// True for "(empty)" and "(random)".
+bool synth_patch_name_is_unnamed(const char* name);
+
+// The name a save gives an unnamed patch in bank place `place` (0..199).
+void synth_patch_name_for_place(size_t place, char (&name)[synth_patch_name_size]);
+
 // What a patch name typed by the user may hold. The synthesizer keeps 15 bytes of a name and
 // shows ASCII letters, digits, the space, the signs in `synth_patch_name_signs` and the degree
 // sign. Common accented Latin letters become their base letter (two letters for ligatures and

@@ -1,6 +1,7 @@
 #include "sim/core/sim_bank.h"
 
 #include "link/core/remote_protocol.h"
+#include "patch/color.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -20,7 +21,8 @@ constexpr factory_patch factory[] = {
     {"Sim Strings", 5}, {"Sim Pluck", 6}, {"Sim Drone", 7}, {"Sim Keys", 8},
 };
 
-constexpr synth_metapatch_param_coords_t color_coords{0, 0, 1}; // general module, `color`
+constexpr synth_metapatch_param_coords_t color_coords{synth_patch_color_module.section,
+                                                      synth_patch_color_module.module, synth_patch_color_param};
 
 void write_name_field(const char* name, uint8_t* out)
 {

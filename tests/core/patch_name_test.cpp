@@ -1,5 +1,6 @@
 // Names typed by the user: the characters the synthesizer shows, accented letters mapped to their
-// base letter, 15 bytes, spaces trimmed at both ends, and nothing left refused.
+// base letter, 15 bytes, spaces trimmed at both ends, and nothing left refused. Names nobody gave,
+// and the name a save gives them.
 #include "patch/name_rules.h"
 
 #include <gtest/gtest.h>
@@ -63,5 +64,30 @@ TEST(TypedPatchName, FilterFitsTheRoomLeftWithoutCuttingACharacter)
         char out[32];
         EXPECT_EQ(synth_patch_name_filter(c.typed, out, c.capacity), std::string(c.kept).size()) << c.typed;
         EXPECT_STREQ(out, c.kept) << c.typed;
+    }
+}
+
+TEST(UnnamedPatch, WhichNamesNobodyGaveAndWhatASaveCallsThem)
+{
+    const struct {
+        const char* name;
+        bool unnamed;
+    } names[] = {
+        { "(empty)", true },      { "(random)", true },  { "(empty) ", false }, { "(empty", false },
+        { "(Empty)", false },     { "", false },         { "User1", false },    { "(random)2", false },
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(synth_patch_name_is_unnamed(c.name), c.unnamed) << c.name;
+
+    const struct {
+        size_t place;
+        const char* name;
+    } places[] = { { 0, "User1" }, { 9, "User10" }, { 199, "User200" } };
+    for (const auto& c : places) {
+        char name[synth_patch_name_size];
+        std::memset(name, 'x', sizeof name);
+        synth_patch_name_for_place(c.place, name);
+        EXPECT_STREQ(name, c.name);
+        EXPECT_FALSE(synth_patch_name_is_unnamed(name));
     }
 }

@@ -79,7 +79,7 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
     window().editorComponent().focusOnModule({ 1, 0 });
     EXPECT_EQ(lines(app->getMenuForIndex(1, "Edit")), edit(true, true));
 
-    window().editorComponent().perform(juce::ApplicationCommandTarget::InvocationInfo(disconnect));
+    window().editorComponent().commands().perform(juce::ApplicationCommandTarget::InvocationInfo(disconnect));
     ASSERT_EQ(state(), State::connection);
     // On the connection screen the editor's commands are listed, disabled.
     EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), file(false));

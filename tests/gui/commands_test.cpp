@@ -59,13 +59,13 @@ protected:
     // A key press as the window's key listener hands it to the mappings; true when it was taken.
     bool press(const juce::KeyPress& key)
     {
-        commands().setFirstCommandTarget(editor.get());
+        commands().setFirstCommandTarget(&editor->commands());
         return commands().getKeyMappings()->keyPressed(key, editor.get());
     }
 
     CommandState stateOf(juce::CommandID id)
     {
-        commands().setFirstCommandTarget(editor.get());
+        commands().setFirstCommandTarget(&editor->commands());
         juce::ApplicationCommandInfo info(id);
         if (commands().getTargetForCommand(id, info) == nullptr)
             return {};
@@ -73,7 +73,7 @@ protected:
                  (info.flags & juce::ApplicationCommandInfo::isTicked) != 0 };
     }
 
-    bool perform(juce::CommandID id) { return editor->perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
+    bool perform(juce::CommandID id) { return editor->commands().perform(juce::ApplicationCommandTarget::InvocationInfo(id)); }
 
     // True once a whole patch arrived at the simulator since the last clear.
     bool wholePatchArrived()

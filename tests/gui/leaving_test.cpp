@@ -78,7 +78,7 @@ protected:
     bool commandActive(juce::CommandID id)
     {
         juce::ApplicationCommandInfo info(id);
-        editor->getCommandInfo(id, info);
+        editor->commands().getCommandInfo(id, info);
         return (info.flags & juce::ApplicationCommandInfo::isDisabled) == 0;
     }
 

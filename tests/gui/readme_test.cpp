@@ -36,7 +36,7 @@ TEST_F(ReadmeShortcuts, TableListsEveryCommandWithKeys)
     setenv("MORVANE_SIMULATOR", "0", 1);
     launch();
     ASSERT_TRUE(MVETest::pumpUntil([this] { return showsIdleFace(); }));
-    juce::ApplicationCommandTarget* targets[] = {app.get(), &window(), &connection(), &window().editorComponent()};
+    juce::ApplicationCommandTarget* targets[] = {app.get(), &window(), &connection(), &window().editorComponent().commands()};
     juce::String table = tableBegin + "| Keys | Command | Menu | What it does |\n|---|---|---|---|\n";
     std::set<juce::CommandID> seen;
     for (auto* target : targets) {
