@@ -323,7 +323,7 @@ void MVEEditorComponent::endBankOperation()
     repaintBankList();
     clearFeedback();
     restartSnapshotTimer();
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
 }
 
 void MVEEditorComponent::endBankOperationEarly()
@@ -426,7 +426,7 @@ void MVEEditorComponent::showProgressWindow(const juce::String& title, const juc
 {
     progressWindow.setName(title);
     progressWindow.setMessage(message);
-    progressWindow.setBounds(layoutFor(getLocalBounds(), presenterShown()).progress);
+    progressWindow.setBounds(layoutFor(getLocalBounds(), remoteDisplayShown()).progress);
     progressWindow.setVisible(true);
     progressWindow.toFront(false);
 }

@@ -3,8 +3,8 @@
 // from this table alone.
 #include "editor/editor_component.h"
 
-#include "app/command_ids.h"
-#include "app/platform.h"
+#include "editor/command_ids.h"
+#include "editor/platform.h"
 
 namespace {
 
@@ -176,9 +176,9 @@ constexpr Command commandTable[] = {
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
       run<&Editor::unmapMatrix>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
-      [](Editor& e) { return e.showsPresenter(); },
+      [](Editor& e) { return e.showsRemoteDisplay(); },
       [](Editor& e) {
-          e.setShowsPresenter(!e.showsPresenter());
+          e.setShowsRemoteDisplay(!e.showsRemoteDisplay());
           return true;
       },
       true },

@@ -2,8 +2,8 @@
 // port check and the keep-alive, and every message received from the synthesizer.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -33,7 +33,7 @@ void MVEEditorComponent::start()
         return;
     }
     startTimer(editorTimerMs);
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
     if (isShowing())
         grabKeyboardFocus();
     stopChunkTransfer();
@@ -239,7 +239,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receiveName(payload, length);
         break;
     case m::screen:
-        presenter.didReceiveScreenContentsPacket(payload + 1, length - 1);
+        remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
         break;
     case m::snapshot:
         didReceiveSnapshotDiffstream(payload + 1, length - 1);
@@ -306,7 +306,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     updateRemoteFollowsFocus();
     commandStatusChanged();
     restartSnapshotTimer();
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)

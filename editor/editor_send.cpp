@@ -11,8 +11,8 @@
 // are remembered. Requests, focus and the keep-alive change nothing stored and go at once.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/editor.h"
+#include "views/interfaces.h"
 #include "views/module_column.h"
 #include "views/scope.h"
 #include "views/signal.h"

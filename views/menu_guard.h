@@ -1,6 +1,6 @@
 #pragma once
-#include "editor/editor.h"
 #include "patch/patch.h"
+#include "views/interfaces.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "editor/editor.h"
 #include "patch/transaction.h"
+#include "views/interfaces.h"
 #include "views/module_component.h"
 #include "views/text_button.h"
 

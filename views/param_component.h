@@ -1,7 +1,7 @@
 #pragma once
-#include "editor/editor.h"
-#include "views/menu_guard.h"
 #include "schema/records.h"
+#include "views/interfaces.h"
+#include "views/menu_guard.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,12 +1,12 @@
 #include "views/shared.h"
 
 #include "look/colour_ids.h"
-#include "editor/editor.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "patch/transaction.h"
 #include "schema/destinations.h"
 #include "schema/sources.h"
+#include "views/interfaces.h"
 
 #include <cstring>
 

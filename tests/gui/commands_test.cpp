@@ -3,7 +3,7 @@
 // clipboard, the module clipboard and the patch utilities.
 #include "tests/gui/livelink_fixture.h"
 
-#include "app/command_ids.h"
+#include "editor/command_ids.h"
 #include "link/core/remote_protocol.h"
 #include "patch/operation.h"
 #include "schema/metapatch.h"
@@ -151,7 +151,7 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
           [&] { return wholePatchArrived() && countSent(synth_remote_code_name) == 0; } },
         { "Ctrl+Shift+R resets", ctrlShift('r'), {},
           [&] { return wholePatchArrived() && sentCode(synth_remote_code_name) && sim.patchName() == "(empty)"; } },
-        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->showsPresenter(); } },
+        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->showsRemoteDisplay(); } },
         { "Ctrl+S saves", ctrl('s'), {}, [&] { return sentCode(synth_remote_code_save); } },
         { "Ctrl+. disconnects", ctrl('.'), [&] { ASSERT_TRUE(waitFor([&] { return editor->isReady(); })); },
           [&] { return disconnected && !editor->isConnected(); } },

@@ -121,18 +121,18 @@ TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
 
 TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
 {
-    editor->setShowsPresenter(true);
+    editor->setShowsRemoteDisplay(true);
     startReady();
-    ASSERT_TRUE(editor->getPresenter().isVisible());
+    ASSERT_TRUE(editor->getRemoteDisplay().isVisible());
     ASSERT_TRUE(waitFor([&] {
         const auto screen = simScreen();
         return countSent(synth_remote_code_screen) >= 3
-            && std::equal(screen.begin(), screen.end(), editor->getPresenter().screenImage());
+            && std::equal(screen.begin(), screen.end(), editor->getRemoteDisplay().screenImage());
     }));
 
     editor->disconnect();
     EXPECT_FALSE(editor->isSnapshotTimerRunning());
-    EXPECT_FALSE(editor->isPresenterTimerRunning());
+    EXPECT_FALSE(editor->isRemoteDisplayTimerRunning());
     clearSent();
     pump(200);
     EXPECT_TRUE(sentLog().empty());

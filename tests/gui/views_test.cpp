@@ -147,7 +147,7 @@ TEST(EditorLayout, ChildrenTakeTheirRectanglesOfTheWindow)
     EXPECT_EQ(plain.bankList, juce::Rectangle<int>(0, 0, 194, 666));
     EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 283, 350, 100));
     const auto withDisplay = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, true);
-    EXPECT_EQ(withDisplay.presenter, juce::Rectangle<int>(0, 566, 194, 100));
+    EXPECT_EQ(withDisplay.remoteDisplay, juce::Rectangle<int>(0, 566, 194, 100));
     EXPECT_EQ(withDisplay.bankList, juce::Rectangle<int>(0, 0, 194, 566));
     EXPECT_EQ(withDisplay.viewContainer, plain.viewContainer);
 }
