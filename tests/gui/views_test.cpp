@@ -9,7 +9,6 @@
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
 #include "views/advanced_view.h"
-#include "views/layout.h"
 #include "views/param_knob.h"
 #include "views/param_selector.h"
 
