@@ -1,9 +1,9 @@
 #include "app/application.h"
 
 #include "app/menus.h"
-#include "app/platform.h"
-#include "app/settings.h"
 #include "app/zoom.h"
+#include "editor/platform.h"
+#include "editor/settings.h"
 
 #include "build_constants.h"
 #include "link/midi_ports.h"

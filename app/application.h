@@ -1,7 +1,7 @@
 #pragma once
 #include "app/main_window.h"
 #include "app/message_load.h"
-#include "app/shared.h"
+#include "editor/shared.h"
 #include "look/lookandfeel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

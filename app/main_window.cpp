@@ -1,10 +1,10 @@
 #include "app/main_window.h"
 
-#include "app/command_ids.h"
-#include "app/platform.h"
-#include "app/settings.h"
-#include "app/shared.h"
 #include "app/zoom.h"
+#include "editor/command_ids.h"
+#include "editor/platform.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
+#include "app/connection_component.h"
 #include "app/window_placement.h"
-#include "link/connection_component.h"
 #include "editor/editor_component.h"
-#include "editor/timer.h"
+#include "views/timer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,8 +1,8 @@
 #include "app/menus.h"
 
 #include "app/about.h"
-#include "app/command_ids.h"
-#include "app/platform.h"
+#include "editor/command_ids.h"
+#include "editor/platform.h"
 
 #include "patch/left_patches.h"
 #include "views/patchname.h"

@@ -159,7 +159,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     repaintBankList();
     clearFeedback();
     restartSnapshotTimer();
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
         remoteEditPending = false;
@@ -279,7 +279,7 @@ void MVEEditorComponent::showProgressWindow(const juce::String& title, const juc
 {
     progressWindow.setName(title);
     progressWindow.setMessage(message);
-    progressWindow.setBounds(layoutFor(getLocalBounds(), presenterShown()).progress);
+    progressWindow.setBounds(layoutFor(getLocalBounds(), remoteDisplayShown()).progress);
     progressWindow.setVisible(true);
     progressWindow.toFront(false);
 }

@@ -5,8 +5,8 @@
 
 #include "editor/editor_component.h"
 
-#include "app/command_ids.h"
-#include "app/platform.h"
+#include "editor/command_ids.h"
+#include "editor/platform.h"
 
 namespace {
 
@@ -180,8 +180,8 @@ constexpr Command commandTable[] = {
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
       run<&Editor::unmapMatrix>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
-      isOn<&Editor::showsPresenter, &Editor::setShowsPresenter>,
-      turnOver<&Editor::showsPresenter, &Editor::setShowsPresenter>,
+      isOn<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
+      turnOver<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
       true },
     // Not registered: its key would be Unmap Matrix's.
     { MVECommandID::remoteFollowsFocus, "Morvane follows focus",

@@ -3,8 +3,8 @@
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 
 MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     : shared(sharedToUse),
@@ -19,7 +19,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
     snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
-    presenterTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
+    remoteDisplayTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     initViews();

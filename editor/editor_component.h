@@ -1,25 +1,31 @@
 #pragma once
+#include "editor/settings.h"
+#include "link/core/bank_transfer.h"
 #include "link/core/bank_transfer_run.h"
+#include "link/core/chop.h"
+#include "link/core/chop_pacing.h"
+#include "link/core/fifo.h"
 #include "link/core/outbox.h"
 #include "link/core/patch_check.h"
-#include "link/core/snapshot.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
+#include "link/core/snapshot.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
-#include "app/settings.h"
 #include "link/midi_ports.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
-#include "editor/editor.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
-#include "editor/timer.h"
-#include "views/presenter_view.h"
 #include "views/bank_component.h"
+#include "views/interfaces.h"
+#include "views/meters.h"
+#include "views/remote_display.h"
+#include "views/status_bar.h"
+#include "views/timer.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -132,8 +138,8 @@ public:
     void setUsesSoftwareRenderer(bool software);
     bool feedbackFreezesWhenInactive() const;
     void setFeedbackFreezesWhenInactive(bool freezes);
-    bool showsPresenter() const;
-    void setShowsPresenter(bool shows);
+    bool showsRemoteDisplay() const;
+    void setShowsRemoteDisplay(bool shows);
 
     // Feedback (editor_feedback.cpp) ---------------------------------------------------------
     void restartSnapshotTimer();
@@ -147,9 +153,9 @@ public:
     // Answers are shown: the window is not frozen and the speed is not disabled.
     bool isFeedbackEnabled() const;
     bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
-    bool isPresenterTimerRunning() const { return presenterTimer.isTimerRunning(); }
+    bool isRemoteDisplayTimerRunning() const { return remoteDisplayTimer.isTimerRunning(); }
     const std::array<uint8_t, synth_patch_snapshot_image_size>& snapshotImageBytes() const { return snapshotImage; }
-    MVEPresenterViewComponent& getPresenter() { return presenter; }
+    MVERemoteDisplayComponent& getRemoteDisplay() { return remoteDisplay; }
 
     // Patches ---------------------------------------------------------------------------------
     void bankSelectPatch(int index) override;
@@ -231,9 +237,9 @@ public:
     class EditorViewContainer;
     // The children's rectangles in the editor's bounds.
     struct Layout {
-        juce::Rectangle<int> bankList, presenter, statusBar, viewContainer, progress;
+        juce::Rectangle<int> bankList, remoteDisplay, statusBar, viewContainer, progress;
     };
-    static Layout layoutFor(juce::Rectangle<int> bounds, bool presenterShown);
+    static Layout layoutFor(juce::Rectangle<int> bounds, bool remoteDisplayShown);
     // Restarts the layout timer, so that a burst of resizes lays the children out once.
     void resized() override;
     void performResized();
@@ -413,7 +419,7 @@ private:
     void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
     void updateFeedbackSpeed();
-    void updateShowsPresenter();
+    void updateShowsRemoteDisplay();
     void commandStatusChanged();
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
@@ -426,7 +432,7 @@ private:
     void initViews();
     void startViews();
     void stopViews();
-    bool presenterShown() const;
+    bool remoteDisplayShown() const;
 
     // Ports ---------------------------------------------------------------------------------
     bool openPorts();
@@ -514,8 +520,8 @@ private:
     // synthesizer sent before, across patch changes and reconnections.
     std::array<uint8_t, synth_patch_snapshot_image_size> snapshotImage {};
     bool feedbackActive = true;  // false while frozen in an inactive window
-    MVETimer snapshotTimer, presenterTimer;
-    MVEPresenterViewComponent presenter;
+    MVETimer snapshotTimer, remoteDisplayTimer;
+    MVERemoteDisplayComponent remoteDisplay;
 
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;

@@ -3,8 +3,8 @@
 // clipboard.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "patch/color.h"
 #include "patch/cpu_load.h"
 #include "patch/edit_step.h"

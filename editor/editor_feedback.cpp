@@ -9,7 +9,7 @@ namespace {
 
 constexpr int snapshotPeriodNormalMs = 30;
 constexpr int snapshotPeriodSlowMs = 100;
-constexpr int presenterPeriodMs = 30;
+constexpr int remoteDisplayPeriodMs = 30;
 
 } // namespace
 
@@ -85,20 +85,20 @@ void MVEEditorComponent::clearFeedback()
 void MVEEditorComponent::stopFeedback()
 {
     snapshotTimer.stopTimer();
-    presenterTimer.stopTimer();
+    remoteDisplayTimer.stopTimer();
     snapshot = synth_patch_snapshot_t {};
     clearFeedback();
 }
 
 // Remote display ---------------------------------------------------------------------------------
 
-void MVEEditorComponent::updateShowsPresenter()
+void MVEEditorComponent::updateShowsRemoteDisplay()
 {
-    const bool shows = showsPresenter();
+    const bool shows = showsRemoteDisplay();
     if (shows && linkOpen)
-        presenterTimer.startTimer(presenterPeriodMs);
+        remoteDisplayTimer.startTimer(remoteDisplayPeriodMs);
     else
-        presenterTimer.stopTimer();
-    presenter.setVisible(shows);
+        remoteDisplayTimer.stopTimer();
+    remoteDisplay.setVisible(shows);
     performResized();
 }

@@ -2,8 +2,8 @@
 // port check and the keep-alive, and every message received from the synthesizer.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "link/core/remote_fields.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
@@ -34,7 +34,7 @@ void MVEEditorComponent::start()
         return;
     }
     linkTimer.startTimer(editorTimerMs);
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
     if (isShowing())
         grabKeyboardFocus();
     stopChunkTransfer();
@@ -207,7 +207,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receiveName(payload, length);
         break;
     case m::screen:
-        presenter.didReceiveScreenContentsPacket(payload + 1, length - 1);
+        remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
         break;
     case m::snapshot:
         didReceiveSnapshotDiffstream(payload + 1, length - 1);
@@ -265,7 +265,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     updateRemoteFollowsFocus();
     commandStatusChanged();
     restartSnapshotTimer();
-    updateShowsPresenter();
+    updateShowsRemoteDisplay();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)

@@ -2,8 +2,9 @@
 // saving with the naming of unnamed patches, and the bank entries.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
+#include "link/core/save_repeat.h"
 #include "patch/name_rules.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"

@@ -1,7 +1,7 @@
 // How the editor is drawn: through its OpenGL context, or by the framework's software renderer.
 #include "editor/editor_component.h"
 
-#include "app/platform.h"
+#include "editor/platform.h"
 
 void MVEEditorComponent::updateRenderer()
 {

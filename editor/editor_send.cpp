@@ -7,8 +7,8 @@
 // together.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 

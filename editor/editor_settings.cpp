@@ -2,8 +2,8 @@
 // written at once; a change updates the command states and then what depends on it.
 #include "editor/editor_component.h"
 
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 
 namespace {
 
@@ -70,15 +70,15 @@ void MVEEditorComponent::setFeedbackFreezesWhenInactive(bool freezes)
     storeSetting(MVESettingsKey::feedbackFreezeWhenInactive, freezes);
 }
 
-bool MVEEditorComponent::showsPresenter() const
+bool MVEEditorComponent::showsRemoteDisplay() const
 {
-    return readFlag(settings(), MVESettingsKey::showPresenter);
+    return readFlag(settings(), MVESettingsKey::showRemoteDisplay);
 }
 
-void MVEEditorComponent::setShowsPresenter(bool shows)
+void MVEEditorComponent::setShowsRemoteDisplay(bool shows)
 {
-    storeSetting(MVESettingsKey::showPresenter, shows);
-    updateShowsPresenter();
+    storeSetting(MVESettingsKey::showRemoteDisplay, shows);
+    updateShowsRemoteDisplay();
 }
 
 

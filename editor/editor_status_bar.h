@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/editor.h"
+#include "views/interfaces.h"
 #include "views/meters.h"
 #include "views/status_bar.h"
 

@@ -8,14 +8,14 @@
 
 // Layout --------------------------------------------------------------------------------------
 
-MVEEditorComponent::Layout MVEEditorComponent::layoutFor(juce::Rectangle<int> bounds, bool showsPresenter)
+MVEEditorComponent::Layout MVEEditorComponent::layoutFor(juce::Rectangle<int> bounds, bool showsRemoteDisplay)
 {
     using namespace MVELayout;
     Layout layout;
     layout.statusBar = bounds.removeFromBottom(statusBarHeight);
     auto left = bounds.removeFromLeft(bankListWidth);
-    if (showsPresenter)
-        layout.presenter = left.removeFromBottom(presenterHeight);
+    if (showsRemoteDisplay)
+        layout.remoteDisplay = left.removeFromBottom(remoteDisplayHeight);
     layout.bankList = left;
     layout.viewContainer = bounds;
     layout.progress = juce::Rectangle<int>(progressWidth, progressHeight).withCentre(bounds.getCentre());
@@ -28,7 +28,7 @@ void MVEEditorComponent::initViews()
     viewContainer = std::make_unique<EditorViewContainer>(*this);
     viewContainer->addAndMakeVisible(*advancedView);
     addAndMakeVisible(*viewContainer);
-    addChildComponent(presenter);
+    addChildComponent(remoteDisplay);
     viewContainer->enablementChanged();
     view = advancedView.get();
     layoutTimer.setCallback([this] {
@@ -51,9 +51,9 @@ void MVEEditorComponent::stopViews()
     advancedView->stop();
 }
 
-bool MVEEditorComponent::presenterShown() const
+bool MVEEditorComponent::remoteDisplayShown() const
 {
-    return presenter.isVisible();
+    return remoteDisplay.isVisible();
 }
 
 void MVEEditorComponent::resized()
@@ -64,12 +64,12 @@ void MVEEditorComponent::resized()
 
 void MVEEditorComponent::performResized()
 {
-    const auto layout = layoutFor(getLocalBounds(), presenterShown());
+    const auto layout = layoutFor(getLocalBounds(), remoteDisplayShown());
     bankList.setBounds(layout.bankList);
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
     progressWindow.setBounds(layout.progress);
-    presenter.setBounds(layout.presenter);
+    remoteDisplay.setBounds(layout.remoteDisplay);
 }
 
 // View container --------------------------------------------------------------------------------

@@ -1,7 +1,6 @@
 #include "link/midi_ports.h"
 
-#include "sim/offline_bank.h"
-#include "sim/simulated_synth.h"
+#include "link/simulated_ports.h"
 
 #include <atomic>
 #include <cstdio>
@@ -31,28 +30,6 @@ private:
     std::unique_ptr<juce::MidiOutput> port_;
 };
 
-// The ports of a simulated synthesizer.
-class SimulatedInput final : public MVEMidiInput {
-public:
-    SimulatedInput(MVESimulatedSynth& synth, juce::MidiInputCallback& callback) : synth_(synth), callback_(callback) {}
-    ~SimulatedInput() override { stop(); }
-    void start() override { synth_.connectInput(&callback_); }
-    void stop() override { synth_.disconnectInput(&callback_); }
-
-private:
-    MVESimulatedSynth& synth_;
-    juce::MidiInputCallback& callback_;
-};
-
-class SimulatedOutput final : public MVEMidiOutput {
-public:
-    explicit SimulatedOutput(MVESimulatedSynth& synth) : synth_(synth) {}
-    void sendMessageNow(const juce::MidiMessage& message) override { synth_.receive(message); }
-
-private:
-    MVESimulatedSynth& synth_;
-};
-
 // Without the ALSA sequencer every device call of the framework makes the ALSA library print a
 // line, once a second while the lists refresh. The calls are skipped then, and one line says so.
 bool systemMidiAvailable()
@@ -70,14 +47,6 @@ const juce::MidiDeviceInfo simulatedOutputInfo { "Morvane", "morvane-simulator-o
 const juce::MidiDeviceInfo offlineInputInfo { "Morvane (offline)", "morvane-offline-in" };
 const juce::MidiDeviceInfo offlineOutputInfo { "Morvane (offline)", "morvane-offline-out" };
 
-// The offline synthesizer, its bank read from its file when its ports are first opened.
-MVESimulatedSynth& offlineSynth()
-{
-    static const bool attached = (MVEOfflineBank::attach(MVESimulatedSynth::offline()), true);
-    (void)attached;
-    return MVESimulatedSynth::offline();
-}
-
 } // namespace
 
 namespace MVEMidiPorts {
@@ -90,7 +59,7 @@ bool simulatorEnabled()
 
 juce::File takeDamagedOfflineBank()
 {
-    return MVEOfflineBank::takeSetAside();
+    return MVESimulatedPorts::takeDamagedOfflineBank();
 }
 
 bool isOffline(const juce::String& identifier)
@@ -98,16 +67,10 @@ bool isOffline(const juce::String& identifier)
     return identifier == offlineInputInfo.identifier || identifier == offlineOutputInfo.identifier;
 }
 
-// The simulated ports are listed and can be opened while the simulator says they are present.
-static bool simulatedPortsPresent()
-{
-    return simulatorEnabled() && MVESimulatedSynth::instance().portsPresent();
-}
-
 juce::Array<juce::MidiDeviceInfo> inputDevices()
 {
     auto devices = systemMidiAvailable() ? juce::MidiInput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo> {};
-    if (simulatedPortsPresent())
+    if (MVESimulatedPorts::simulatorPortsPresent())
         devices.add(simulatedInputInfo);
     devices.add(offlineInputInfo);
     return devices;
@@ -116,7 +79,7 @@ juce::Array<juce::MidiDeviceInfo> inputDevices()
 juce::Array<juce::MidiDeviceInfo> outputDevices()
 {
     auto devices = systemMidiAvailable() ? juce::MidiOutput::getAvailableDevices() : juce::Array<juce::MidiDeviceInfo> {};
-    if (simulatedPortsPresent())
+    if (MVESimulatedPorts::simulatorPortsPresent())
         devices.add(simulatedOutputInfo);
     devices.add(offlineOutputInfo);
     return devices;
@@ -127,9 +90,9 @@ std::unique_ptr<MVEMidiInput> openInput(const juce::String& identifier, juce::Mi
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedInputInfo.identifier)
-        return simulatedPortsPresent() ? std::make_unique<SimulatedInput>(MVESimulatedSynth::instance(), callback) : nullptr;
+        return MVESimulatedPorts::openSimulatorInput(callback);
     if (identifier == offlineInputInfo.identifier)
-        return std::make_unique<SimulatedInput>(offlineSynth(), callback);
+        return MVESimulatedPorts::openOfflineInput(callback);
     if (!systemMidiAvailable())
         return nullptr;
     if (auto port = juce::MidiInput::openDevice(identifier, &callback))
@@ -142,9 +105,9 @@ std::unique_ptr<MVEMidiOutput> openOutput(const juce::String& identifier)
     if (identifier.isEmpty())
         return nullptr;
     if (identifier == simulatedOutputInfo.identifier)
-        return simulatedPortsPresent() ? std::make_unique<SimulatedOutput>(MVESimulatedSynth::instance()) : nullptr;
+        return MVESimulatedPorts::openSimulatorOutput();
     if (identifier == offlineOutputInfo.identifier)
-        return std::make_unique<SimulatedOutput>(offlineSynth());
+        return MVESimulatedPorts::openOfflineOutput();
     if (!systemMidiAvailable())
         return nullptr;
     if (auto port = juce::MidiOutput::openDevice(identifier))

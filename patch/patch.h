@@ -66,5 +66,6 @@ synth_patch_t synth_patch_default();
 synth_patch_t synth_patch_test();
 synth_patch_t synth_patch_bypass();
 
-// True for an untouched default patch.
+// True for a patch that looks like an untouched default patch: its name, its colour and the slots
+// a user edit most likely changes are those of the default; the other bytes are not looked at.
 bool synth_patch_is_empty(const synth_patch_t& patch);

@@ -1,6 +1,6 @@
 #include "schema/format.h"
 
-#include "patch/convert.h"
+#include "schema/convert.h"
 #include "schema/dsp.h"
 #include "schema/format_text.h"
 #include "schema/metapatch.h"

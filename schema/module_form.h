@@ -25,7 +25,7 @@
 //       exactly one, first. description may be nullptr. uid 255 for general and mapping types.
 //       load is a float literal; load_kind is `constant`, or `computed` when the module type's
 //       load comes from its slot bytes (write load 0.0f): the record then points at the load
-//       estimate's synth_metapatch_section_<section>_module_<id>_cpu_load (patch/cpu_load.h).
+//       estimate's synth_metapatch_section_<section>_module_<id>_cpu_load (schema/cpu_load_costs.h).
 //       lfo_or_envelope: true or false.
 //   PARAM(index, id, featured, cell, type, default, short_name, name, description)
 //       one per parameter, in parameter order; index is the byte index (checked against the
@@ -74,7 +74,7 @@
 
 #include <array>
 
-#include "patch/cpu_load.h"
+#include "schema/cpu_load_costs.h"
 #include "schema/types.h"
 
 #define SYNTH_MF_IGNORE(...)

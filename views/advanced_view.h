@@ -1,6 +1,6 @@
 #pragma once
-#include "editor/editor.h"
 #include "views/gesture_forwarding.h"
+#include "views/interfaces.h"
 #include "views/module_column.h"
 #include "views/scope.h"
 #include "views/signal.h"

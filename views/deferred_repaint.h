@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/timer.h"
+#include "views/timer.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "editor/editor.h"
 #include "views/gesture_forwarding.h"
+#include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

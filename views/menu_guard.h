@@ -1,6 +1,7 @@
 #pragma once
-#include "editor/editor.h"
 #include "patch/menu_guard.h"
+#include "patch/patch.h"
+#include "views/interfaces.h"
 
 // The menu guard of a view: what an asynchronous menu was built from, recorded from the editor.
 // Every menu that can write the patch records one when it is built and acts on a choice only

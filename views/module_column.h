@@ -1,7 +1,7 @@
 #pragma once
-#include "editor/editor.h"
 #include "patch/transaction.h"
 #include "views/gesture_forwarding.h"
+#include "views/interfaces.h"
 #include "views/module_component.h"
 #include "views/text_button.h"
 

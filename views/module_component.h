@@ -1,8 +1,8 @@
 #pragma once
-#include "editor/editor.h"
 #include "link/core/snapshot.h"
 #include "patch/transaction.h"
 #include "schema/records.h"
+#include "views/interfaces.h"
 #include "views/menu_guard.h"
 #include "views/param_component.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/editor.h"
+#include "views/interfaces.h"
 #include "views/menu_guard.h"
 #include "views/schema_text.h"
 #include "schema/records.h"

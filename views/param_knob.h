@@ -1,7 +1,7 @@
 #pragma once
-#include "editor/timer.h"
 #include "views/deferred_repaint.h"
 #include "views/param_component.h"
+#include "views/timer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "editor/editor.h"
 #include "link/core/snapshot.h"
 #include "schema/sources.h"
+#include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

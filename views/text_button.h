@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/editor.h"
+#include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,8 +1,8 @@
 #include "views/value_menus.h"
 
-#include "editor/editor.h"
 #include "look/colour_ids.h"
 #include "patch/edit_step.h"
+#include "views/interfaces.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "patch/transaction.h"

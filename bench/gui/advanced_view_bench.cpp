@@ -1,11 +1,11 @@
 // Speed of the advanced view with all 64 slots holding modules: a paint of the whole view into a
 // software image, a whole-patch change with and without new module types, and the editor's
 // re-layout of the view.
-#include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/full_patch.h"
 #include "editor/editor_component.h"
 #include "patch/transaction.h"
+#include "tests/support/allocation_counter.h"
 #include "views/advanced_view.h"
 
 #include <benchmark/benchmark.h>
@@ -110,9 +110,9 @@ void advanced_view_whole_patch_same_types(benchmark::State& state)
     for (auto _ : state) {
         v.editor.patch = variants[turn];
         turn ^= 1;
-        const long start = MVEBenchAllocationCount();
+        const long start = MVEAllocationCount();
         v.view.patchDidUpdate(update);
-        allocations += MVEBenchAllocationCount() - start;
+        allocations += MVEAllocationCount() - start;
     }
     int deleted = 0;
     for (const auto& c : before)

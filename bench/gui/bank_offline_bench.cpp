@@ -3,7 +3,7 @@
 // default, an export of them, and a reset. The real editor runs them through the message loop
 // with its progress window; $HOME is a folder of its own, so the offline bank file of the user
 // is not touched. Bound: 2 s each.
-#include "app/settings.h"
+#include "editor/settings.h"
 #include "bench/gui/live_editor.h"
 #include "link/core/patch_file.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // What the GUI benchmarks share: an editor façade over a patch whose every slot holds a module,
 // and the program's look installed as the default one.
-#include "editor/editor.h"
 #include "look/lookandfeel.h"
 #include "patch/init.h"
 #include "schema/metapatch.h"
+#include "views/interfaces.h"
 
 #include <memory>
 

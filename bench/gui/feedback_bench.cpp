@@ -2,7 +2,6 @@
 // simulated synthesizer, with every slot holding a module, the remote display shown and all
 // views updated; the repaint it causes; the scope's and the remote display's paint; the remote
 // display taking one screen frame.
-#include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/live_editor.h"
 #include "bench/gui/paint_loop.h"
@@ -16,10 +15,11 @@
 #include "sim/core/sim_screen.h"
 #include "sim/core/synth_peer.h"
 #include "sim/simulated_synth.h"
+#include "tests/support/allocation_counter.h"
 #include "views/advanced_view.h"
 #include "views/layout.h"
 #include "views/param_knob.h"
-#include "views/presenter_view.h"
+#include "views/remote_display.h"
 #include "views/scope.h"
 
 #include <benchmark/benchmark.h>
@@ -111,14 +111,14 @@ void snapshot_diffstream_all_views(benchmark::State& state)
     applyRounds(live, 300); // scopes fill their history, every label and path is made
     settle();
     long allocations = 0;
-    long before = MVEBenchAllocationCount();
+    long before = MVEAllocationCount();
     int turn = 1;
     for (auto _ : state) {
         const auto& stream = live.toImage[turn];
         editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
         turn ^= 1;
     }
-    allocations += MVEBenchAllocationCount() - before;
+    allocations += MVEAllocationCount() - before;
 
     // Framed answers find the caches swept by other memory first, as in the running program,
     // where painting and other processes ran since the last answer.
@@ -131,11 +131,11 @@ void snapshot_diffstream_all_views(benchmark::State& state)
         const auto& stream = live.toImage[turn];
         for (size_t i = 0; i < sweep.size(); i += 64)
             ++sweep[i];
-        before = MVEBenchAllocationCount();
+        before = MVEAllocationCount();
         const double start = juce::Time::getMillisecondCounterHiRes();
         editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
         coldSeconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
-        allocations += MVEBenchAllocationCount() - before;
+        allocations += MVEAllocationCount() - before;
         turn ^= 1;
         settle();
     }
@@ -236,10 +236,10 @@ struct ScreenFrames {
         return result;
     }
 
-    static void feed(MVEPresenterViewComponent& presenter, const std::vector<std::vector<uint8_t>>& frame)
+    static void feed(MVERemoteDisplayComponent& remoteDisplay, const std::vector<std::vector<uint8_t>>& frame)
     {
         for (const auto& packet : frame)
-            presenter.didReceiveScreenContentsPacket(packet.data(), packet.size());
+            remoteDisplay.didReceiveScreenContentsPacket(packet.data(), packet.size());
     }
 
     sim_screen_t screens[2];
@@ -248,22 +248,22 @@ struct ScreenFrames {
 
 // One screen frame taken by the remote display: put together, decompressed, applied and its
 // pixels redrawn. Every round brings the other screen.
-void presenter_screen_frame(benchmark::State& state)
+void remote_display_screen_frame(benchmark::State& state)
 {
     const ScreenFrames frames;
-    MVEPresenterViewComponent presenter;
-    presenter.setSize(MVELayout::bankListWidth, MVELayout::presenterHeight);
-    auto& repaints = MVEBenchRepaintCounter::install(presenter);
-    ScreenFrames::feed(presenter, frames.key);
+    MVERemoteDisplayComponent remoteDisplay;
+    remoteDisplay.setSize(MVELayout::bankListWidth, MVELayout::remoteDisplayHeight);
+    auto& repaints = MVEBenchRepaintCounter::install(remoteDisplay);
+    ScreenFrames::feed(remoteDisplay, frames.key);
     repaints.count = 0;
-    const long allocationsBefore = MVEBenchAllocationCount();
+    const long allocationsBefore = MVEAllocationCount();
     int turn = 1;
     for (auto _ : state) {
-        ScreenFrames::feed(presenter, frames.toScreen[turn]);
+        ScreenFrames::feed(remoteDisplay, frames.toScreen[turn]);
         turn ^= 1;
     }
-    const long allocations = MVEBenchAllocationCount() - allocationsBefore;
-    const bool screenRight = std::memcmp(presenter.screenImage(), frames.screens[turn ^ 1].bytes, sim_screen_size) == 0;
+    const long allocations = MVEAllocationCount() - allocationsBefore;
+    const bool screenRight = std::memcmp(remoteDisplay.screenImage(), frames.screens[turn ^ 1].bytes, sim_screen_size) == 0;
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["repaints_per_frame"] =
         benchmark::Counter(static_cast<double>(repaints.count), benchmark::Counter::kAvgIterations);
@@ -272,16 +272,16 @@ void presenter_screen_frame(benchmark::State& state)
     else if (allocations != 0)
         state.SkipWithError("taking a screen frame allocated");
 }
-BENCHMARK(presenter_screen_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(remote_display_screen_frame)->Unit(benchmark::kMicrosecond);
 
-void presenter_paint(benchmark::State& state)
+void remote_display_paint(benchmark::State& state)
 {
     const ScreenFrames frames;
-    MVEPresenterViewComponent presenter;
-    presenter.setSize(MVELayout::bankListWidth, MVELayout::presenterHeight);
-    ScreenFrames::feed(presenter, frames.key);
-    MVEBenchPaintLoop(state, presenter);
+    MVERemoteDisplayComponent remoteDisplay;
+    remoteDisplay.setSize(MVELayout::bankListWidth, MVELayout::remoteDisplayHeight);
+    ScreenFrames::feed(remoteDisplay, frames.key);
+    MVEBenchPaintLoop(state, remoteDisplay);
 }
-BENCHMARK(presenter_paint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(remote_display_paint)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Feedback benchmarks over every control of a patch: the controls of all 64 slots, and rounds in
 // which two snapshots take turns, so that every round changes what the controls show.
-#include "bench/gui/allocation_counter.h"
 #include "link/core/snapshot.h"
+#include "tests/support/allocation_counter.h"
 #include "views/param_component.h"
 
 #include <benchmark/benchmark.h>
@@ -36,11 +36,11 @@ inline void MVEBenchFeedbackRounds(benchmark::State& state, const MVEBenchContro
     size_t turn = 0;
     long allocationsInLoop = 0;
     for (auto _ : state) {
-        const long before = MVEBenchAllocationCount();
+        const long before = MVEAllocationCount();
         const auto& snapshot = snapshots[turn++ % 2];
         for (auto& control : controls)
             control->updateFeedbackWithSnapshot(snapshot);
-        allocationsInLoop += MVEBenchAllocationCount() - before;
+        allocationsInLoop += MVEAllocationCount() - before;
     }
     state.counters["controls"] = static_cast<double>(controls.size());
     state.counters["allocations"] = static_cast<double>(allocationsInLoop);

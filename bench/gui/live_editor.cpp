@@ -1,7 +1,7 @@
 #include "bench/gui/live_editor.h"
 
-#include "app/settings.h"
 #include "bench/gui/full_patch.h"
+#include "editor/settings.h"
 #include "sim/core/synth_peer.h"
 #include "sim/simulated_synth.h"
 #include "tests/gui/window_manager_atoms.h"
@@ -61,7 +61,7 @@ MVEBenchLiveEditor::MVEBenchLiveEditor()
     s->setValue(MVESettingsKey::midiInputPort, "morvane-simulator-in");
     s->setValue(MVESettingsKey::midiOutputPort, "morvane-simulator-out");
     s->setValue(MVESettingsKey::feedbackSpeed, static_cast<int>(MVEFeedbackSpeedNormal));
-    s->setValue(MVESettingsKey::showPresenter, true);
+    s->setValue(MVESettingsKey::showRemoteDisplay, true);
     s->setValue(MVESettingsKey::useSoftwareRenderer, true);
 
     editor = std::make_unique<MVEEditorComponent>(shared);
@@ -80,7 +80,7 @@ MVEBenchLiveEditor::MVEBenchLiveEditor()
     MVEBenchPumpUntil([] { return false; }, 200);
     editor->performResized();
     usable = ready && std::memcmp(editor->currentPatch().modules, fullPatch.modules, sizeof fullPatch.modules) == 0
-             && editor->getPresenter().isVisible() && !editor->getPresenter().getBounds().isEmpty();
+             && editor->getRemoteDisplay().isVisible() && !editor->getRemoteDisplay().getBounds().isEmpty();
 }
 
 MVEBenchLiveEditor::~MVEBenchLiveEditor()

@@ -4,8 +4,8 @@
 // the remote display shown. The message loop runs only while it is made, and the simulator drops
 // its feedback answers from then on, so no timer or answer interferes afterwards; the benchmarks
 // using it run a fixed number of iterations, so that it is made once for each.
-#include "app/shared.h"
 #include "editor/editor_component.h"
+#include "editor/shared.h"
 #include "look/lookandfeel.h"
 #include "patch/patch.h"
 

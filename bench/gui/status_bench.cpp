@@ -2,11 +2,11 @@
 // with one repaint and without allocating, and an unchanged one with no repaint at all; the
 // paint of each, of the status bar with a help line, and of the bank list's visible rows into a
 // software image.
-#include "bench/gui/allocation_counter.h"
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
+#include "tests/support/allocation_counter.h"
 #include "views/bank_component.h"
 #include "views/layout.h"
 #include "views/meters.h"
@@ -46,11 +46,11 @@ void meter_set_value(benchmark::State& state, bool bidirectional, bool changes)
     const std::array<float, 2> values { -0.25f, 0.75f };
     meter.setValue(values[0]);
     repaints.count = 0;
-    const long allocationsBefore = MVEBenchAllocationCount();
+    const long allocationsBefore = MVEAllocationCount();
     size_t turn = 0;
     for (auto _ : state)
         meter.setValue(values[changes ? ++turn % 2 : 0]);
-    report(state, repaints.count, MVEBenchAllocationCount() - allocationsBefore, changes);
+    report(state, repaints.count, MVEAllocationCount() - allocationsBefore, changes);
 }
 BENCHMARK_CAPTURE(meter_set_value, new_value, true, true)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(meter_set_value, same_value, true, false)->Unit(benchmark::kNanosecond);
@@ -66,12 +66,12 @@ void cpu_load_set(benchmark::State& state, bool changes)
         load.setCPULoad(static_cast<uint8_t>(v));
     load.setCPULoad(26);
     repaints.count = 0;
-    const long allocationsBefore = MVEBenchAllocationCount();
+    const long allocationsBefore = MVEAllocationCount();
     const std::array<uint8_t, 2> values { 26, 150 };
     size_t turn = 0;
     for (auto _ : state)
         load.setCPULoad(values[changes ? ++turn % 2 : 0]);
-    report(state, repaints.count, MVEBenchAllocationCount() - allocationsBefore, changes);
+    report(state, repaints.count, MVEAllocationCount() - allocationsBefore, changes);
 }
 BENCHMARK_CAPTURE(cpu_load_set, new_value, true)->Unit(benchmark::kNanosecond);
 BENCHMARK_CAPTURE(cpu_load_set, same_value, false)->Unit(benchmark::kNanosecond);

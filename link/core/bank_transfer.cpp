@@ -28,7 +28,7 @@ const packed_t& packed_default()
 
 } // namespace
 
-bool synth_bank_patch_is_empty(const synth_patch_t& patch)
+bool synth_patch_packs_as_default(const synth_patch_t& patch)
 {
     // A place that holds the default patch byte for byte (most empty places) needs no packing.
     static const synth_patch_t reference = synth_patch_default();
@@ -41,7 +41,7 @@ void synth_bank_find_empty(const synth_patch_t (&patches)[synth_patch_bank_count
                            bool (&empty)[synth_patch_bank_count])
 {
     for (size_t i = 0; i < synth_patch_bank_count; ++i)
-        empty[i] = synth_bank_patch_is_empty(patches[i]);
+        empty[i] = synth_patch_packs_as_default(patches[i]);
 }
 
 synth_bank_import_step_t synth_bank_import_step(const bool (&empty)[synth_patch_bank_count], uint8_t index)

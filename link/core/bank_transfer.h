@@ -17,7 +17,7 @@ inline constexpr uint8_t synth_bank_export_rejections_max = 3; // unreadable ans
 
 // A slot is empty only when its packed bytes equal those of the default patch, so that no real
 // patch is ever taken for an empty one.
-bool synth_bank_patch_is_empty(const synth_patch_t& patch);
+bool synth_patch_packs_as_default(const synth_patch_t& patch);
 void synth_bank_find_empty(const synth_patch_t (&patches)[synth_patch_bank_count],
                            bool (&empty)[synth_patch_bank_count]);
 

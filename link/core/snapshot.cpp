@@ -1,6 +1,6 @@
 #include "link/core/snapshot.h"
 
-#include "patch/convert.h"
+#include "schema/convert.h"
 #include "schema/sources.h"
 
 static_assert(synth_patch_snapshot_source_count == synth_metapatch_value_source_count);

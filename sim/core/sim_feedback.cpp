@@ -1,6 +1,6 @@
 #include "sim/core/sim_feedback.h"
 
-#include "patch/convert.h"
+#include "schema/convert.h"
 
 namespace
 {

@@ -316,10 +316,10 @@ void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
     }
     const uint8_t index = payload[1];
     // Only a slot equal to the default patch is reported empty, so no real patch gets lost.
-    if (synth_bank_patch_is_empty(bank_.stored[index]))
+    if (synth_patch_packs_as_default(bank_.stored[index]))
     {
         size_t end = index + 1;
-        while (end < synth_patch_bank_count && synth_bank_patch_is_empty(bank_.stored[end]))
+        while (end < synth_patch_bank_count && synth_patch_packs_as_default(bank_.stored[end]))
             ++end;
         const uint8_t run[3] = {synth_remote_code_bank_empty_run, index, static_cast<uint8_t>(end)};
         link_.send(run, sizeof run, bank_step_delay_);

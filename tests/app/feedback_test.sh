@@ -25,7 +25,7 @@ sleep 1
 grep -q "synth>editor F0 71 62 08 " "$log" || fail "no screen answered"
 
 # The remote display: a dark ground with the screen's lit pixels, at the bottom of the left column.
-shot="$artefacts/feedback-presenter.png"
+shot="$artefacts/feedback-remote-display.png"
 import -window "$(window_id)" "$shot"
 read -r w h < <(size)
 lit=$(convert "$shot" -crop "194x120+0+$((h - 24 - 120))" +repage -format '%[fx:maxima.r]' info:)

@@ -2,7 +2,7 @@
 // the link can show, the stops, the lost link, a switch held back and the unpaced run.
 #include "link/core/bank_transfer_run.h"
 
-#include "bench/gui/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "link/core/chop.h"
 #include "link/core/sysex8_envelope.h"
 #include "sim/core/sim_link.h"
@@ -419,14 +419,14 @@ TEST(BankTransferRun, AllocatesNothingPerMessage)
     synth_patch_write(named("Kept"), patch.data() + 2);
     uint8_t empty[] = { synth_remote_code_bank_empty_run, 1, 200 };
 
-    const long before = MVEBenchAllocationCount();
+    const long before = MVEAllocationCount();
     run->begin(synth_bank_operation::export_bank, 0);
     run->receive(synth_remote_message::bank_accepted, accepted, sizeof accepted, 1);
     run->receive(synth_remote_message::bank_export_patch, patch.data(), patch.size(), 2);
     run->tick(2 + synth_bank_step_patch_ms);
     run->receive(synth_remote_message::bank_export_empty, empty, sizeof empty, 300);
     run->tick(300 + synth_bank_step_empty_ms);
-    EXPECT_EQ(MVEBenchAllocationCount() - before, 0);
+    EXPECT_EQ(MVEAllocationCount() - before, 0);
     EXPECT_EQ(quiet->ended, 1);
     EXPECT_STREQ(run->patches()[0].name, "Kept");
 }

@@ -52,8 +52,8 @@ TEST(BankTransfer, EmptyOnlyWhenEqualToTheDefaultPatch)
     EXPECT_TRUE(empty[0]);
     EXPECT_TRUE(synth_patch_is_empty(bank[1])) << "a real patch that the untouched-patch check passes";
     EXPECT_FALSE(empty[1]) << "one changed byte is a real patch";
-    EXPECT_FALSE(synth_bank_patch_is_empty(bank[1]));
-    EXPECT_TRUE(synth_bank_patch_is_empty(bank[0]));
+    EXPECT_FALSE(synth_patch_packs_as_default(bank[1]));
+    EXPECT_TRUE(synth_patch_packs_as_default(bank[0]));
     EXPECT_FALSE(empty[2]);
     EXPECT_FALSE(empty[3]);
     EXPECT_TRUE(empty[199]);

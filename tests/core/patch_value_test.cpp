@@ -1,5 +1,5 @@
-#include "patch/convert.h"
 #include "patch/strings.h"
+#include "schema/convert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Variations of patches: validity, locks and determinism over many seeds and strengths, morph's
 // end points and switch, and the generations of the hill-climb.
-#include "bench/gui/allocation_counter.h"
 #include "link/core/patch_file.h"
 #include "patch/breed.h"
 #include "patch/cpu_load.h"
 #include "patch/variation.h"
 #include "patch_model_fixture.h"
+#include "tests/support/allocation_counter.h"
 
 #include <gtest/gtest.h>
 
@@ -354,14 +354,14 @@ TEST(PatchVariation, NothingIsAllocated)
     const synth_patch_locks_t locks = synth_patch_locks_none();
     static synth_patch_candidate_t generation[synth_patch_generation_size];
     synth_patch_t out;
-    const long before = MVEBenchAllocationCount();
+    const long before = MVEAllocationCount();
     synth_patch_mutate(a, 1.0f, locks, 1, out);
     synth_patch_recombine(a, b, 1.0f, locks, 2, out);
     synth_patch_opposite(a, b, 1.0f, locks, 3, out);
     synth_patch_crossover(a, b, locks, 4, out);
     synth_patch_morph(a, b, 0.3f, out);
     synth_patch_breed(picks, 3, 1.0f, locks, 5, generation);
-    const long after = MVEBenchAllocationCount();
+    const long after = MVEAllocationCount();
     EXPECT_EQ(after, before);
 }
 

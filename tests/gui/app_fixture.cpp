@@ -1,6 +1,6 @@
 #include "tests/gui/app_fixture.h"
 
-#include "app/settings.h"
+#include "editor/settings.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The appearance setting and the replacement of the look and feel in the running application.
 #include "app/menus.h"
-#include "app/settings.h"
+#include "editor/settings.h"
 #include "look/colour_ids.h"
 #include "look/lookandfeel.h"
 #include "tests/gui/app_fixture.h"

@@ -1,7 +1,7 @@
-#include "app/command_ids.h"
 #include "app/menus.h"
-#include "app/platform.h"
-#include "app/settings.h"
+#include "editor/command_ids.h"
+#include "editor/platform.h"
+#include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 
 using MVETest::pumpUntil;

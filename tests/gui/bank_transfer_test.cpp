@@ -38,18 +38,18 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     startWithBank(sample);
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
-    editor->setShowsPresenter(true);
-    ASSERT_TRUE(editor->isSnapshotTimerRunning() && editor->isPresenterTimerRunning());
+    editor->setShowsRemoteDisplay(true);
+    ASSERT_TRUE(editor->isSnapshotTimerRunning() && editor->isRemoteDisplayTimerRunning());
 
     editor->exportBank();
     EXPECT_FALSE(editor->isReady());
     EXPECT_FALSE(editor->isEnabled());
     // Feedback rests during the transfer and resumes after it.
     EXPECT_FALSE(editor->isSnapshotTimerRunning());
-    EXPECT_FALSE(editor->isPresenterTimerRunning());
+    EXPECT_FALSE(editor->isRemoteDisplayTimerRunning());
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(editor->isSnapshotTimerRunning());
-    EXPECT_TRUE(editor->isPresenterTimerRunning());
+    EXPECT_TRUE(editor->isRemoteDisplayTimerRunning());
     ASSERT_TRUE(waitFor([&] { return file.existsAsFile(); }));
     EXPECT_EQ(file.getSize(), 204800);
     EXPECT_TRUE(differingSlots(readBankFile(file), sample).empty()) << "a one-byte patch is no empty slot";

@@ -3,7 +3,7 @@
 // clipboard, the module clipboard and the patch utilities.
 #include "tests/gui/livelink_fixture.h"
 
-#include "app/command_ids.h"
+#include "editor/command_ids.h"
 #include "link/core/remote_protocol.h"
 #include "patch/operation.h"
 #include "schema/metapatch.h"
@@ -29,7 +29,8 @@ juce::KeyPress ctrlShift(int key)
     return juce::KeyPress(key, juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0);
 }
 
-bool samePatch(const synth_patch_t& a, const synth_patch_t& b)
+// The module bytes and the name; what follows the name's terminator is not compared.
+bool sameModulesAndName(const synth_patch_t& a, const synth_patch_t& b)
 {
     return std::memcmp(a.modules, b.modules, sizeof a.modules) == 0 && std::strcmp(a.name, b.name) == 0;
 }
@@ -119,6 +120,21 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
     bool disconnected = false;
     editor->onDisconnect = [&] { disconnected = true; };
     const auto sentCode = [&](uint8_t code) { return waitFor([&] { return countSent(code) > 0; }); };
+    // The patch as it was when the key was pressed.
+    synth_patch_t pressedOn {};
+    const auto patchChanged = [&] {
+        return waitFor([&] { return !sameModulesAndName(editor->currentPatch(), pressedOn); });
+    };
+    // Mappings from a macro: what filling the matrix adds and emptying it removes.
+    const auto matrixMappings = [&] {
+        int count = 0;
+        for (uint8_t m = 0; m < synth_patch_mapping_count; ++m) {
+            const auto* bytes = synth_patch_slot(editor->currentPatch().modules, Section::mappings, m);
+            count += synth_patch_source_is_macro(bytes[synth_patch_mapping_source])
+                || synth_patch_source_is_macro(bytes[synth_patch_mapping_sidechain]);
+        }
+        return count;
+    };
 
     struct KeyCase {
         const char* what;
@@ -143,15 +159,20 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
           [] { return juce::SystemClipboard::getTextFromClipboard().length() == 1368; } },
         { "Ctrl+Shift+V pastes it", ctrlShift('v'), {},
           [&] { return wholePatchArrived() && sentCode(synth_remote_code_name); } },
-        { "Ctrl+Shift+L fills the matrix", ctrlShift('l'), [&] { set(Section::general, 0, 3, 70); },
-          [&] { return editor->canUndo(); } },
-        { "Ctrl+Shift+U empties it", ctrlShift('u'), {}, [&] { return editor->canUndo(); } },
-        { "Ctrl+Shift+Y compacts", ctrlShift('y'), {}, [&] { return editor->canUndo(); } },
+        { "Ctrl+Shift+L fills the matrix", ctrlShift('l'), {}, [&] { return patchChanged() && matrixMappings() > 0; } },
+        { "Ctrl+Shift+U empties it", ctrlShift('u'), {}, [&] { return patchChanged() && matrixMappings() == 0; } },
+        // An effect after an empty first slot: compacting moves it up.
+        { "Ctrl+Shift+Y compacts", ctrlShift('y'),
+          [&] {
+              set(Section::fx, 0, 0, 0);
+              set(Section::fx, 1, 0, 1);
+          },
+          [&] { return patchChanged() && synth_patch_slot(editor->currentPatch().modules, Section::fx, 0)[0] == 1; } },
         { "Ctrl+Shift+N randomizes, name kept", ctrlShift('n'), {},
           [&] { return wholePatchArrived() && countSent(synth_remote_code_name) == 0; } },
         { "Ctrl+Shift+R resets", ctrlShift('r'), {},
           [&] { return wholePatchArrived() && sentCode(synth_remote_code_name) && sim.patchName() == "(empty)"; } },
-        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->showsPresenter(); } },
+        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->showsRemoteDisplay(); } },
         { "Ctrl+S saves", ctrl('s'), {}, [&] { return sentCode(synth_remote_code_save); } },
         { "Ctrl+. disconnects", ctrl('.'), [&] { ASSERT_TRUE(waitFor([&] { return editor->isReady(); })); },
           [&] { return disconnected && !editor->isConnected(); } },
@@ -163,6 +184,7 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
         waitFor([&] { return editor->isReady(); });
         pump(40); // edits flushed
         clearSent();
+        pressedOn = editor->currentPatch();
         EXPECT_TRUE(press(c.key));
         EXPECT_TRUE(c.happened());
     }
@@ -259,9 +281,9 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     editor->copyModule({ Section::osc, 0 });
     ASSERT_TRUE(editor->pasteToModule({ Section::osc, 1 }));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), withSecondOscillator));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), withSecondOscillator));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), before));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), before));
     EXPECT_FALSE(editor->canUndo());
     editor->redo();
     editor->redo();
@@ -269,7 +291,7 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     const auto pasted = editor->currentPatch();
     set(Section::general, 0, 3, static_cast<uint8_t>((pasted.modules[3] + 1) % 100));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), pasted));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), pasted));
 
     // A panel run, an unmap, a panel run: three steps, although the unmap is local and
     // nothing separates it from the runs on the synthesizer's side.
@@ -286,11 +308,11 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     sim.panelEdit(0, 3, { 42 });
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 42; }));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), unmapped));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), unmapped));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), afterFirstRun));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), afterFirstRun));
     editor->undo();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), filled));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), filled));
 }
 
 TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
@@ -310,7 +332,7 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
     // Surrounding whitespace, as other programs add it, is not part of the Base64.
     juce::SystemClipboard::copyTextToClipboard("  " + text + "\n");
     editor->pasteToCurrentPatch();
-    EXPECT_TRUE(samePatch(editor->currentPatch(), original));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), original));
     EXPECT_STREQ(editor->bankMetadataForPatch(3).name, "Round");
     ASSERT_TRUE(wholePatchArrived());
     EXPECT_EQ(sim.lastWholePatch()[1], 0) << "not clean";
@@ -350,13 +372,13 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
         juce::SystemClipboard::copyTextToClipboard(refusal.text);
         editor->pasteToCurrentPatch();
         pump(50);
-        EXPECT_TRUE(samePatch(editor->currentPatch(), current));
+        EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), current));
         EXPECT_EQ(std::memcmp(&entry, &editor->bankMetadataForPatch(3), sizeof entry), 0);
         // Nothing but the feedback requests, which go on regardless.
         EXPECT_EQ(countSent([](const Sent& m) { return m.payload.empty() || m.payload[0] != synth_remote_code_snapshot; }), 0u);
     }
     editor->undo(); // the reset, not a paste
-    EXPECT_TRUE(samePatch(editor->currentPatch(), original));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), original));
 }
 
 TEST_F(CommandsFixture, ModulePasteRetargetsMappingsAndKeepsToItsSection)
@@ -405,7 +427,7 @@ TEST_F(CommandsFixture, ModulePasteRetargetsMappingsAndKeepsToItsSection)
     // Onto a modulator: not possible.
     EXPECT_FALSE(editor->canPasteToModule({ Section::mod, 0 }));
     EXPECT_FALSE(editor->pasteToModule({ Section::mod, 0 }));
-    EXPECT_TRUE(samePatch(editor->currentPatch(), copied));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), copied));
 
     // Onto the first oscillator: its type and values, and the mapping re-targeted as the type
     // change of the patch model does it.
@@ -419,7 +441,7 @@ TEST_F(CommandsFixture, ModulePasteRetargetsMappingsAndKeepsToItsSection)
     }
     clearSent();
     ASSERT_TRUE(editor->pasteToModule({ Section::osc, 0 }));
-    EXPECT_TRUE(samePatch(editor->currentPatch(), expected));
+    EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), expected));
     EXPECT_NE(mappingBytes(editor->currentPatch(), mapping), mappingBytes(copied, mapping));
     EXPECT_TRUE(simulatorMatchesEditor());
 
@@ -462,10 +484,10 @@ TEST_F(CommandsFixture, UtilitiesChangeTheSynthesizerAndUndoInOneStep)
         ASSERT_TRUE(simulatorMatchesEditor());
         const auto before = editor->currentPatch();
         (editor.get()->*c.utility)();
-        EXPECT_FALSE(samePatch(editor->currentPatch(), before)) << "the utility changed something";
+        EXPECT_FALSE(sameModulesAndName(editor->currentPatch(), before)) << "the utility changed something";
         EXPECT_TRUE(simulatorMatchesEditor());
         editor->undo();
-        EXPECT_TRUE(samePatch(editor->currentPatch(), before));
+        EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), before));
         EXPECT_TRUE(simulatorMatchesEditor());
     }
 }

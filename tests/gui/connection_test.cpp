@@ -1,5 +1,5 @@
-#include "app/command_ids.h"
-#include "app/settings.h"
+#include "editor/command_ids.h"
+#include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 
 using namespace std::chrono_literals;

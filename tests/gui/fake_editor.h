@@ -1,9 +1,9 @@
 #pragma once
 // A recording stand-in for the editor façade: it applies pushed transactions to its own patch
 // (unless told it is not ready, when it drops them as the editor does) and records every call.
-#include "editor/editor.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
+#include "views/interfaces.h"
 
 #include <juce_core/juce_core.h>
 

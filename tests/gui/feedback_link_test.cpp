@@ -1,6 +1,7 @@
 // Real-time feedback and the remote display of the real editor against the simulated synthesizer.
 #include "sim/core/synth_peer.h"
 #include "tests/gui/livelink_fixture.h"
+#include "views/advanced_view.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +45,13 @@ protected:
 
 TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
 {
+    // A scope shows every answer that reaches the views as one more value of a source whose level
+    // the simulator keeps moving.
+    editor->setSize(1250, 690);
+    auto& scope = editor->getAdvancedView().getScope(1);
+    scope.setValueSource(1);
     startReady();
-    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5; }));
+    ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5 && scope.history().size() >= 3; }));
     EXPECT_TRUE(imageMatches());
     EXPECT_TRUE(editor->isFeedbackEnabled());
 
@@ -53,11 +59,15 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     editor->setFeedbackFreezesWhenInactive(true);
     editor->activeWindowStatusDidChange(false);
     EXPECT_FALSE(editor->isFeedbackEnabled());
+    const auto shown = scope.history();
     clearSent();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 10; }));
+    pump(100);
+    EXPECT_EQ(scope.history(), shown) << "a frozen answer reached the scope";
     EXPECT_TRUE(imageMatches());
     editor->activeWindowStatusDidChange(true);
     EXPECT_TRUE(editor->isFeedbackEnabled());
+    EXPECT_TRUE(waitFor([&] { return scope.history().size() >= 3; })) << "answers reach the views again";
 
     // A switch with a slow answer: nothing is asked between the switch and the new patch, and
     // the answers still in flight are applied.
@@ -121,18 +131,18 @@ TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
 
 TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
 {
-    editor->setShowsPresenter(true);
+    editor->setShowsRemoteDisplay(true);
     startReady();
-    ASSERT_TRUE(editor->getPresenter().isVisible());
+    ASSERT_TRUE(editor->getRemoteDisplay().isVisible());
     ASSERT_TRUE(waitFor([&] {
         const auto screen = simScreen();
         return countSent(synth_remote_code_screen) >= 3
-            && std::equal(screen.begin(), screen.end(), editor->getPresenter().screenImage());
+            && std::equal(screen.begin(), screen.end(), editor->getRemoteDisplay().screenImage());
     }));
 
     editor->disconnect();
     EXPECT_FALSE(editor->isSnapshotTimerRunning());
-    EXPECT_FALSE(editor->isPresenterTimerRunning());
+    EXPECT_FALSE(editor->isRemoteDisplayTimerRunning());
     clearSent();
     pump(200);
     EXPECT_TRUE(sentLog().empty());

@@ -6,7 +6,7 @@
 #include "schema/access.h"
 #include "schema/metapatch.h"
 #include "tests/gui/fake_editor.h"
-#include "views/presenter_view.h"
+#include "views/remote_display.h"
 #include "views/scope.h"
 #include "views/signal.h"
 
@@ -238,10 +238,10 @@ TEST(Signal, AClickOnABoxFocusesItsModule)
     EXPECT_EQ(editor.calls.back().module, (synth_metapatch_module_coords_t {fx, 2}));
 }
 
-TEST(Presenter, ShowsTheFramesItReceives)
+TEST(RemoteDisplay, ShowsTheFramesItReceives)
 {
-    MVEPresenterViewComponent presenter;
-    presenter.setSize(194, 100);
+    MVERemoteDisplayComponent remoteDisplay;
+    remoteDisplay.setSize(194, 100);
     std::vector<uint8_t> screen(synth_screen_size, 0);
     screen[0] = 0xFF;                  // hidden column
     screen[2 + 10] = 0x01;             // x 10, y 0
@@ -249,9 +249,9 @@ TEST(Presenter, ShowsTheFramesItReceives)
     stream.resize(heatshrink_encode(screen.data(), screen.size(), stream.data(), stream.size()));
     std::vector<uint8_t> packet {synth_screen_flag_first | synth_screen_flag_last | synth_screen_flag_key_frame};
     packet.insert(packet.end(), stream.begin(), stream.end());
-    presenter.didReceiveScreenContentsPacket(packet.data(), packet.size());
+    remoteDisplay.didReceiveScreenContentsPacket(packet.data(), packet.size());
 
-    const auto image = presenter.createComponentSnapshot(presenter.getLocalBounds(), true, 1.0f);
+    const auto image = remoteDisplay.createComponentSnapshot(remoteDisplay.getLocalBounds(), true, 1.0f);
     const int left = (194 - 128) / 2, top = (100 - 64) / 2;
     EXPECT_EQ(image.getPixelAt(left + 10, top), juce::Colours::white);
     EXPECT_EQ(image.getPixelAt(left + 11, top), juce::Colours::black);

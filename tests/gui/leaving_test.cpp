@@ -1,8 +1,8 @@
 // Leaving without losing work: quitting asks when something would be lost and stops a bank
 // transfer cleanly; disconnecting mid-transfer says how far it got; one file chooser at a time,
 // whose late answer acts on nothing; the lost link is told.
-#include "app/command_ids.h"
-#include "app/settings.h"
+#include "editor/command_ids.h"
+#include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/files_fixture.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // A fixture for the editor's live link: the real MVEEditorComponent on the real port layer,
 // connected to the simulated synthesizer, driven through the framework's message loop.
-#include "app/settings.h"
-#include "app/shared.h"
 #include "editor/editor_component.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/sim_driver.h"
 #include "tests/gui/window_manager_atoms.h"

@@ -18,7 +18,8 @@ std::vector<uint8_t> fileOf(const synth_patch_t& patch)
     return data;
 }
 
-bool samePatch(const synth_patch_t& a, const synth_patch_t& b)
+// Every byte of the two records, the name field after its terminator included.
+bool identicalBytes(const synth_patch_t& a, const synth_patch_t& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -98,7 +99,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         EXPECT_GE(saves[0], names[0]) << "the save follows the name";
         EXPECT_LT(saves[0] - pieces.back(), 50) << "at once: a switch in a delay would lose the import";
         EXPECT_EQ(sim.storedName(0), "Imported");
-        EXPECT_TRUE(samePatch(simBank()[0], first));
+        EXPECT_TRUE(identicalBytes(simBank()[0], first));
         EXPECT_TRUE(editor->canUndo());
     }
 }
@@ -115,7 +116,7 @@ TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
     ASSERT_TRUE(file.loadFileAsData(data));
     synth_patch_t read {};
     ASSERT_TRUE(synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), read));
-    EXPECT_TRUE(samePatch(read, editor->currentPatch()));
+    EXPECT_TRUE(identicalBytes(read, editor->currentPatch()));
 
     // The edited place's row dragged out of the bank list: the file, as a URL.
     auto* list = MVETest::findChild<MVEBankComponent>(*editor);
@@ -144,7 +145,7 @@ TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
     ASSERT_TRUE(view.isInterestedInFileDrag(drop));
     view.filesDropped(drop, 10, 10);
     ASSERT_TRUE(answer("Replace patch?", 1));
-    EXPECT_TRUE(samePatch(editor->currentPatch(), read)) << "reimports equal";
+    EXPECT_TRUE(identicalBytes(editor->currentPatch(), read)) << "reimports equal";
 
     const auto draggedFolder = dragged.getParentDirectory();
     editor.reset();

@@ -14,7 +14,8 @@ namespace {
 
 constexpr uint8_t generalSection = synth_metapatch_section_id_t::general;
 
-bool samePatch(const synth_patch_t& a, const synth_patch_t& b)
+// Every byte of the two records, the name field after its terminator included.
+bool identicalBytes(const synth_patch_t& a, const synth_patch_t& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -96,13 +97,13 @@ TEST_F(UnsavedFixture, AnImportIntoAStoredPlaceAsksFirst)
         if (row.answer == 0) {
             pump(800);
             EXPECT_EQ(storing(), 0u) << "Cancel sends nothing";
-            EXPECT_TRUE(samePatch(simBank()[static_cast<size_t>(row.place)], storedBefore));
+            EXPECT_TRUE(identicalBytes(simBank()[static_cast<size_t>(row.place)], storedBefore));
             EXPECT_TRUE(editor->isReady());
             EXPECT_FALSE(editor->canUndo());
             continue;
         }
         ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_save) == 1 && editor->isReady(); }, 3000));
-        EXPECT_TRUE(samePatch(simBank()[static_cast<size_t>(row.place)], imported));
+        EXPECT_TRUE(identicalBytes(simBank()[static_cast<size_t>(row.place)], imported));
         EXPECT_TRUE(editor->canUndo());
     }
 }
@@ -181,7 +182,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         ASSERT_EQ(kept.size(), row.kept ? 1u : 0u);
         if (!row.kept)
             continue;
-        EXPECT_TRUE(samePatch(kept.at(0)->patch, left));
+        EXPECT_TRUE(identicalBytes(kept.at(0)->patch, left));
         EXPECT_EQ(kept.at(0)->place, 1);
         EXPECT_GE(kept.at(0)->time_ms, before);
 
@@ -190,7 +191,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         const auto replaced = editor->currentPatch();
         clearSent();
         ASSERT_TRUE(editor->recoverLeftPatch(kept.at(0)->serial));
-        EXPECT_TRUE(samePatch(editor->currentPatch(), left));
+        EXPECT_TRUE(identicalBytes(editor->currentPatch(), left));
         EXPECT_EQ(editor->currentPatchNumber(), 3);
         EXPECT_TRUE(editor->isModified());
         EXPECT_EQ(title(), "Morvane Editor - Second (modified)");
@@ -200,7 +201,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         EXPECT_EQ(countSent(synth_remote_code_save), 0u);
         EXPECT_TRUE(differingSlots(simBank(), stored).empty()) << "nothing stored";
         editor->undo();
-        EXPECT_TRUE(samePatch(editor->currentPatch(), replaced));
+        EXPECT_TRUE(identicalBytes(editor->currentPatch(), replaced));
     }
 }
 

@@ -1,5 +1,6 @@
 // The advanced view in the real editor against the simulated synthesizer: first layout, resize
-// bursts, rebuilds from panel edits and undo, a module menu open across a rebuild, a drag.
+// bursts, rebuilds from panel edits and undo, a module menu open across a rebuild, a drag, the
+// mouse kept from the view while the editor is disabled.
 #include "editor/editor_view_container.h"
 #include "patch/slots.h"
 #include "schema/metapatch.h"
@@ -160,4 +161,40 @@ TEST_F(ViewSimFixture, MenuChoiceAfterItsModuleWasRebuiltDoesNothing)
     EXPECT_EQ(firstByte(osc1), type);
     EXPECT_EQ(sim.patchModules(), modules);
     EXPECT_EQ(countSent([](const Sent& s) { return !s.payload.empty() && s.payload[0] < 0x40; }), 0u);
+}
+
+// The editor disables itself while it waits for the synthesizer; its view container then keeps
+// clicks and drags from the view, whose own components would still take them.
+TEST_F(ViewSimFixture, DisabledEditorKeepsTheMouseFromTheView)
+{
+    startReady();
+    // Narrower than the four columns, so that a drag on a column's background scrolls sideways.
+    editor->setSize(800, 690);
+    ASSERT_TRUE(waitFor([&] { return editor->getViewContainer().getWidth() == 800 - 194; }));
+    auto& title = module(osc2).getTitlebar();
+    auto& column = view().getColumn(osc);
+    const auto onTitle = inWindow(title, title.getLocalBounds().getCentre());
+    const auto onBackground = inWindow(column, { column.getWidth() / 2, 420 });
+    const auto clickAndDrag = [&] {
+        harness.move(onTitle, time += 100);
+        harness.press(onTitle, time += 10);
+        harness.release(onTitle, time += 10);
+        harness.move(onBackground, time += 100);
+        harness.press(onBackground, time += 10);
+        harness.drag(onBackground.translated(-20, 0), time += 10);
+        harness.drag(onBackground.translated(-100, 0), time += 10);
+        harness.release(onBackground.translated(-100, 0), time += 10);
+        pump(50);
+    };
+    ASSERT_FALSE(module(osc2).isFocused());
+
+    editor->setEnabled(false);
+    clickAndDrag();
+    EXPECT_FALSE(module(osc2).isFocused());
+    EXPECT_EQ(view().getViewport().getViewPositionX(), 0);
+
+    editor->setEnabled(true);
+    clickAndDrag();
+    EXPECT_TRUE(module(osc2).isFocused());
+    EXPECT_GT(view().getViewport().getViewPositionX(), 0);
 }

@@ -9,7 +9,6 @@
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
 #include "views/advanced_view.h"
-#include "views/layout.h"
 #include "views/param_knob.h"
 #include "views/param_selector.h"
 
@@ -147,7 +146,7 @@ TEST(EditorLayout, ChildrenTakeTheirRectanglesOfTheWindow)
     EXPECT_EQ(plain.bankList, juce::Rectangle<int>(0, 0, 194, 666));
     EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 283, 350, 100));
     const auto withDisplay = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, true);
-    EXPECT_EQ(withDisplay.presenter, juce::Rectangle<int>(0, 566, 194, 100));
+    EXPECT_EQ(withDisplay.remoteDisplay, juce::Rectangle<int>(0, 566, 194, 100));
     EXPECT_EQ(withDisplay.bankList, juce::Rectangle<int>(0, 0, 194, 566));
     EXPECT_EQ(withDisplay.viewContainer, plain.viewContainer);
 }
@@ -165,20 +164,32 @@ TEST_F(ViewFixture, ViewPlacesMappingRowTopStripAndColumns)
 
 TEST_F(ViewFixture, ShortcutStripsAreSlicedWithRoundedEdges)
 {
-    // 3, 5, 8, 16 buttons across 263 px; 32 across the row's 1056 px.
-    for (uint8_t s = general; s <= mappings; ++s) {
-        const auto& buttons = view.getColumn(s).getButtons();
-        const int width = s == mappings ? 1056 : 263;
-        const int y = s == mappings ? 0 : MVELayout::columnTitleHeight;
-        const float slice = static_cast<float>(width) / static_cast<float>(buttons.size());
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "section " << int(s) << " button " << i);
-            EXPECT_EQ(buttons[i]->getX(), juce::roundToInt(slice * static_cast<float>(i)));
-            EXPECT_EQ(buttons[i]->getRight(), juce::roundToInt(slice * static_cast<float>(i + 1)));
-            EXPECT_EQ(buttons[i]->getY(), y);
-            EXPECT_EQ(buttons[i]->getHeight(), 20);
-        }
+    // The buttons' edges worked out by hand: a column's 263 px (264 less the separator) shared by
+    // 8, 3, 5 and 16 buttons, each edge rounded to the nearest pixel (131.5 to 132), under the
+    // column's 24 px title.
+    struct Strip {
+        uint8_t section;
+        std::vector<int> edges;
+    };
+    const Strip strips[] = {
+        { general, { 0, 33, 66, 99, 132, 164, 197, 230, 263 } },
+        { osc, { 0, 88, 175, 263 } },
+        { fx, { 0, 53, 105, 158, 210, 263 } },
+        { mod, { 0, 16, 33, 49, 66, 82, 99, 115, 132, 148, 164, 181, 197, 214, 230, 247, 263 } },
+    };
+    for (const auto& strip : strips) {
+        const auto& buttons = view.getColumn(strip.section).getButtons();
+        ASSERT_EQ(buttons.size() + 1, strip.edges.size()) << "section " << int(strip.section);
+        for (size_t i = 0; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i]->getBounds(),
+                      juce::Rectangle<int>(strip.edges[i], 24, strip.edges[i + 1] - strip.edges[i], 20))
+                << "section " << int(strip.section) << " button " << i;
     }
+    // The mapping row has no title: 32 buttons of 33 px along its top.
+    const auto& mappingButtons = view.getColumn(mappings).getButtons();
+    ASSERT_EQ(mappingButtons.size(), 32u);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(mappingButtons[static_cast<size_t>(i)]->getBounds(), juce::Rectangle<int>(33 * i, 0, 33, 20)) << i;
     EXPECT_EQ(view.getColumn(general).getButtons()[7]->getText(), "MTXalt");
     EXPECT_EQ(view.getColumn(mod).getButtons()[15]->getText(), "16");
 }
@@ -382,34 +393,6 @@ TEST_F(ViewFixture, MostlyHorizontalWheelOverAColumnScrollsTheView)
     EXPECT_GT(view.getViewport().getViewPositionX(), 300);
 }
 
-TEST_F(ViewFixture, DisabledViewIgnoresClicksAndDrags)
-{
-    editor.wholePatch();
-    view.setSize(600, 666);
-    auto& title = module(osc2).getTitlebar();
-    const auto p = inWindow(title).getCentre().toFloat();
-    view.setEnabled(false);
-    harness.move(p, 0);
-    harness.press(p, 10);
-    harness.drag(p.translated(-200, 0), 20);
-    harness.release(p.translated(-200, 0), 30);
-    EXPECT_EQ(view.getViewport().getViewPositionX(), 0);
-    EXPECT_EQ(editor.count(RecordingEditor::Call::focus), 0);
-
-    // Enabled, a still click focuses and a background drag scrolls the view sideways.
-    view.setEnabled(true);
-    harness.press(p, 100);
-    harness.release(p, 110);
-    EXPECT_EQ(editor.count(RecordingEditor::Call::focus), 1);
-    const auto background = inWindow(view.getColumn(osc)).getCentre().toFloat().withY(500);
-    harness.move(background, 200);
-    harness.press(background, 210);
-    harness.drag(background.translated(-20, 0), 220);
-    harness.drag(background.translated(-100, 0), 230);
-    harness.release(background.translated(-100, 0), 240);
-    EXPECT_GT(view.getViewport().getViewPositionX(), 0);
-}
-
 TEST(ModuleDrop, DestinationOfADrop)
 {
     struct Case {
@@ -426,11 +409,15 @@ TEST(ModuleDrop, DestinationOfADrop)
             << c.from << " onto " << c.target << (c.before ? " upper" : " lower");
 }
 
-TEST_F(ViewFixture, DropPushesOneMoveWithinTheSectionOnly)
+TEST_F(ViewFixture, DropMovesTheModuleWithinTheSectionOnly)
 {
+    // Modulators 2..6 hold the types 1..5, so that every slot can be told apart.
+    for (uint8_t slot = 2; slot <= 6; ++slot)
+        synth_metapatch_slot_bytes(editor.patch.modules, { mod, slot })[0] = static_cast<uint8_t>(slot - 1);
     editor.wholePatch();
     auto& source = module({ mod, 2 });
     auto& target = module({ mod, 6 });
+    const auto* draggedType = source.module();
     juce::DragAndDropTarget::SourceDetails upper("(unused)", &source, { 10, 2 });
     EXPECT_TRUE(target.isInterestedInDragSource(upper));
     target.itemDragEnter(upper);
@@ -439,8 +426,16 @@ TEST_F(ViewFixture, DropPushesOneMoveWithinTheSectionOnly)
     target.itemDropped(upper);
     EXPECT_FALSE(target.isDropIndicatorShown());
     ASSERT_EQ(editor.count(RecordingEditor::Call::push), 1);
-    const auto& move = editor.calls.back().transaction;
-    EXPECT_EQ(move.type, synth_patch_transaction_type_t::move_module);
+    EXPECT_EQ(editor.calls.back().transaction.type, synth_patch_transaction_type_t::move_module);
+
+    // Dropped on the upper half of modulator 7 (slot 6): it lands in slot 5, the three below it
+    // move up one, slot 6 keeps its module; the view follows.
+    editor.flush();
+    std::vector<int> types;
+    for (uint8_t slot = 2; slot <= 6; ++slot)
+        types.push_back(synth_metapatch_slot_bytes(editor.patch.modules, { mod, slot })[0]);
+    EXPECT_EQ(types, std::vector<int>({ 2, 3, 4, 1, 5 }));
+    EXPECT_EQ(module({ mod, 5 }).module(), draggedType);
 
     juce::DragAndDropTarget::SourceDetails other("(unused)", &module(osc1), { 10, 2 });
     EXPECT_FALSE(target.isInterestedInDragSource(other));

@@ -1,10 +1,10 @@
 // The main window remembers its bounds, names the zoom levels that do not fit, and the About box
 // says where the README is.
 #include "app/about.h"
-#include "app/command_ids.h"
-#include "app/settings.h"
 #include "app/window_placement.h"
 #include "app/zoom.h"
+#include "editor/command_ids.h"
+#include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 
 #include "build_constants.h"

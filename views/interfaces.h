@@ -1,4 +1,7 @@
 #pragma once
+// The interfaces through which the views reach what holds them: the editor façade, what the
+// editor tells its view, the bank list's delegate and a module's container. They are declared
+// here, beside the views that call them; the editor and the columns implement them.
 #include "patch/patch.h"
 #include "patch/transaction.h"
 #include "schema/records.h"

@@ -7,9 +7,9 @@
 
 // The remote display: a copy of the synthesizer's screen, put together from the screen packets
 // the editor receives, drawn white on black in a 128 x 64 area centred on a dark grey ground.
-class MVEPresenterViewComponent : public juce::Component {
+class MVERemoteDisplayComponent : public juce::Component {
 public:
-    MVEPresenterViewComponent();
+    MVERemoteDisplayComponent();
 
     // One screen packet: the bytes after the message code.
     void didReceiveScreenContentsPacket(const uint8_t* data, size_t length);
@@ -26,5 +26,5 @@ private:
     // The visible pixels, redrawn when a frame changes the image; paint only draws it.
     juce::Image pixels;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEPresenterViewComponent)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVERemoteDisplayComponent)
 };

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "editor/platform.h"
 
 MVEColourSchemeMode MVEColourSchemeModeFromAppearance(MVEAppearance appearance)
 {

@@ -1,4 +1,4 @@
-#include "bench/gui/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,7 +8,7 @@ namespace {
 std::atomic<long> allocations { 0 };
 } // namespace
 
-long MVEBenchAllocationCount()
+long MVEAllocationCount()
 {
     return allocations.load(std::memory_order_relaxed);
 }

@@ -2,10 +2,10 @@
 // Each reads the order-form parameter bytes of one slot; values the value types do not
 // produce fall back to the cheapest row (the first column or the "other" entry).
 
-#include "patch/cpu_load.h"
+#include "schema/cpu_load_costs.h"
 
-#include "patch/convert.h"
 #include "schema/access.h"
+#include "schema/convert.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/platform.h"
+#include "editor/platform.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>

@@ -1,4 +1,4 @@
-#include "views/presenter_view.h"
+#include "views/remote_display.h"
 
 namespace {
 
@@ -6,7 +6,7 @@ const juce::Colour ground(48, 48, 48);
 
 } // namespace
 
-MVEPresenterViewComponent::MVEPresenterViewComponent()
+MVERemoteDisplayComponent::MVERemoteDisplayComponent()
     : receiver(std::make_unique<synth_screen_receiver_t>()),
       pixels(juce::Image::RGB, static_cast<int>(synth_screen_width), static_cast<int>(synth_screen_height), true)
 {
@@ -15,7 +15,7 @@ MVEPresenterViewComponent::MVEPresenterViewComponent()
     setInterceptsMouseClicks(false, false);
 }
 
-void MVEPresenterViewComponent::didReceiveScreenContentsPacket(const uint8_t* data, size_t length)
+void MVERemoteDisplayComponent::didReceiveScreenContentsPacket(const uint8_t* data, size_t length)
 {
     if (!receiver->process(data, length))
         return;
@@ -23,7 +23,7 @@ void MVEPresenterViewComponent::didReceiveScreenContentsPacket(const uint8_t* da
     repaint();
 }
 
-void MVEPresenterViewComponent::renderPixels()
+void MVERemoteDisplayComponent::renderPixels()
 {
     const juce::Image::BitmapData bitmap(pixels, juce::Image::BitmapData::writeOnly);
     for (size_t y = 0; y < synth_screen_height; ++y)
@@ -33,7 +33,7 @@ void MVEPresenterViewComponent::renderPixels()
                                                                             : juce::Colours::black);
 }
 
-void MVEPresenterViewComponent::paint(juce::Graphics& g)
+void MVERemoteDisplayComponent::paint(juce::Graphics& g)
 {
     g.fillAll(ground);
     const int w = static_cast<int>(synth_screen_width), h = static_cast<int>(synth_screen_height);

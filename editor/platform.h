@@ -1,5 +1,5 @@
 #pragma once
-#include "app/settings.h"
+#include "editor/settings.h"
 #include "look/colour_scheme.h"
 
 // Hooks with one implementation per operating system.

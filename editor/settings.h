@@ -12,7 +12,8 @@ inline constexpr const char* appearance = "Appearance";
 inline constexpr const char* useSoftwareRenderer = "UseSoftwareRenderer";
 inline constexpr const char* feedbackSpeed = "FeedbackSpeed";
 inline constexpr const char* feedbackFreezeWhenInactive = "FeedbackFreezeWhenInactive";
-inline constexpr const char* showPresenter = "ShowPresenter";
+// Whether the remote display is shown; the key keeps the name it has in existing settings files.
+inline constexpr const char* showRemoteDisplay = "ShowPresenter";
 inline constexpr const char* remoteFollowsFocus = "RemoteFollowsFocus";
 inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
 inline constexpr const char* zoom = "Zoom";

@@ -1,8 +1,8 @@
-#include "link/connection_component.h"
+#include "app/connection_component.h"
 
-#include "app/command_ids.h"
-#include "app/settings.h"
-#include "app/shared.h"
+#include "editor/command_ids.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
 #include "link/core/handshake.h"
 
 #include "build_constants.h"
