@@ -1,6 +1,7 @@
 #pragma once
 #include "app/settings.h"
 #include "look/colour_scheme.h"
+#include "look/renderer.h"
 
 // Hooks with one implementation per operating system.
 
@@ -18,7 +19,10 @@ bool MVESupportsSystemColourSchemeMode();
 // periodically, which keeps it there when others rewrite the hints.
 void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
 
-// True when the display can run the OpenGL renderer; asked once, the answer is kept.
+// What the display's OpenGL offers: no context, a rasteriser on the processor or a graphics
+// driver; asked once (a context is made and its renderer string read), the answer is kept.
+MVEOpenGLKind MVEOpenGLKindOfDisplay();
+// True when the display can run the OpenGL renderer at all.
 bool MVEOpenGLIsUsable();
 
 // The colour-scheme mode for an "Appearance" value; values outside 0..2 count as automatic.

@@ -35,6 +35,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
+    dumpStateIfAsked();
     stop();
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();

@@ -10,6 +10,7 @@
 #include "link/core/undo_history.h"
 #include "app/settings.h"
 #include "link/midi_ports.h"
+#include "look/renderer.h"
 #include "patch/left_patches.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
@@ -94,7 +95,7 @@ public:
     bool isConnected() const { return linkOpen; }
 
     void activeWindowStatusDidChange(bool active);
-    // Draws through OpenGL unless "UseSoftwareRenderer" is set or the display cannot.
+    // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.
     void updateRenderer();
     // Detaches the OpenGL renderer before the window goes.
     void disableRenderer();
@@ -136,6 +137,10 @@ public:
     void setFeedbackSpeed(MVEFeedbackSpeed speed);
     MVEAppearance appearance() const;
     void setAppearance(MVEAppearance appearance);
+    // The stored renderer choice; without one the display decides (a software rasteriser means
+    // the software renderer). usesSoftwareRenderer() is what draws; setting it stores the user's
+    // explicit choice, which then holds on any display that has OpenGL.
+    MVERendererChoice rendererChoice() const;
     bool usesSoftwareRenderer() const;
     void setUsesSoftwareRenderer(bool software);
     bool feedbackFreezesWhenInactive() const;
@@ -285,6 +290,11 @@ public:
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
+    // the time of the first complete paint once ready, and what the editor says the synthesizer
+    // holds when it goes.
+    void reportStartOnceDrawn(const juce::Graphics& g);
+    void dumpStateIfAsked() const;
 
 private:
     // The window that shows a bank transfer's progress over the disabled editor; it cannot be
@@ -539,6 +549,7 @@ private:
     bool bankBeginWaiting = false;     // 0xE0 waits behind a running chunked transfer
     bool bankSwitchDeferred = false;   // the synthesizer switched patches during the transfer
     bool destroying = false;
+    bool startReported = false; // the start-time report is printed once
     uint8_t bankRejections = 0;        // unreadable answers for the slot being exported
     double progress = 0.0;
     synth_bank_import_step_t bankStep { 0xFF, 0xFF, false };

@@ -6,8 +6,9 @@
 void MVEEditorComponent::updateRenderer()
 {
     // Attaching a context on a display without usable OpenGL ends the program inside the
-    // framework, so the display is asked first; the setting stays as stored.
-    if (!usesSoftwareRenderer() && MVEOpenGLIsUsable()) {
+    // framework, so the display is asked first (usesSoftwareRenderer() holds its answer); the
+    // setting stays as stored.
+    if (!usesSoftwareRenderer()) {
         if (!openGLContext.isAttached())
             openGLContext.attachTo(*this);
     } else {

@@ -39,6 +39,14 @@
 // in sim/core/sim_faults.h), so a bad link can be reproduced from outside the program.
 // MORVANE_SIMULATOR_ASK_DISCARD=1 makes the simulator report its "ask before discard" flag with
 // every patch, so that the editor asks before it leaves a modified patch.
+// MORVANE_SIMULATOR_FAULTS_FILE=<file> changes the rules while the program runs: the file is read
+// again whenever its text changes (checked every 200 ms), and its rules (same syntax) replace
+// those in force. There a vanish rule takes the ports away that long after the file was read,
+// and a set without one brings them back. A malformed set is reported on standard error and left
+// out; the rules in force stay.
+// MORVANE_STATE_DUMP=<folder> writes, when the program ends, what the simulator holds:
+// "synth.morvane-bank" (its stored places), "synth-current.morvane-patch" (the playing patch) and
+// "synth-list.txt" (sim_state_list_write).
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
@@ -110,11 +118,16 @@ private:
     explicit MVESimulatedSynth(bool keepsLog);
     ~MVESimulatedSynth();
     void bankMayHaveChanged();
+    // Reads the fault rules file when its text changed; without mutex_ held.
+    void pollFaultsFile();
+    // Writes the files of MORVANE_STATE_DUMP; with mutex_ held.
+    void dumpState(const char* folder);
     uint32_t nowMs() const;
     static void queueAnswer(void* context, const uint8_t* message, size_t size);
     static void writeLogLine(void* context, const sim_log_entry_t& entry);
     void run();
 
+    const bool keepsLog_; // the simulator (not the offline synthesizer): log, faults, state
     const Clock::time_point start_ = Clock::now();
     std::mutex mutex_; // guards the peer, the outbox, the delay and quit_
     std::condition_variable wake_;
@@ -128,6 +141,9 @@ private:
     Clock::time_point vanishAt_ {};     // set when an input is first connected
     bool vanishScheduled_ = false;
     std::FILE* logFile_ = nullptr;
+    std::string faultsFile_;            // empty: the rules are set only from the start
+    std::string faultsText_;            // the text of the file last read
+    Clock::time_point nextFaultsPoll_ {};
     BankListener bankListener_;
 
     std::mutex deliveryMutex_; // held while the connected callback runs
