@@ -20,9 +20,14 @@ bool MVESupportsSystemColourSchemeMode();
 void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
 
 // What the display's OpenGL offers: no context, a rasteriser on the processor or a graphics
-// driver; asked once (a context is made and its renderer string read), the answer is kept.
+// driver. Asked once, on a thread of its own (a context is made and its renderer string read,
+// which loads the driver: a tenth of a second or more), and the answer is kept. Starting early
+// lets the program start meanwhile; MVEOpenGLKindOfDisplay() waits for the answer,
+// MVEOpenGLKindIfKnown() gives MVEOpenGLKind::unknown until it is there. Both start the asking.
+void MVEStartAskingOpenGL();
 MVEOpenGLKind MVEOpenGLKindOfDisplay();
-// True when the display can run the OpenGL renderer at all.
+MVEOpenGLKind MVEOpenGLKindIfKnown();
+// True when the display can run the OpenGL renderer at all (waits for the answer).
 bool MVEOpenGLIsUsable();
 
 // The colour-scheme mode for an "Appearance" value; values outside 0..2 count as automatic.

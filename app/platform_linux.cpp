@@ -4,7 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 
 // Linux: no start-up work, no system font, no system colour scheme.
 
@@ -87,10 +89,31 @@ MVEOpenGLKind probeOpenGL()
 
 } // namespace
 
-MVEOpenGLKind MVEOpenGLKindOfDisplay()
+namespace {
+
+// The answer, asked on a thread of its own with a display connection of its own. The framework
+// makes Xlib safe for threads when it opens its display; this may come first, so it does too.
+// At exit the future waits for a question still running.
+std::shared_future<MVEOpenGLKind>& openGLAnswer()
 {
-    static const MVEOpenGLKind kind = probeOpenGL();
-    return kind;
+    static std::shared_future<MVEOpenGLKind> answer = [] {
+        XInitThreads();
+        return std::async(std::launch::async, probeOpenGL).share();
+    }();
+    return answer;
+}
+
+} // namespace
+
+void MVEStartAskingOpenGL() { openGLAnswer(); }
+
+MVEOpenGLKind MVEOpenGLKindOfDisplay() { return openGLAnswer().get(); }
+
+MVEOpenGLKind MVEOpenGLKindIfKnown()
+{
+    auto& answer = openGLAnswer();
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready ? answer.get()
+                                                                                  : MVEOpenGLKind::unknown;
 }
 
 bool MVEOpenGLIsUsable() { return MVEOpenGLKindOfDisplay() != MVEOpenGLKind::none; }

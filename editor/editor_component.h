@@ -541,6 +541,7 @@ private:
     MVETimer transactionTimer, chopTimer, saveAfterNamingTimer;
 
     juce::OpenGLContext openGLContext;
+    MVETimer rendererAnswerTimer; // waits for the display's OpenGL answer (editor_renderer.cpp)
 
     // Bank transfer state
     uint8_t bankIndex = 0;

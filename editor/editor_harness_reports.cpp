@@ -1,7 +1,7 @@
 // Reports for the harness scripts, each asked for in the environment:
 // - MORVANE_REPORT_START=1: the editor prints, once, the wall-clock time of its first paint that
-//   covers the whole editor after the patch and the bank list arrived. A harness that noted the
-//   time it started the program takes the difference.
+//   covers the whole editor after the patch and the bank list arrived, and the processor time
+//   spent so far. A harness that noted the time it started the program takes the difference.
 // - MORVANE_STATE_DUMP=<folder>: when the editor goes, it writes what it says the synthesizer
 //   holds: "editor-current.morvane-patch" (the edited patch) and "editor-list.txt" (its bank list,
 //   synth_bank_state_write), for comparing with what the simulator writes there.
@@ -34,9 +34,12 @@ void MVEEditorComponent::reportStartOnceDrawn(const juce::Graphics& g)
     if (startReported || !startReportWanted() || !isReady() || !g.getClipBounds().contains(getLocalBounds()))
         return;
     startReported = true;
-    timespec now {};
+    timespec now {}, cpu {};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::printf("Morvane Editor: editor drawn at %lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    // The processor time of all threads so far: a figure a loaded machine changes less.
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("Morvane Editor: editor drawn at %lld.%09ld, processor time %.1f ms\n",
+                static_cast<long long>(now.tv_sec), now.tv_nsec, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6);
     std::fflush(stdout);
 }
 

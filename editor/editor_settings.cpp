@@ -59,7 +59,7 @@ MVERendererChoice MVEEditorComponent::rendererChoice() const
 
 bool MVEEditorComponent::usesSoftwareRenderer() const
 {
-    return MVEDrawsWithSoftwareRenderer(rendererChoice(), MVEOpenGLKindOfDisplay());
+    return MVEDrawsWithSoftwareRenderer(rendererChoice(), MVEOpenGLKindIfKnown());
 }
 
 void MVEEditorComponent::setUsesSoftwareRenderer(bool software)

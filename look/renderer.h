@@ -6,6 +6,7 @@
 
 // What the display's OpenGL offers.
 enum class MVEOpenGLKind : uint8_t {
+    unknown,            // not known yet: the display is still being asked
     none,               // no OpenGL context can be made
     softwareRasteriser, // a context runs on the processor: no graphics driver
     hardware,           // a graphics driver (or a renderer not known as a software one)
@@ -36,22 +37,27 @@ inline MVEOpenGLKind MVEOpenGLKindFromRenderer(const char* renderer)
     return MVEOpenGLKind::hardware;
 }
 
-// True when the editor draws with the software renderer.
+// True when the editor draws with the software renderer; until the display's answer is known it
+// does, whatever the choice.
 inline bool MVEDrawsWithSoftwareRenderer(MVERendererChoice choice, MVEOpenGLKind kind)
 {
+    if (kind == MVEOpenGLKind::unknown || kind == MVEOpenGLKind::none)
+        return true;
     switch (choice) {
     case MVERendererChoice::software:
         return true;
     case MVERendererChoice::openGL:
-        return kind == MVEOpenGLKind::none;
+        return false;
     case MVERendererChoice::automatic:
         break;
     }
-    return kind != MVEOpenGLKind::hardware;
+    return kind == MVEOpenGLKind::softwareRasteriser;
 }
 
 // The View menu's line for the renderer: it says why when the display has no graphics driver.
 inline const char* MVESoftwareRenderingMenuText(MVEOpenGLKind kind)
 {
-    return kind == MVEOpenGLKind::hardware ? "Software rendering" : "Software rendering (no graphics driver)";
+    return kind == MVEOpenGLKind::none || kind == MVEOpenGLKind::softwareRasteriser
+               ? "Software rendering (no graphics driver)"
+               : "Software rendering";
 }

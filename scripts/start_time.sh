@@ -48,26 +48,32 @@ measure() {
     MORVANE_SIMULATOR=0 MORVANE_REPORT_START=1 "$program" > "$out" 2>> "$HOME/stderr" &
     pid=$!
     wait_for 30 grep -q 'editor drawn at' "$out" || fail "no report of the drawn editor"
-    drawn=$(awk '/editor drawn at/ { print $NF; exit }' "$out")
+    read -r drawn cpu < <(awk '/editor drawn at/ { sub(",", "", $6); print $6, $9; exit }' "$out")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=
-    awk -v a="$began" -v b="$drawn" 'BEGIN { printf "%.0f\n", (b - a) * 1000 }'
+    awk -v a="$began" -v b="$drawn" -v c="$cpu" 'BEGIN { printf "%.0f %.0f\n", (b - a) * 1000, c }'
 }
 
-times=()
+times=(); cpus=()
 for ((run = 1; run <= runs; run++)); do
-    ms=$(measure)
-    echo "run $run: $ms ms"
-    [ "$run" = 1 ] && first=$ms || times+=("$ms")
+    read -r ms cpu < <(measure)
+    echo "run $run: $ms ms ($cpu ms of processor time)"
+    if [ "$run" = 1 ]; then first=$ms; else times+=("$ms"); cpus+=("$cpu"); fi
 done
-[ ! -s "$HOME/stderr" ] || { echo "the program printed:" >&2; sort -u "$HOME/stderr" >&2; }
-if [ "${#times[@]}" -gt 0 ]; then
-    printf '%s\n' "${times[@]}" | sort -n | awk -v first="$first" '
+# The offline synthesizer needs no ALSA; the line about its absence is no fault of the start.
+grep -v 'MIDI devices are unavailable' "$HOME/stderr" > "$HOME/stderr.other" || true
+[ ! -s "$HOME/stderr.other" ] || { echo "the program printed:" >&2; sort -u "$HOME/stderr.other" >&2; }
+summary() {
+    sort -n | awk -v what="$1" '
         { t[NR] = $1 }
         END {
             median = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-            printf "start to drawn editor, every slot filled: median %d ms, min %d ms, max %d ms over %d runs (first run %d ms)\n",
-                median, t[1], t[NR], NR, first
+            printf "%s: median %d ms, min %d ms, max %d ms over %d runs\n", what, median, t[1], t[NR], NR
         }'
+}
+if [ "${#times[@]}" -gt 0 ]; then
+    printf '%s\n' "${times[@]}" | summary "start to drawn editor, every slot filled (first run $first ms)"
+    printf '%s\n' "${cpus[@]}" | summary "processor time until then"
+    echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
 fi

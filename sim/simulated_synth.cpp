@@ -75,6 +75,10 @@ MVESimulatedSynth::~MVESimulatedSynth()
     thread_.join();
     if (logFile_ != nullptr)
         std::fclose(logFile_);
+}
+
+void MVESimulatedSynth::dumpStateIfAsked()
+{
     // Only the simulator writes its state, not the offline synthesizer.
     if (const char* folder = std::getenv("MORVANE_STATE_DUMP"); keepsLog_ && folder != nullptr && *folder != '\0') {
         std::lock_guard lock(mutex_);

@@ -44,9 +44,10 @@
 // those in force. There a vanish rule takes the ports away that long after the file was read,
 // and a set without one brings them back. A malformed set is reported on standard error and left
 // out; the rules in force stay.
-// MORVANE_STATE_DUMP=<folder> writes, when the program ends, what the simulator holds:
+// MORVANE_STATE_DUMP=<folder> makes dumpStateIfAsked(), called as the program ends, write what
+// the simulator holds:
 // "synth.morvane-bank" (its stored places), "synth-current.morvane-patch" (the playing patch) and
-// "synth-list.txt" (sim_state_list_write).
+// "synth-list.txt" (synth_bank_state_write, as the editor writes its own).
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
@@ -77,6 +78,8 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay);
     void setBankStepDelay(uint32_t milliseconds);
     uint32_t handshakeRequests();
+    // Writes the files of MORVANE_STATE_DUMP when it is set (see above).
+    void dumpStateIfAsked();
 
     // Runs f(synth_peer&) under the simulator's lock and returns what it returns; messages it
     // makes the peer send are delivered afterwards by the simulator's thread.

@@ -38,22 +38,24 @@ TEST(Renderer, KindFromRendererString)
 
 TEST(Renderer, ChoiceAndDisplayDecideTheRenderer)
 {
-    // Rows: automatic, software, OpenGL; columns: no OpenGL, software rasteriser, hardware.
-    const bool software[3][3] = {
-        { true, true, false },
-        { true, true, true },
-        { true, false, false },
+    // Rows: automatic, software, OpenGL; columns: not known yet, no OpenGL, software rasteriser,
+    // hardware.
+    const bool software[3][4] = {
+        { true, true, true, false },
+        { true, true, true, true },
+        { true, true, false, false },
     };
     const Choice choices[] = { Choice::automatic, Choice::software, Choice::openGL };
-    const Kind kinds[] = { Kind::none, Kind::softwareRasteriser, Kind::hardware };
+    const Kind kinds[] = { Kind::unknown, Kind::none, Kind::softwareRasteriser, Kind::hardware };
     for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 4; ++k)
             EXPECT_EQ(MVEDrawsWithSoftwareRenderer(choices[c], kinds[k]), software[c][k]) << c << "," << k;
 }
 
 TEST(Renderer, MenuLineSaysWhyWithoutAGraphicsDriver)
 {
     EXPECT_STREQ(MVESoftwareRenderingMenuText(Kind::hardware), "Software rendering");
+    EXPECT_STREQ(MVESoftwareRenderingMenuText(Kind::unknown), "Software rendering");
     EXPECT_STREQ(MVESoftwareRenderingMenuText(Kind::softwareRasteriser), "Software rendering (no graphics driver)");
     EXPECT_STREQ(MVESoftwareRenderingMenuText(Kind::none), "Software rendering (no graphics driver)");
 }
