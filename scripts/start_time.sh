@@ -44,10 +44,12 @@ write_settings MIDIInputPort=morvane-offline-in "MIDIInputPortName=Morvane (offl
 # One run: prints the milliseconds from the start to the complete paint.
 measure() {
     local out="$HOME/out" began drawn
+    # The last run's report must not be read: the program's own redirection may come late.
+    rm -f "$out"
     began=$(date +%s.%N)
     MORVANE_SIMULATOR=0 MORVANE_REPORT_START=1 "$program" > "$out" 2>> "$HOME/stderr" &
     pid=$!
-    wait_for 30 grep -q 'editor drawn at' "$out" || fail "no report of the drawn editor"
+    wait_for 30 grep -qs 'editor drawn at' "$out" || fail "no report of the drawn editor"
     read -r drawn cpu < <(awk '/editor drawn at/ { sub(",", "", $6); print $6, $9; exit }' "$out")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
