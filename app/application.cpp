@@ -73,6 +73,9 @@ void MVEApplication::initialise(const juce::String&)
             return;
         }
     }
+    // The display's OpenGL is asked meanwhile: the editor draws with the software renderer until
+    // the answer is there.
+    MVEStartAskingOpenGL();
     dsp_random_set_source(&systemRandom, nullptr);
     properties.setStorageParameters(settingsOptions());
     appearanceDidUpdate();
@@ -95,6 +98,9 @@ void MVEApplication::initialise(const juce::String&)
 void MVEApplication::shutdown()
 {
     properties.saveIfNeeded();
+    // Before the static tables it writes with are gone.
+    if (MVEMidiPorts::simulatorEnabled())
+        MVESimulatedSynth::instance().dumpStateIfAsked();
 }
 
 void MVEApplication::systemRequestedQuit()

@@ -242,6 +242,9 @@ void MVEEditorCommands::getCommandInfo(juce::CommandID commandID, juce::Applicat
     if (command == nullptr)
         return;
     result.setInfo(command->shortName, command->description, command->category, 0);
+    // The renderer's line says why when the display has no graphics driver.
+    if (commandID == MVECommandID::softwareRendering)
+        result.shortName = MVESoftwareRenderingMenuText(MVEOpenGLKindIfKnown());
     if (command->key != Key::none)
         result.addDefaultKeypress(defaultKey(*command).getKeyCode(), defaultKey(*command).getModifiers());
     result.setActive(command->enabled(editor));

@@ -33,6 +33,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
+    dumpStateIfAsked();
     stop();
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();

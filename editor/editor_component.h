@@ -13,6 +13,7 @@
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
 #include "link/midi_ports.h"
+#include "look/renderer.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
@@ -92,7 +93,7 @@ public:
     bool isOfflineLink() const;
 
     void activeWindowStatusDidChange(bool active);
-    // Draws through OpenGL unless "UseSoftwareRenderer" is set or the display cannot.
+    // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.
     void updateRenderer();
     // Detaches the OpenGL renderer before the window goes.
     void disableRenderer();
@@ -134,6 +135,10 @@ public:
     void setFeedbackSpeed(MVEFeedbackSpeed speed);
     MVEAppearance appearance() const;
     void setAppearance(MVEAppearance appearance);
+    // The stored renderer choice; without one the display decides (a software rasteriser means
+    // the software renderer). usesSoftwareRenderer() is what draws; setting it stores the user's
+    // explicit choice, which then holds on any display that has OpenGL.
+    MVERendererChoice rendererChoice() const;
     bool usesSoftwareRenderer() const;
     void setUsesSoftwareRenderer(bool software);
     bool feedbackFreezesWhenInactive() const;
@@ -279,6 +284,11 @@ public:
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
+    // the time of the first complete paint once ready, and what the editor says the synthesizer
+    // holds when it goes.
+    void reportStartOnceDrawn(const juce::Graphics& g);
+    void dumpStateIfAsked() const;
 
 private:
     // The window that shows a bank transfer's progress over the disabled editor; it cannot be
@@ -495,12 +505,14 @@ private:
     MVETimer linkTimer, transactionTimer, chopTimer, saveAfterNamingTimer;
 
     juce::OpenGLContext openGLContext;
+    MVETimer rendererAnswerTimer; // waits for the display's OpenGL answer (editor_renderer.cpp)
 
     // Bank transfer state
     BankTransferOutput bankOutput { *this };
     std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
     bool resetting = false;            // the import writes default patches: a reset
     bool destroying = false;
+    bool startReported = false; // the start-time report is printed once
     double progress = 0.0;
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();

@@ -6,8 +6,21 @@
 void MVEEditorComponent::updateRenderer()
 {
     // Attaching a context on a display without usable OpenGL ends the program inside the
-    // framework, so the display is asked first; the setting stays as stored.
-    if (!usesSoftwareRenderer() && MVEOpenGLIsUsable()) {
+    // framework, so the display is asked first (usesSoftwareRenderer() holds its answer); the
+    // setting stays as stored. Until the answer is there the software renderer draws, and the
+    // answer is looked for every 20 ms; then the renderer and the View menu's line follow it.
+    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && rendererChoice() != MVERendererChoice::software
+        && !rendererAnswerTimer.isTimerRunning()) {
+        rendererAnswerTimer.setCallback([this] {
+            if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown)
+                return;
+            rendererAnswerTimer.stopTimer();
+            updateRenderer();
+            commandStatusChanged();
+        });
+        rendererAnswerTimer.startTimer(20);
+    }
+    if (!usesSoftwareRenderer()) {
         if (!openGLContext.isAttached())
             openGLContext.attachTo(*this);
     } else {
@@ -17,5 +30,6 @@ void MVEEditorComponent::updateRenderer()
 
 void MVEEditorComponent::disableRenderer()
 {
+    rendererAnswerTimer.stopTimer();
     openGLContext.detach();
 }

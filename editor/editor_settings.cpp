@@ -2,6 +2,7 @@
 // written at once; a change updates the command states and then what depends on it.
 #include "editor/editor_component.h"
 
+#include "editor/platform.h"
 #include "editor/settings.h"
 #include "editor/shared.h"
 
@@ -48,9 +49,17 @@ void MVEEditorComponent::setAppearance(MVEAppearance newAppearance)
     shared.appearanceDidUpdate();
 }
 
+MVERendererChoice MVEEditorComponent::rendererChoice() const
+{
+    const auto* s = settings();
+    if (s == nullptr || !s->containsKey(MVESettingsKey::useSoftwareRenderer))
+        return MVERendererChoice::automatic;
+    return readFlag(s, MVESettingsKey::useSoftwareRenderer) ? MVERendererChoice::software : MVERendererChoice::openGL;
+}
+
 bool MVEEditorComponent::usesSoftwareRenderer() const
 {
-    return readFlag(settings(), MVESettingsKey::useSoftwareRenderer);
+    return MVEDrawsWithSoftwareRenderer(rendererChoice(), MVEOpenGLKindIfKnown());
 }
 
 void MVEEditorComponent::setUsesSoftwareRenderer(bool software)

@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/settings.h"
 #include "look/colour_scheme.h"
+#include "look/renderer.h"
 
 // Hooks with one implementation per operating system.
 
@@ -18,7 +19,15 @@ bool MVESupportsSystemColourSchemeMode();
 // periodically, which keeps it there when others rewrite the hints.
 void MVEPublishMinimumWindowSize(void* nativeWindow, int width, int height);
 
-// True when the display can run the OpenGL renderer; asked once, the answer is kept.
+// What the display's OpenGL offers: no context, a rasteriser on the processor or a graphics
+// driver. Asked once, on a thread of its own (a context is made and its renderer string read,
+// which loads the driver: a tenth of a second or more), and the answer is kept. Starting early
+// lets the program start meanwhile; MVEOpenGLKindOfDisplay() waits for the answer,
+// MVEOpenGLKindIfKnown() gives MVEOpenGLKind::unknown until it is there. Both start the asking.
+void MVEStartAskingOpenGL();
+MVEOpenGLKind MVEOpenGLKindOfDisplay();
+MVEOpenGLKind MVEOpenGLKindIfKnown();
+// True when the display can run the OpenGL renderer at all (waits for the answer).
 bool MVEOpenGLIsUsable();
 
 // The colour-scheme mode for an "Appearance" value; values outside 0..2 count as automatic.

@@ -1,6 +1,11 @@
 #include "sim/simulated_synth.h"
 
+#include "link/core/bank_state.h"
+#include "link/core/patch_file.h"
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 MVESimulatedSynth& MVESimulatedSynth::instance()
@@ -16,7 +21,7 @@ MVESimulatedSynth& MVESimulatedSynth::offline()
 }
 
 MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
-    : peer_(&MVESimulatedSynth::queueAnswer, this)
+    : keepsLog_(keepsLog), peer_(&MVESimulatedSynth::queueAnswer, this)
 {
     if (const char* path = std::getenv("MORVANE_SIMULATOR_LOG"); keepsLog && path != nullptr && *path != '\0') {
         logFile_ = std::fopen(path, "w");
@@ -31,6 +36,8 @@ MVESimulatedSynth::MVESimulatedSynth(bool keepsLog)
     // malformed set before it gets here; a half-read set is never used.
     if (keepsLog && faultsFromEnvironment(setup, bad))
         setFaults(setup);
+    if (const char* path = std::getenv("MORVANE_SIMULATOR_FAULTS_FILE"); keepsLog && path != nullptr)
+        faultsFile_ = path;
     asksBeforeDiscard_ = keepsLog && askBeforeDiscardFromEnvironment();
     peer_.remote().bank().ask_before_discard = asksBeforeDiscard_;
     thread_ = std::thread([this] { run(); });
@@ -68,6 +75,83 @@ MVESimulatedSynth::~MVESimulatedSynth()
     thread_.join();
     if (logFile_ != nullptr)
         std::fclose(logFile_);
+}
+
+void MVESimulatedSynth::dumpStateIfAsked()
+{
+    // Only the simulator writes its state, not the offline synthesizer.
+    if (const char* folder = std::getenv("MORVANE_STATE_DUMP"); keepsLog_ && folder != nullptr && *folder != '\0') {
+        std::lock_guard lock(mutex_);
+        dumpState(folder);
+    }
+}
+
+namespace {
+
+bool writeFile(const std::string& path, const void* data, size_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(data, 1, size, file) == size;
+    return std::fclose(file) == 0 && written;
+}
+
+} // namespace
+
+void MVESimulatedSynth::dumpState(const char* folder)
+{
+    const sim_bank_t& bank = peer_.remote().bank();
+    const std::string base = std::string(folder) + "/";
+    bool written = true;
+
+    std::vector<uint8_t> bankBytes(synth_bank_file_size);
+    written &= writeFile(base + "synth.morvane-bank", bankBytes.data(),
+                         synth_bank_file_write(bank.stored, bankBytes.data()));
+
+    std::vector<uint8_t> patchBytes(synth_patch_file_capacity);
+    const size_t patchSize = synth_patch_file_write(bank.current, patchBytes.data(), patchBytes.size());
+    written &= patchSize > 0 && writeFile(base + "synth-current.morvane-patch", patchBytes.data(), patchSize);
+
+    synth_patch_metadata_t stored[synth_patch_bank_count];
+    for (size_t i = 0; i < synth_patch_bank_count; ++i)
+        stored[i] = synth_patch_metadata(bank.stored[i]);
+    std::vector<char> text(synth_bank_state_capacity);
+    const size_t textSize = synth_bank_state_write(stored, synth_patch_metadata(bank.current), bank.number,
+                                                   bank.modified, text.data(), text.size());
+    written &= textSize > 0 && writeFile(base + "synth-list.txt", text.data(), textSize);
+    if (!written)
+        std::fprintf(stderr, "Morvane simulator: cannot write its state to %s\n", folder);
+}
+
+void MVESimulatedSynth::pollFaultsFile()
+{
+    std::ifstream file(faultsFile_);
+    std::stringstream read;
+    read << file.rdbuf(); // a missing file reads as no rules
+    std::string text = read.str();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    if (text == faultsText_)
+        return;
+    faultsText_ = text;
+    sim_fault_setup_t setup;
+    std::string bad;
+    if (!sim_fault_setup_parse(text.c_str(), setup, bad)) {
+        std::fprintf(stderr, "Morvane simulator: malformed rule \"%s\" in %s\n", bad.c_str(), faultsFile_.c_str());
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        peer_.faults() = setup.faults;
+        // Counted from now: the link opened long ago. Without a vanish rule the ports are back.
+        vanishAfterMs_ = setup.vanish_after_ms;
+        vanishScheduled_ = setup.vanish_after_ms != 0;
+        vanishAt_ = Clock::now() + std::chrono::milliseconds(setup.vanish_after_ms);
+        if (!vanishScheduled_)
+            portsPresent_ = true;
+    }
+    wake_.notify_all();
 }
 
 uint32_t MVESimulatedSynth::nowMs() const
@@ -214,6 +298,13 @@ void MVESimulatedSynth::run()
     for (;;) {
         if (quit_)
             return;
+        if (!faultsFile_.empty() && Clock::now() >= nextFaultsPoll_) {
+            nextFaultsPoll_ = Clock::now() + std::chrono::milliseconds(200);
+            lock.unlock();
+            pollFaultsFile();
+            lock.lock();
+            continue;
+        }
         peer_.advance(nowMs()); // messages the core held back go to the outbox when due
         bankMayHaveChanged();
         const Clock::time_point now = Clock::now();
@@ -238,6 +329,8 @@ void MVESimulatedSynth::run()
             wake = outbox_.front().due;
         if (vanishScheduled_ && portsPresent_)
             wake = std::min(wake, vanishAt_);
+        if (!faultsFile_.empty())
+            wake = std::min(wake, nextFaultsPoll_);
         if (uint32_t due = 0; peer_.next_due(due)) {
             const auto coreDue = start_ + std::chrono::milliseconds(due);
             // A due time in the past (the core's clock wraps after 49 days) means now.

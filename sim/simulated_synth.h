@@ -39,6 +39,15 @@
 // in sim/core/sim_faults.h), so a bad link can be reproduced from outside the program.
 // MORVANE_SIMULATOR_ASK_DISCARD=1 makes the simulator report its "ask before discard" flag with
 // every patch, so that the editor asks before it leaves a modified patch.
+// MORVANE_SIMULATOR_FAULTS_FILE=<file> changes the rules while the program runs: the file is read
+// again whenever its text changes (checked every 200 ms), and its rules (same syntax) replace
+// those in force. There a vanish rule takes the ports away that long after the file was read,
+// and a set without one brings them back. A malformed set is reported on standard error and left
+// out; the rules in force stay.
+// MORVANE_STATE_DUMP=<folder> makes dumpStateIfAsked(), called as the program ends, write what
+// the simulator holds:
+// "synth.morvane-bank" (its stored places), "synth-current.morvane-patch" (the playing patch) and
+// "synth-list.txt" (synth_bank_state_write, as the editor writes its own).
 class MVESimulatedSynth {
 public:
     static MVESimulatedSynth& instance();
@@ -69,6 +78,8 @@ public:
     void setReplyDelay(std::chrono::milliseconds delay);
     void setBankStepDelay(uint32_t milliseconds);
     uint32_t handshakeRequests();
+    // Writes the files of MORVANE_STATE_DUMP when it is set (see above).
+    void dumpStateIfAsked();
 
     // Runs f(synth_peer&) under the simulator's lock and returns what it returns; messages it
     // makes the peer send are delivered afterwards by the simulator's thread.
@@ -110,11 +121,16 @@ private:
     explicit MVESimulatedSynth(bool keepsLog);
     ~MVESimulatedSynth();
     void bankMayHaveChanged();
+    // Reads the fault rules file when its text changed; without mutex_ held.
+    void pollFaultsFile();
+    // Writes the files of MORVANE_STATE_DUMP; with mutex_ held.
+    void dumpState(const char* folder);
     uint32_t nowMs() const;
     static void queueAnswer(void* context, const uint8_t* message, size_t size);
     static void writeLogLine(void* context, const sim_log_entry_t& entry);
     void run();
 
+    const bool keepsLog_; // the simulator (not the offline synthesizer): log, faults, state
     const Clock::time_point start_ = Clock::now();
     std::mutex mutex_; // guards the peer, the outbox, the delay and quit_
     std::condition_variable wake_;
@@ -128,6 +144,9 @@ private:
     Clock::time_point vanishAt_ {};     // set when an input is first connected
     bool vanishScheduled_ = false;
     std::FILE* logFile_ = nullptr;
+    std::string faultsFile_;            // empty: the rules are set only from the start
+    std::string faultsText_;            // the text of the file last read
+    Clock::time_point nextFaultsPoll_ {};
     BankListener bankListener_;
 
     std::mutex deliveryMutex_; // held while the connected callback runs

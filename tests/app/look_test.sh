@@ -45,15 +45,16 @@ screen_h=$(xdpyinfo | awk '/dimensions:/{split($2, d, "x"); print d[2]}')
 
 case "$part" in
 appearance)
-    # Light and dark, drawn through OpenGL (the default) on the connection screen and in the
-    # editor. The 1250 x 714 window sits at (75, 93); its menu bar is rows 93..116.
-    for mode in light:1:FFFFFF:444444 dark:2:3A3A3A:000000; do
-        IFS=: read -r name value background bar <<< "$mode"
-        settings_with "Appearance=$value"
+    # Light and dark on the connection screen and in the editor: light drawn through OpenGL (the
+    # user's choice: the display has no graphics driver), dark by the software renderer the display
+    # gets without a choice. The 1250 x 714 window sits at (75, 93); its menu bar is rows 93..116.
+    for mode in light:1:FFFFFF:444444:0 dark:2:3A3A3A:000000:; do
+        IFS=: read -r name value background bar renderer <<< "$mode"
+        settings_with "Appearance=$value" ${renderer:+UseSoftwareRenderer=$renderer}
         run "look-connection-$name.png" always MORVANE_SIMULATOR=0
         expect_pixel "$artefacts/look-connection-$name.png" 90 790 "$background" "$name background"
         expect_pixel "$artefacts/look-connection-$name.png" 1300 104 "$bar" "$name grey menu bar"
-        settings_with "Appearance=$value"
+        settings_with "Appearance=$value" ${renderer:+UseSoftwareRenderer=$renderer}
         run "look-editor-$name.png" connected MORVANE_SIMULATOR=1
         # The simulator's current patch is red: the bar takes the red row's bar colour.
         expect_pixel "$artefacts/look-editor-$name.png" 1300 104 440200 "$name red menu bar"

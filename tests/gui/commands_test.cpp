@@ -4,6 +4,7 @@
 #include "tests/gui/livelink_fixture.h"
 
 #include "editor/command_ids.h"
+#include "editor/platform.h"
 #include "link/core/remote_protocol.h"
 #include "patch/operation.h"
 #include "schema/metapatch.h"
@@ -261,6 +262,15 @@ TEST_F(CommandsFixture, EnabledAndTickedStates)
     EXPECT_FALSE(stateOf(appearanceLight).ticked);
     EXPECT_TRUE(perform(slowDownFeedback));
     EXPECT_TRUE(stateOf(slowDownFeedback).ticked);
+    // Without a stored choice the display decides the renderer, and the tick shows what draws; a
+    // stored choice is the user's and holds on any display with OpenGL.
+    ASSERT_TRUE(MVEOpenGLIsUsable());
+    const bool driverless = MVEOpenGLKindOfDisplay() != MVEOpenGLKind::hardware;
+    EXPECT_EQ(stateOf(softwareRendering).ticked, driverless);
+    EXPECT_TRUE(perform(softwareRendering));
+    EXPECT_EQ(shared.settings()->getValue(MVESettingsKey::useSoftwareRenderer), driverless ? "0" : "1");
+    EXPECT_EQ(stateOf(softwareRendering).ticked, !driverless);
+    shared.settings()->setValue(MVESettingsKey::useSoftwareRenderer, false);
     for (auto id : { softwareRendering, freezeFeedbackWhenInactive, remoteDisplay }) {
         EXPECT_FALSE(stateOf(id).ticked) << std::hex << id;
         EXPECT_TRUE(perform(id));
