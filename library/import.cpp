@@ -17,37 +17,6 @@ namespace {
 // Larger files are neither patches nor banks; reading stops there.
 constexpr size_t read_limit = 4 * synth_bank_file_size;
 
-bool read_all(const std::string& path, std::string& data, std::string& reason)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    data.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            reason = std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, size_t(n));
-        if (data.size() > read_limit) {
-            reason = "too large for a patch or bank file";
-            close(fd);
-            return false;
-        }
-    }
-    close(fd);
-    return true;
-}
-
 void walk(const std::string& folder, std::vector<std::string>& files, std::vector<unreadable_file_t>& unreadable)
 {
     DIR* dir = opendir(folder.c_str());
@@ -82,6 +51,37 @@ void walk(const std::string& folder, std::vector<std::string>& files, std::vecto
 
 
 } // namespace
+
+bool read_patch_or_bank_file(const std::string& path, std::string& data, std::string& reason)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    data.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, size_t(n));
+        if (data.size() > read_limit) {
+            reason = "too large for a patch or bank file";
+            close(fd);
+            return false;
+        }
+    }
+    close(fd);
+    return true;
+}
 
 std::string thousands(int64_t n)
 {
@@ -125,7 +125,7 @@ bool read_patch_file(const std::string& path, std::vector<file_patch_t>& out, st
 {
     out.clear();
     std::string data;
-    if (!read_all(path, data, reason))
+    if (!read_patch_or_bank_file(path, data, reason))
         return false;
     if (data.empty()) {
         reason = "empty file";

@@ -16,6 +16,11 @@
 
 namespace morvane_library {
 
+// Reads the whole file at `path` into `data`; false with `reason` (the system's words, or "too
+// large for a patch or bank file" past four bank files' size) when it cannot. The library's
+// imports and the shell tool read files through it.
+bool read_patch_or_bank_file(const std::string& path, std::string& data, std::string& reason);
+
 // "1,204": a count with its thousands grouped, as the summary writes it.
 std::string thousands(int64_t n);
 

@@ -1,21 +1,17 @@
 #include "tools/patch_tool/files.h"
 
+#include "library/import.h"
 #include "link/core/patch_file.h"
 #include "schema/metapatch.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace morvane_patch {
 
 namespace {
-
-// Larger files are neither patches nor banks; reading stops there.
-constexpr size_t read_limit = 4 * synth_bank_file_size;
 
 std::string hex(unsigned value)
 {
@@ -35,33 +31,7 @@ bool read_all(const std::string& path, std::string& data, std::string& error)
         error = "is a directory";
         return false;
     }
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    data.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, size_t(n));
-        if (data.size() > read_limit) {
-            error = "too large for a patch or bank file";
-            close(fd);
-            return false;
-        }
-    }
-    close(fd);
-    return true;
+    return morvane_library::read_patch_or_bank_file(path, data, error);
 }
 
 // A block's second byte is its version; the reader refuses versions newer than the schema's.
