@@ -91,6 +91,7 @@ public:
     bool isConnected() const { return linkOpen; }
     // Both ports lead to the offline synthesizer.
     bool isOfflineLink() const;
+    static bool offlinePacedForTests();
 
     void activeWindowStatusDidChange(bool active);
     // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.

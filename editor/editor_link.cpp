@@ -8,7 +8,9 @@
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -61,7 +63,7 @@ bool MVEEditorComponent::connect()
     linkOpen = true;
     // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
     // goes to it (chunk pieces, bank steps).
-    const bool inProcess = isOfflineLink();
+    const bool inProcess = isOfflineLink() && !offlinePacedForTests();
     bankTransfer->set_paced(!inProcess);
     outbox.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
@@ -110,6 +112,14 @@ void MVEEditorComponent::notifyDisconnected()
 {
     if (onDisconnect)
         onDisconnect();
+}
+
+// MORVANE_TEST_PACED_OFFLINE=1 keeps the MIDI pacing with the offline synthesizer, so that a test
+// can act while one of its bank transfers runs.
+bool MVEEditorComponent::offlinePacedForTests()
+{
+    const char* value = std::getenv("MORVANE_TEST_PACED_OFFLINE");
+    return value != nullptr && std::string_view(value) == "1";
 }
 
 bool MVEEditorComponent::isOfflineLink() const

@@ -47,7 +47,8 @@ mkdir -p "$(dirname "$bank")"
 "$tool" merge "$bank" "$HOME/old.syx"
 write_settings FeedbackSpeed=2 MIDIInputPort=morvane-offline-in "MIDIInputPortName=Morvane (offline)" \
     MIDIOutputPort=morvane-offline-out "MIDIOutputPortName=Morvane (offline)"
-launch "$artefacts/quit-offline.png" MORVANE_SIMULATOR=0 PATH="$(own_choosers_path)"
+# Paced as over MIDI, so that the import is still running when the window is closed.
+launch "$artefacts/quit-offline.png" MORVANE_SIMULATOR=0 MORVANE_TEST_PACED_OFFLINE=1 PATH="$(own_choosers_path)"
 wait_for 30 connected || fail "not connected to the offline synthesizer"
 sleep 1
 quit_during_import quit-import-question.png

@@ -33,7 +33,9 @@ knob_shot() {
     read -r ox oy < <(origin)
     import -window root -crop 40x30+$((ox + volume[0] - 20))+$((oy + volume[1] - 15)) +repage "$HOME/$1.png"
 }
-same_knob() { [ "$(compare -metric AE "$HOME/$1.png" "$HOME/$2.png" null: 2>&1)" = 0 ]; }
+# The same knob, allowing a few edge pixels: the software renderer smooths a repainted part of the
+# window a little differently from a whole paint. A turned pointer changes far more than that.
+same_knob() { [ "$(compare -metric AE -fuzz 10% "$HOME/$1.png" "$HOME/$2.png" null: 2>&1)" -le 6 ]; }
 knob_shot full
 
 # A slow drag downwards: edits go out while dragging, at most one per 30 ms flush.
