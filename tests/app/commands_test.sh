@@ -81,6 +81,8 @@ press_and_expect ctrl+shift+z "62 00"
 patches=$(answered "62 02")
 press_and_expect ctrl+Down "62 03 01"
 wait_for 5 more_than answered "62 02" "$patches" || fail "no patch after the switch"
+# The log shows the answer when the simulator sends it; Save is enabled once the editor has taken it.
+sleep 1
 press_and_expect ctrl+s "62 04"
 
 # The patch as text for other programs, and back.
