@@ -24,7 +24,7 @@ std::vector<synth_patch_t> write_patch_files(const std::string& folder, size_t c
     for (size_t i = 0; i < count; ++i) {
         char name[48];
         std::snprintf(name, sizeof name, "%05zu.morvane-patch", i);
-        patches.push_back(random_patch(seed + i, ("Sound " + std::to_string(i)).c_str()));
+        patches.push_back(seeded_random_patch(seed + i, ("Sound " + std::to_string(i)).c_str()));
         write_file(folder + "/" + name, patch_file_bytes(patches.back()));
     }
     return patches;
@@ -48,16 +48,16 @@ TEST_F(library_fixture, FolderImportCountsAndNamesUnreadableFiles)
     const std::string in = folder / "in";
     mkdir(in.c_str(), 0755);
     mkdir((in + "/sub").c_str(), 0755);
-    const synth_patch_t a = random_patch(1, "Alpha"), b = random_patch(2, "Beta");
+    const synth_patch_t a = seeded_random_patch(1, "Alpha"), b = seeded_random_patch(2, "Beta");
     write_file(in + "/a.morvane-patch", patch_file_bytes(a));
     write_file(in + "/sub/b.SYX", patch_file_bytes(b));
     write_file(in + "/sub/a again.syx", patch_file_bytes(a));
     static synth_patch_t bank[synth_patch_bank_count];
     for (synth_patch_t& p : bank)
         p = synth_patch_default();
-    bank[0] = random_patch(3, "Gamma");
+    bank[0] = seeded_random_patch(3, "Gamma");
     bank[7] = b;
-    bank[199] = random_patch(4, "Delta");
+    bank[199] = seeded_random_patch(4, "Delta");
     write_file(in + "/sub/live.morvane-bank", bank_file_bytes(bank));
     write_file(in + "/short.morvane-bank", bank_file_bytes(bank).substr(0, 5000));
     write_file(in + "/noise.syx", "\xF0\x01\x02");
@@ -132,7 +132,7 @@ TEST_F(library_fixture, TwoWritersAtOnce)
         patch_library other;
         bool ok = other.open(path()).result == open_result::ok;
         for (int i = 0; ok && i < each; ++i)
-            ok = other.add(random_patch(10000 + uint64_t(i), "Child"), appearance_t::draft(i % 200, i));
+            ok = other.add(seeded_random_patch(10000 + uint64_t(i), "Child"), appearance_t::draft(i % 200, i));
         if (!ok)
             std::fprintf(stderr, "child: %s\n", other.last_error().c_str());
         _exit(ok ? 0 : 1);
@@ -142,12 +142,12 @@ TEST_F(library_fixture, TwoWritersAtOnce)
     patch_library third;
     ASSERT_EQ(third.open(path()).result, open_result::ok);
     for (int i = 0; i < each; ++i) {
-        ASSERT_TRUE(library.add(random_patch(20000 + uint64_t(i), "Parent"), appearance_t::draft(0, i)))
+        ASSERT_TRUE(library.add(seeded_random_patch(20000 + uint64_t(i), "Parent"), appearance_t::draft(0, i)))
             << library.last_error();
         if (i % 50 == 0) {
             ASSERT_TRUE(third.begin_batch()) << third.last_error();
             for (int k = 0; k < 20; ++k)
-                ASSERT_TRUE(third.add(random_patch(30000 + uint64_t(i * 20 + k), "Third"), appearance_t::draft(1, k)));
+                ASSERT_TRUE(third.add(seeded_random_patch(30000 + uint64_t(i * 20 + k), "Third"), appearance_t::draft(1, k)));
             ASSERT_TRUE(third.commit_batch()) << third.last_error();
         }
         std::vector<sound_row_t> rows;

@@ -6,6 +6,7 @@
 #include "link/core/patch_file.h"
 #include "patch/init.h"
 #include "patch/random.h"
+#include "tests/support/seeded_patch.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,6 @@ struct result_t
     std::string err;
 };
 
-synth_patch_t named_patch(uint64_t seed, const char* name)
-{
-    synth_patch_t patch = synth_patch_default();
-    dsp_random_splitmix_t generator{seed};
-    dsp_random_set_source(&dsp_random_splitmix_t::source, &generator);
-    synth_metapatch_init_random(patch.modules);
-    dsp_random_set_source(nullptr, nullptr);
-    synth_patch_name_from_utf8(name, patch.name);
-    return patch;
-}
-
 std::string read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -52,8 +42,8 @@ protected:
         char pattern[] = "/tmp/morvane-library-tool-XXXXXX";
         dir = mkdtemp(pattern);
         mkdir((dir + "/patches").c_str(), 0755);
-        glass = named_patch(1, "Glass Bow");
-        bass = named_patch(2, "Deep Bass");
+        glass = seeded_random_patch(1, "Glass Bow");
+        bass = seeded_random_patch(2, "Deep Bass");
         write(dir + "/patches/glass.morvane-patch", glass);
         write(dir + "/patches/bass.syx", bass);
         std::ofstream(dir + "/patches/broken.syx", std::ios::binary) << "\xF0\x00";

@@ -10,6 +10,7 @@
 #include "patch/slots.h"
 #include "patch/variation.h"
 #include "schema/access.h"
+#include "tests/support/seeded_patch.h"
 
 #include <gtest/gtest.h>
 
@@ -64,17 +65,6 @@ std::vector<std::string> folder_entries(const std::string& folder)
     return names;
 }
 
-synth_patch_t random_patch(uint64_t seed, const char* name)
-{
-    synth_patch_t patch = synth_patch_default();
-    dsp_random_splitmix_t generator{seed};
-    dsp_random_set_source(&dsp_random_splitmix_t::source, &generator);
-    synth_metapatch_init_random(patch.modules);
-    dsp_random_set_source(nullptr, nullptr);
-    synth_patch_name_from_utf8(name, patch.name);
-    return patch;
-}
-
 std::string patch_file_bytes(const synth_patch_t& patch)
 {
     std::string bytes(synth_patch_file_capacity, '\0');
@@ -95,9 +85,9 @@ std::string bank_bytes()
     static synth_patch_t patches[synth_patch_bank_count];
     for (synth_patch_t& p : patches)
         p = synth_patch_default();
-    patches[0] = random_patch(1, "Glass Bow");
-    patches[4] = random_patch(2, "Bass: (old)/2");
-    patches[199] = random_patch(3, "Last");
+    patches[0] = seeded_random_patch(1, "Glass Bow");
+    patches[4] = seeded_random_patch(2, "Bass: (old)/2");
+    patches[199] = seeded_random_patch(3, "Last");
     std::string bytes(synth_bank_file_size, '\0');
     synth_bank_file_write(patches, reinterpret_cast<uint8_t*>(bytes.data()));
     return bytes;
@@ -110,9 +100,9 @@ protected:
     {
         char folder[] = "/tmp/morvane-patch-test.XXXXXX";
         dir = mkdtemp(folder);
-        const std::string patch = patch_file_bytes(random_patch(1, "Glass Bow"));
+        const std::string patch = patch_file_bytes(seeded_random_patch(1, "Glass Bow"));
         write_file(dir + "/valid.morvane-patch", patch);
-        write_file(dir + "/block.bin", block_bytes(random_patch(1, "Glass Bow")));
+        write_file(dir + "/block.bin", block_bytes(seeded_random_patch(1, "Glass Bow")));
         const std::string bank = bank_bytes();
         write_file(dir + "/bank.morvane-bank", bank);
         write_file(dir + "/truncated.morvane-patch", patch.substr(0, patch.size() / 2));
