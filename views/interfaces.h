@@ -8,6 +8,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 struct synth_patch_snapshot_t;
 
 namespace juce {
@@ -73,6 +75,22 @@ public:
     virtual void bankMovePatch(int from, int to) = 0;
     // Path of a temporary patch file of the edited patch, for dragging it out of the window.
     virtual juce::String bankExportCurrentPatchToTemporaryFile() = 0;
+    // Stores `patches` at place `firstPlace` and the places after it (patches dragged onto a
+    // row), asking first when they replace anything; the default does nothing.
+    virtual void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace)
+    {
+        (void)patches;
+        (void)firstPlace;
+    }
+};
+
+// A component whose drags carry whole patches (the library's results list); the bank list takes
+// such a drag on its rows.
+class MVEPatchDragSource {
+public:
+    virtual ~MVEPatchDragSource() = default;
+    // The patches being dragged, in order, each with its name and colour.
+    virtual std::vector<synth_patch_t> draggedPatches() const = 0;
 };
 
 // What a module component asks of the column that holds it.
