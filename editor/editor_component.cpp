@@ -1,5 +1,6 @@
 // The editor component itself: construction, its ports and its painting.
 #include "editor/editor_component.h"
+#include "editor/editor_store.h"
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
@@ -11,6 +12,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
       receiver([this](const uint8_t* payload, size_t length) { processRemoteResponse(payload, length); }),
       history(std::make_unique<synth_undo_history<synth_patch_t, undoPlaces>>())
 {
+    store = std::make_unique<MVEEditorStore>(*this);
     for (auto& entry : bankEntries)
         entry = synth_patch_metadata_default();
     linkTimer.setCallback([this] { linkTimerDidTick(); });

@@ -39,6 +39,7 @@
 
 class MVEShared;
 class MVEAdvancedViewComponent;
+class MVEEditorStore;
 class MVEMenuGuard;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
@@ -171,6 +172,20 @@ public:
     void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
     juce::String bankExportCurrentPatchToTemporaryFile() override;
     void prepareForPatchChange();
+
+    // Storing into bank places and the bank list's menu (editor_store.cpp, editor_bank_menu.cpp) --
+    // Patches dropped on the bank list, stored from `firstPlace` on after a question.
+    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override;
+    // Swaps the patches of two places (the menu's "Move to place..."), after a question.
+    void swapBankPlaces(int a, int b);
+    // A store into bank places runs: the editor is not ready meanwhile.
+    bool isStoringPatches() const;
+    // The menu's actions on place `index`; one on another place than the edited one switches to
+    // it first and acts once its patch arrived.
+    enum class PlaceAction { rename, exportPatch, copy, paste, move };
+    void actOnPlace(int index, PlaceAction action);
+    // Stands in for the "Move to place..." field (tests): returns the typed place (1..200), or 0.
+    std::function<int()> movePlaceForTests;
     void save();
     void saveNow();
 
@@ -453,6 +468,16 @@ private:
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
+    friend class MVEEditorStore;
+    std::unique_ptr<MVEEditorStore> store;
+    // A menu action waiting for the switch to its place: the place, or -1 for none.
+    int placeActionAwaited = -1;
+    PlaceAction placeActionWaiting = PlaceAction::copy;
+    void performPlaceAction(int index, PlaceAction action);
+    // Performs the waiting menu action once its place's patch arrived.
+    void takeAwaitedPlaceAction();
+    void askForPlaceToMoveTo(int index);
+    std::unique_ptr<juce::AlertWindow> moveWindow;
     std::unique_ptr<MVEMidiInput> input;
     std::unique_ptr<MVEMidiOutput> output;
 
@@ -547,6 +572,9 @@ private:
 // The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
 // empty on failure.
 std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
+
+// The patch the system clipboard holds as Base64 text of its patch block; false for any other text.
+bool MVEPatchFromClipboard(synth_patch_t& patch);
 
 // Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
 // checked, which then replaces the target; false, the old file untouched, when any step fails.

@@ -1,6 +1,7 @@
 // The editor's link: opening and closing it, the editor timer with its repeated requests, the
 // port check and the keep-alive, and every message received from the synthesizer.
 #include "editor/editor_component.h"
+#include "editor/editor_store.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -105,6 +106,7 @@ void MVEEditorComponent::disconnect()
     stopChunkTransfer();
     cancelPatchCheck();
     stopFeedback();
+    store->linkLost();
     commandStatusChanged();
 }
 
@@ -131,7 +133,8 @@ bool MVEEditorComponent::isOfflineLink() const
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running();
+    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running()
+           && !store->running();
 }
 
 void MVEEditorComponent::checkDevicesStillExist()
@@ -276,6 +279,9 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     commandStatusChanged();
     restartSnapshotTimer();
     updateShowsRemoteDisplay();
+    // A store into bank places, or a menu action on this place, goes on from here.
+    store->patchReceived(patchNumber);
+    takeAwaitedPlaceAction();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)
@@ -302,7 +308,9 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
 
 void MVEEditorComponent::receivePatchSwitched()
 {
-    // The synthesizer left the edited patch on its own: its edits are kept for recovery.
+    // The synthesizer left the edited patch on its own: its edits are kept for recovery, and a
+    // store into bank places ends.
+    store->switchedAway();
     keepLeftPatch();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     prepareForPatchChange();
@@ -327,6 +335,14 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
+    if (store->running()) {
+        // A store into bank places goes on to its next place; it reads nothing back.
+        const bool held = saveState.switch_held();
+        store->saveConfirmed(held);
+        if (held)
+            followSwitchAfterSave();
+        return;
+    }
     if (saveState.switch_held()) {
         // The synthesizer holds another place by now: no read-back of this one.
         followSwitchAfterSave();

@@ -1,6 +1,7 @@
 // The editor's patches on the synthesizer: switching with the "Discard changes?" question,
 // saving with the naming of unnamed patches, and the bank entries.
 #include "editor/editor_component.h"
+#include "editor/editor_store.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -18,6 +19,8 @@ const char* const saveNotConfirmed = "The Morvane did not confirm the save";
 
 void MVEEditorComponent::bankSelectPatch(int index)
 {
+    // A menu action waiting for another switch is dropped by this one.
+    placeActionAwaited = -1;
     if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.
@@ -165,6 +168,7 @@ void MVEEditorComponent::giveUpSave()
     repaintBankList();
     commandStatusChanged();
     restartSnapshotTimer();
+    store->saveGivenUp();
     followSwitchAfterSave();
 }
 

@@ -12,11 +12,6 @@ void MVEEditorComponent::repaintBankList()
     updateModifiedMark();
 }
 
-void MVEEditorComponent::bankShowPopupMenuForPatch(int, const juce::MouseEvent&)
-{
-    // The bank list has no context menu.
-}
-
 // Help line ----------------------------------------------------------------------------------
 
 void MVEEditorComponent::showHelp(const juce::String& title, const juce::String& text)

@@ -26,16 +26,21 @@ void MVEEditorComponent::copyCurrentPatch()
     juce::SystemClipboard::copyTextToClipboard(juce::Base64::toBase64(block, size));
 }
 
+bool MVEPatchFromClipboard(synth_patch_t& pasted)
+{
+    // Base64 allows no whitespace, but copied text often ends with a line break.
+    const auto text = juce::SystemClipboard::getTextFromClipboard().trim();
+    juce::MemoryOutputStream bytes;
+    return juce::Base64::convertFromBase64(bytes, text) && bytes.getDataSize() >= synth_patch_block_read_size
+           && synth_patch_read(pasted, static_cast<const unsigned char*>(bytes.getData()), bytes.getDataSize());
+}
+
 void MVEEditorComponent::pasteToCurrentPatch()
 {
     if (!isReady())
         return;
-    // Base64 allows no whitespace, but copied text often ends with a line break.
-    const auto text = juce::SystemClipboard::getTextFromClipboard().trim();
-    juce::MemoryOutputStream bytes;
     synth_patch_t pasted {};
-    if (!juce::Base64::convertFromBase64(bytes, text) || bytes.getDataSize() < synth_patch_block_read_size
-        || !synth_patch_read(pasted, static_cast<const unsigned char*>(bytes.getData()), bytes.getDataSize())) {
+    if (!MVEPatchFromClipboard(pasted)) {
         getLookAndFeel().playAlertSound();
         return;
     }

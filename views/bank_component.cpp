@@ -97,6 +97,16 @@ void MVEBankComponent::paintOverChildren(juce::Graphics& g)
     // Greyed while the editor waits for the synthesizer.
     if (!isEnabled())
         g.fillAll(findColour(backgroundColourId).withMultipliedAlpha(0.5f));
+    if (dropCount <= 0)
+        return;
+    // Where dropped patches land: one frame around the rows they fill.
+    const auto top = list.getRowPosition(dropFirst, true);
+    const auto bottom = list.getRowPosition(dropFirst + dropCount - 1, true);
+    const auto area = top.getUnion(bottom).translated(list.getX(), list.getY()).toFloat().reduced(1.0f);
+    g.setColour(findColour(patchLightColourId).withMultipliedAlpha(0.35f));
+    g.fillRoundedRectangle(area, cornerSize);
+    g.setColour(findColour(patchDarkColourId));
+    g.drawRoundedRectangle(area, cornerSize, 2.0f);
 }
 
 void MVEBankComponent::resized()
@@ -170,12 +180,77 @@ void MVEBankComponent::listBoxItemClicked(int row, const juce::MouseEvent& event
 {
     if (!isEnabled())
         return;
-    delegate.bankSelectPatch(row);
+    // A right-click opens the place's menu and switches nothing.
+    if (!event.mods.isPopupMenu())
+        delegate.bankSelectPatch(row);
     // The list box already selected the clicked row; a switch that was refused or only asked
     // about must not leave it there.
     update();
     if (event.mods.isPopupMenu())
         delegate.bankShowPopupMenuForPatch(row, event);
+}
+
+// Drops of whole patches ---------------------------------------------------------------------
+
+int MVEBankComponent::rowAtPoint(juce::Point<int> point) const
+{
+    const auto inList = point - list.getPosition();
+    const int row = list.getRowContainingPosition(inList.x, inList.y);
+    return row >= 0 && row < rowCount ? row : -1;
+}
+
+bool MVEBankComponent::isInterestedInDragSource(const SourceDetails& details)
+{
+    return isEnabled() && dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get()) != nullptr;
+}
+
+void MVEBankComponent::itemDragEnter(const SourceDetails& details)
+{
+    const auto* source = dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get());
+    dragSize = source != nullptr ? static_cast<int>(source->draggedPatches().size()) : 0;
+    showDropAt(details);
+}
+
+void MVEBankComponent::itemDragMove(const SourceDetails& details)
+{
+    showDropAt(details);
+}
+
+void MVEBankComponent::itemDragExit(const SourceDetails&)
+{
+    clearDrop();
+}
+
+void MVEBankComponent::itemDropped(const SourceDetails& details)
+{
+    const int row = rowAtPoint(details.localPosition);
+    clearDrop();
+    auto* source = dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get());
+    if (row < 0 || source == nullptr || !isEnabled())
+        return;
+    auto patches = source->draggedPatches();
+    if (!patches.empty())
+        delegate.bankStorePatches(std::move(patches), row);
+}
+
+void MVEBankComponent::showDropAt(const SourceDetails& details)
+{
+    const int row = rowAtPoint(details.localPosition);
+    const int first = dragSize > 0 ? row : -1;
+    const int count = first >= 0 ? std::min(dragSize, rowCount - first) : 0;
+    if (first == dropFirst && count == dropCount)
+        return;
+    dropFirst = first;
+    dropCount = count;
+    repaint();
+}
+
+void MVEBankComponent::clearDrop()
+{
+    dragSize = 0;
+    dropFirst = -1;
+    dropCount = 0;
+    repaint();
 }
 
 juce::var MVEBankComponent::getDragSourceDescription(const juce::SparseSet<int>& rows)

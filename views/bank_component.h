@@ -7,12 +7,15 @@
 
 // The bank list: the synthesizer's 200 places, each with its number on a badge in the patch's
 // colour and its name; the edited place is selected and tagged "EDIT". A click switches to the
-// place, and the edited place can be dragged out of the window as a patch file. While the edited
-// patch differs from the stored one, its name is italic and followed by a dot. It holds no
-// patch data: every row is read from the delegate when it is painted.
+// place, a right-click opens the place's menu, and the edited place can be dragged out of the
+// window as a patch file. Whole patches dragged from a patch source (MVEPatchDragSource) are
+// dropped on a row: the rows they will fill are highlighted on the way. While the edited patch
+// differs from the stored one, its name is italic and followed by a dot. It holds no patch
+// data: every row is read from the delegate when it is painted.
 class MVEBankComponent : public juce::Component,
                          public juce::ListBoxModel,
-                         public juce::DragAndDropContainer {
+                         public juce::DragAndDropContainer,
+                         public juce::DragAndDropTarget {
 public:
     static constexpr int rowCount = 200;
 
@@ -38,6 +41,16 @@ public:
 
     juce::ListBox& listBox() { return list; }
 
+    // The rows highlighted under a drag of patches: first and count (0 for none).
+    int dropFirstRow() const { return dropFirst; }
+    int dropRowCount() const { return dropCount; }
+
+    bool isInterestedInDragSource(const SourceDetails& details) override;
+    void itemDragEnter(const SourceDetails& details) override;
+    void itemDragMove(const SourceDetails& details) override;
+    void itemDragExit(const SourceDetails& details) override;
+    void itemDropped(const SourceDetails& details) override;
+
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
     void resized() override;
@@ -52,7 +65,15 @@ public:
                                               juce::StringArray& files, bool& canMoveFiles) override;
 
 private:
+    // The row under a point of this component, or -1.
+    int rowAtPoint(juce::Point<int> point) const;
+    void showDropAt(const SourceDetails& details);
+    void clearDrop();
+
     MVEBankComponentDelegate& delegate;
+    int dropFirst = -1;
+    int dropCount = 0;
+    int dragSize = 0; // patches in the drag over the list
     juce::ListBox list { "MVEBankComponent", this };
     juce::Font nameFont { 14.0f };
     juce::Font modifiedNameFont { 14.0f, juce::Font::italic };

@@ -141,11 +141,13 @@ TEST(BankList, OnlyTheEditedPlaceDragsOutAndRowsPastTheBankPaintNothing)
     }
     EXPECT_EQ(inkIn(image, image.getBounds(), juce::Colours::transparentBlack), 0);
 
-    // A right-click switches to the place first, then asks for its menu; disabled, nothing.
+    // A right-click asks for the place's menu and switches nothing, a left-click switches;
+    // disabled, nothing.
     list.listBoxItemClicked(5, eventOn(list, juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier)));
+    list.listBoxItemClicked(7, eventOn(list, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier)));
     list.setEnabled(false);
     list.listBoxItemClicked(6, eventOn(list, juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier)));
-    EXPECT_EQ(bank.log.joinIntoString(", "), "export, export, select 5, menu 5");
+    EXPECT_EQ(bank.log.joinIntoString(", "), "export, export, menu 5, select 7");
 }
 
 // Load box and meters --------------------------------------------------------------------------
