@@ -99,12 +99,11 @@ void MVEBankComponent::paintOverChildren(juce::Graphics& g)
         g.fillAll(findColour(backgroundColourId).withMultipliedAlpha(0.5f));
     if (dropCount <= 0)
         return;
-    // Where dropped patches land: one frame around the rows they fill.
+    // Where dropped patches land: one frame around the rows they fill (their rows are tinted
+    // beneath the text).
     const auto top = list.getRowPosition(dropFirst, true);
     const auto bottom = list.getRowPosition(dropFirst + dropCount - 1, true);
     const auto area = top.getUnion(bottom).translated(list.getX(), list.getY()).toFloat().reduced(1.0f);
-    g.setColour(findColour(patchLightColourId).withMultipliedAlpha(0.35f));
-    g.fillRoundedRectangle(area, cornerSize);
     g.setColour(findColour(patchDarkColourId));
     g.drawRoundedRectangle(area, cornerSize, 2.0f);
 }
@@ -139,6 +138,8 @@ void MVEBankComponent::paintListBoxItem(int row, juce::Graphics& g, int width, i
 
     if (selected)
         g.fillAll(findColour(patchLightColourId));
+    else if (row >= dropFirst && row < dropFirst + dropCount)
+        g.fillAll(findColour(patchLightColourId).withMultipliedAlpha(0.45f));
 
     const auto badge = badgeBounds(height);
     const auto& font = r.modified ? modifiedNameFont : nameFont;

@@ -67,12 +67,29 @@ struct FakeBank : MVEBankComponentDelegate {
         log.add("export");
         return exportPath;
     }
+    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override
+    {
+        log.add("store " + juce::String(int(patches.size())) + " at " + juce::String(firstPlace));
+    }
 
     std::array<synth_patch_metadata_t, MVEBankComponent::rowCount + 1> entries {};
     int current = 3;
     juce::String exportPath;
     juce::StringArray log;
 };
+
+// A drag source of whole patches, as the library's results list is.
+struct FakePatchSource : juce::Component, MVEPatchDragSource {
+    std::vector<synth_patch_t> draggedPatches() const override { return patches; }
+    std::vector<synth_patch_t> patches;
+};
+
+juce::File artefactsFolder()
+{
+    auto folder = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("artefacts");
+    folder.createDirectory();
+    return folder;
+}
 
 // A component that counts its paints, to show which changes repaint.
 template <typename Base>
@@ -562,4 +579,45 @@ TEST_F(EditorStatusFixture, TheLoadBoxFollowsTheEstimate)
     synth_patch_snapshot_t taken {};
     synth_patch_snapshot_read(taken, editor->snapshotImageBytes().data(), 0);
     EXPECT_EQ(loadBox().labelText(), juce::String(int(taken.load)) + "%");
+}
+
+TEST(BankList, TheRowsADragOfPatchesWillFillAreFramedInLightAndDark)
+{
+    for (const auto mode : { MVEColourSchemeModeLight, MVEColourSchemeModeDark }) {
+        SCOPED_TRACE(mode);
+        ControlHarness harness({ mode, MVEColourSchemeColorGrey });
+        harness.window.setSize(194, 300);
+        FakeBank bank;
+        MVEBankComponent list(bank);
+        harness.add(list, { 0, 0, 194, 300 });
+        FakePatchSource source;
+        source.patches.assign(3, synth_patch_default());
+        const auto rowArea = [&](int row) { return list.listBox().getRowPosition(row, true); };
+        const juce::DragAndDropTarget::SourceDetails details({}, &source, rowArea(4).getCentre());
+        list.itemDragEnter(details);
+        MVETest::pumpFor(std::chrono::milliseconds(50));
+        const auto image = harness.window.createComponentSnapshot(harness.window.getLocalBounds(), true, 1.0f);
+        const auto file = artefactsFolder().getChildFile(mode == MVEColourSchemeModeDark ? "bank-drop-highlight-dark.png"
+                                                                                         : "bank-drop-highlight-light.png");
+        file.deleteFile();
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, out));
+
+        // The frame's colour runs down the rows 5-7 and nowhere else.
+        const auto frame = list.findColour(patchDarkColourId);
+        const auto frameIn = [&](juce::Rectangle<int> area) {
+            int n = 0;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                n += image.getPixelAt(1, y) == frame || image.getPixelAt(2, y) == frame ? 1 : 0;
+            return n;
+        };
+        EXPECT_GE(frameIn(rowArea(4).getUnion(rowArea(6))), rowArea(4).getHeight() * 2);
+        EXPECT_EQ(frameIn(rowArea(8)), 0);
+        EXPECT_EQ(frameIn(rowArea(2)), 0);
+
+        list.itemDropped(details);
+        EXPECT_EQ(bank.log.joinIntoString(", "), "store 3 at 4");
+        EXPECT_EQ(list.dropRowCount(), 0);
+    }
 }
