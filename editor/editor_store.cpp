@@ -86,7 +86,7 @@ void MVEEditorStore::storePatches(std::vector<synth_patch_t> patches, int firstP
     patches.resize(planned);
     items = std::move(patches);
     swapping = false;
-    askThenStart("Store patches?", message, "Replace");
+    askThenStart(items.size() == 1 ? "Store patch?" : "Store patches?", message, "Replace");
 }
 
 void MVEEditorStore::swapPlaces(int a, int b)

@@ -131,16 +131,17 @@ TEST_F(BankStoreFixture, TheQuestionAndWhatCancelOrAChangedBankLeave)
         patches.resize(row.count);
         clearSent();
         editor->bankStorePatches(patches, row.row);
+        const juce::String title = row.count == 1 ? "Store patch?" : "Store patches?";
         if (row.question == nullptr) {
-            EXPECT_EQ(MVETest::findAlertWindow("Store patches?"), nullptr);
+            EXPECT_EQ(MVETest::findAlertWindow(title), nullptr);
             ASSERT_TRUE(waitForStoreEnd());
             EXPECT_TRUE(sameSound(simBank()[size_t(row.row)], patches[0]));
             continue;
         }
-        ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patches?") != nullptr; }));
-        EXPECT_EQ(boxMessage("Store patches?"), row.question);
+        ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow(title) != nullptr; }));
+        EXPECT_EQ(boxMessage(title), row.question);
         // Cancel sends nothing and changes nothing.
-        ASSERT_TRUE(answer("Store patches?", 0));
+        ASSERT_TRUE(answer(title, 0));
         pump(300);
         EXPECT_EQ(storingMessages(), 0u);
         EXPECT_TRUE(differingSlots(simBank(), storeBank()).empty());
@@ -210,9 +211,9 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     EXPECT_TRUE(sameSound(simBank()[10], bank[8]));
     EXPECT_EQ(editor->currentPatchNumber(), 8);
     editor->actOnPlace(4, Action::paste);
-    ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patches?") != nullptr; }));
-    EXPECT_EQ(boxMessage("Store patches?"), "Replace \"Sim Bass\"?");
-    ASSERT_TRUE(answer("Store patches?", 1));
+    ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patch?") != nullptr; }));
+    EXPECT_EQ(boxMessage("Store patch?"), "Replace \"Sim Bass\"?");
+    ASSERT_TRUE(answer("Store patch?", 1));
     ASSERT_TRUE(waitForStoreEnd());
     EXPECT_TRUE(sameSound(simBank()[4], bank[8]));
 
