@@ -46,6 +46,15 @@ juce::String MVEEditorStore::nameAt(int place) const
     return MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(place)].name);
 }
 
+juce::String MVEEditorStore::unsavedNote() const
+{
+    // The run leaves the edited patch or stores over it: its changes go to the recovery list.
+    if (!editor.modified)
+        return {};
+    return " The changes to " + quoted(MVEPatchNameToString(editor.patch.name))
+           + " are kept in File > Recover unsaved patch.";
+}
+
 juce::String MVEEditorStore::questionFor(const std::vector<int>& places, size_t wanted) const
 {
     juce::StringArray replaced;
@@ -62,13 +71,16 @@ juce::String MVEEditorStore::questionFor(const std::vector<int>& places, size_t 
     else if (replaced.size() > 1)
         message = "Replace " + patchesText(static_cast<size_t>(replaced.size())) + ": " + replaced.joinIntoString(", ")
                   + "?";
+    if (message.isEmpty() && editor.modified)
+        message = "Store " + patchesText(places.size()) + " at " + (places.size() == 1 ? "place " : "places ")
+                  + placesText(places) + "?";
     if (places.size() < wanted) {
         const juce::String fit = "Only " + juce::String(static_cast<int>(places.size())) + " of the "
                                  + patchesText(wanted) + " fit before the end of the bank (places "
                                  + placesText(places) + ").";
         message = message.isEmpty() ? "Store them? " + fit : message + " " + fit;
     }
-    return message;
+    return message + unsavedNote();
 }
 
 void MVEEditorStore::storePatches(std::vector<synth_patch_t> patches, int firstPlace)
@@ -76,6 +88,8 @@ void MVEEditorStore::storePatches(std::vector<synth_patch_t> patches, int firstP
     if (!editor.isIdle() || askingNow || patches.empty() || firstPlace < 0
         || firstPlace >= MVEEditorComponent::bankSize)
         return;
+    // Edits of the last few milliseconds count as unsaved changes too.
+    editor.flushPendingUpdate();
     const size_t planned = run.plan_run(static_cast<size_t>(firstPlace), patches.size());
     if (planned == 0)
         return;
@@ -93,11 +107,12 @@ void MVEEditorStore::swapPlaces(int a, int b)
 {
     if (!editor.isIdle() || askingNow || !run.plan_swap(static_cast<size_t>(a), static_cast<size_t>(b)))
         return;
+    editor.flushPendingUpdate();
     items.assign(2, synth_patch_t {});
     swapping = true;
     const auto message = "Swap " + quoted(nameAt(a)) + " (place " + juce::String(a + 1) + ") and " + quoted(nameAt(b))
                          + " (place " + juce::String(b + 1) + ")?";
-    askThenStart("Move patch?", message, "Swap");
+    askThenStart("Move patch?", message + unsavedNote(), "Swap");
 }
 
 void MVEEditorStore::askThenStart(const juce::String& title, const juce::String& message, const juce::String& button)
@@ -184,6 +199,8 @@ void MVEEditorStore::storeItem(uint8_t item)
     e.transactionTimer.stopTimer();
     e.pendingUpdate = synth_patch_update_t {};
     e.remoteEditPending = false;
+    // Like an import, the store is one undo step of the place it is made on.
+    e.pushUndoCheckpoint();
     e.patch = items[item];
     str_copy(e.patch.name, e.bankEntries[number].name, synth_remote_name_bytes);
     e.setEnabled(false);

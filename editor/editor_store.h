@@ -40,6 +40,8 @@ public:
     // The question's text for storing over these places, or "" when nothing but default patches
     // is replaced and every patch fits.
     juce::String questionFor(const std::vector<int>& places, size_t wanted) const;
+    // What the question adds while the edited patch has unsaved changes ("" otherwise).
+    juce::String unsavedNote() const;
 
 private:
     // Asks `message` (when not empty) and starts the planned run on "Replace" while the editor is

@@ -50,8 +50,12 @@ for mode in light:1 dark:2; do
     wait_for 5 eval '[ "$(selects 02)" -ge 1 ]' || fail "no switch to place 3 for the copy"
     sleep 1
 
-    # "Paste patch here" on place 6 ("Sim Pluck"): asked, confirmed with Return, stored with a
-    # switch and a save, then back on place 3.
+    # "Paste patch here" on place 6 ("Sim Pluck"): asked; Escape cancels and nothing is sent.
+    menu_item 5 4
+    answer_box "Store patch?" Escape
+    sleep 1
+    [ "$(selects 05)" -eq 0 ] && [ "$(saves)" -eq 0 ] || fail "a cancelled paste sent a switch or a save"
+    # Asked again, confirmed with Return: stored with a switch and a save, then back on place 3.
     menu_item 5 4
     answer_box "Store patch?" Return "$artefacts/store-question-$name.png"
     wait_for 10 eval '[ "$(selects 05)" -ge 1 ] && [ "$(saves)" -ge 1 ] && [ "$(selects 02)" -ge 2 ]' \

@@ -148,6 +148,21 @@ TEST_F(BankStoreFixture, TheQuestionAndWhatCancelOrAChangedBankLeave)
         EXPECT_TRUE(editor->isReady());
     }
 
+    // Unsaved changes of the edited patch: always asked, and kept for recovery once left.
+    startWithBank(storeBank());
+    editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
+    ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
+    const size_t left = editor->leftPatches().size();
+    editor->bankStorePatches(dropped(), 10);
+    ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patches?") != nullptr; }));
+    EXPECT_EQ(boxMessage("Store patches?"),
+              "Store 3 patches at places 11-13? The changes to \"First\" are kept in File > Recover unsaved patch.");
+    ASSERT_TRUE(answer("Store patches?", 1));
+    ASSERT_TRUE(waitForStoreEnd());
+    EXPECT_EQ(editor->leftPatches().size(), left + 1);
+    EXPECT_FALSE(editor->isModified());
+    EXPECT_TRUE(sameSound(simBank()[0], storeBank()[0])) << "the edit was never saved";
+
     // The bank changed under the open question (a name from the synthesizer's panel): the answer
     // does nothing.
     startWithBank(storeBank());
@@ -162,7 +177,7 @@ TEST_F(BankStoreFixture, TheQuestionAndWhatCancelOrAChangedBankLeave)
     EXPECT_TRUE(differingSlots(simBank(), storeBank()).empty());
 }
 
-TEST_F(BankStoreFixture, AnUnconfirmedSaveOrALostLinkStopsCleanly)
+TEST_F(BankStoreFixture, AnUnconfirmedSaveASwitchOnTheSynthesizerOrALostLinkStopsCleanly)
 {
     // The first save is never answered: after its repeats the run stops, saying nothing was stored.
     startWithBank(storeBank());
@@ -188,6 +203,17 @@ TEST_F(BankStoreFixture, AnUnconfirmedSaveOrALostLinkStopsCleanly)
     EXPECT_TRUE(sameSound(simBank()[10], dropped()[0]));
     EXPECT_FALSE(editor->isStoringPatches());
     closeAlerts();
+
+    // The ports vanish during the run: it ends with the link, and the status bar says how far it got.
+    startWithBank(storeBank());
+    editor->bankStorePatches(dropped(), 10);
+    ASSERT_TRUE(waitFor([&] { return editor->statusTitle().startsWith("Storing 2 of 3"); }, 5000));
+    sim.vanishPorts();
+    ASSERT_TRUE(waitFor([&] { return !editor->isConnected(); }, 3000));
+    EXPECT_FALSE(editor->isStoringPatches());
+    EXPECT_EQ(editor->statusTitle(), "Storing stopped");
+    EXPECT_TRUE(sameSound(simBank()[10], dropped()[0]));
+    EXPECT_TRUE(sameSound(simBank()[12], storeBank()[12]));
 }
 
 TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
