@@ -140,15 +140,26 @@ void MVEEditorComponent::askForPlaceToMoveTo(int index)
     if (moveWindow != nullptr)
         return;
     const auto name = MVEPatchNameToString(bankEntries[static_cast<size_t>(index)].name);
-    moveWindow = std::make_unique<juce::AlertWindow>(
-        "Move patch", "Move \"" + name + "\" to place (1-200); the patch there takes place " + juce::String(index + 1) + ".",
-        juce::MessageBoxIconType::NoIcon);
+    // The two patches swap places: the one at the typed place comes here.
+    const auto description = "Swap \"" + name + "\" with the patch at place (1-200):";
+    moveWindow = std::make_unique<juce::AlertWindow>("Move patch", description, juce::MessageBoxIconType::NoIcon);
     moveWindow->addTextEditor("place", {});
     if (auto* field = moveWindow->getTextEditor("place")) {
         field->setInputRestrictions(3, "0123456789");
     }
     moveWindow->addButton("Move", 1, juce::KeyPress(juce::KeyPress::returnKey));
     moveWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
+    // "Move" closes the dialog only for another place of the bank; otherwise it says why and stays.
+    for (auto* child : moveWindow->getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Move")
+            button->onClick = [window = moveWindow.get(), index] {
+                const int place = window->getTextEditorContents("place").getIntValue();
+                if (place < 1 || place > bankSize || place - 1 == index) {
+                    window->setMessage("Type a place from 1 to 200 other than " + juce::String(index + 1) + ".");
+                    return;
+                }
+                window->exitModalState(1);
+            };
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     const auto link = linkGeneration;
     moveWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, index, link](int result) {

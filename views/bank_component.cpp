@@ -16,6 +16,8 @@ constexpr float cornerSize = 2.0f;
 constexpr float modifiedDotSize = 6.0f;
 constexpr float modifiedDotGap = 5.0f; // between the name and the dot
 constexpr uint8_t tintCount = 9;
+constexpr int autoScrollBorder = 20; // a drag this close to the list's top or bottom scrolls it
+constexpr int autoScrollSpeed = 8;   // pixels a move
 
 // "1" to "200", made once, so that painting a row builds no number text.
 const juce::String& placeNumberText(int row)
@@ -214,6 +216,10 @@ void MVEBankComponent::itemDragEnter(const SourceDetails& details)
 
 void MVEBankComponent::itemDragMove(const SourceDetails& details)
 {
+    // Near the list's top or bottom edge the rows scroll, so that every place can be reached.
+    const auto inList = details.localPosition - list.getPosition();
+    if (auto* viewport = list.getViewport())
+        viewport->autoScroll(inList.x, inList.y, autoScrollBorder, autoScrollSpeed);
     showDropAt(details);
 }
 

@@ -67,6 +67,13 @@ for mode in light:1 dark:2; do
     menu_item 0 5
     wait_for 5 shown "Move patch" || fail "no field for the place to move to"
     xdotool windowfocus --sync "$(titled "Move patch")" 2>/dev/null || true
+    # The place itself is refused: the dialog says why and stays.
+    xdotool type --delay 20 1
+    xdotool key Return
+    sleep 0.5
+    shown "Move patch" || fail "a move onto the place itself closed the dialog"
+    import -window root "$artefacts/store-move-field-$name.png"
+    xdotool key BackSpace
     xdotool type --delay 20 8
     xdotool key Return
     answer_box "Move patch?" Return "$artefacts/store-move-question-$name.png"
