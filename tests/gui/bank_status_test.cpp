@@ -621,3 +621,70 @@ TEST(BankList, TheRowsADragOfPatchesWillFillAreFramedInLightAndDark)
         EXPECT_EQ(list.dropRowCount(), 0);
     }
 }
+
+// A drag started by the framework's drag-and-drop container from a patch source, as the library's
+// results list starts it, reaches the bank list with the mouse: highlighted on the way, stored on
+// release, and a drag of something else is not taken.
+TEST(BankList, AFrameworkDragFromAPatchSourceDropsOnTheRowUnderTheMouse)
+{
+    struct Source : FakePatchSource {
+        juce::DragAndDropContainer* container = nullptr;
+        void mouseDrag(const juce::MouseEvent&) override
+        {
+            if (!container->isDragAndDropActive())
+                container->startDragging("patches", this);
+        }
+    };
+    struct Window : juce::Component, juce::DragAndDropContainer {};
+
+    for (const bool patchSource : { true, false }) {
+        SCOPED_TRACE(patchSource ? "patch source" : "other source");
+        ControlHarness harness;
+        harness.window.setSize(400, 300);
+        Window window;
+        harness.add(window, harness.window.getLocalBounds());
+        FakeBank bank;
+        MVEBankComponent list(bank);
+        window.addAndMakeVisible(list);
+        list.setBounds(200, 0, 194, 300);
+        Source source;
+        source.container = &window;
+        source.patches.assign(patchSource ? 3 : 0, synth_patch_default());
+        std::unique_ptr<juce::Component> plain;
+        juce::Component* dragged = &source;
+        // A plain component dragged the same way carries no patches.
+        struct PlainSource : juce::Component {
+            juce::DragAndDropContainer* container = nullptr;
+            void mouseDrag(const juce::MouseEvent&) override
+            {
+                if (!container->isDragAndDropActive())
+                    container->startDragging("other", this);
+            }
+        };
+        if (!patchSource) {
+            auto p = std::make_unique<PlainSource>();
+            p->container = &window;
+            plain = std::move(p);
+            dragged = plain.get();
+        }
+        window.addAndMakeVisible(*dragged);
+        dragged->setBounds(0, 0, 150, 300);
+
+        const auto row = list.listBox().getRowPosition(4, true).getCentre() + list.getPosition()
+                         + list.listBox().getPosition();
+        harness.press({ 50, 50 }, 0);
+        harness.drag({ 60, 60 }, 20);
+        harness.drag({ 120, 80 }, 40);
+        MVETest::pumpFor(std::chrono::milliseconds(30));
+        harness.drag(row.toFloat(), 60);
+        harness.drag(row.toFloat() + juce::Point<float>(1, 0), 80);
+        MVETest::pumpFor(std::chrono::milliseconds(30));
+        EXPECT_EQ(list.dropFirstRow(), patchSource ? 4 : -1);
+        EXPECT_EQ(list.dropRowCount(), patchSource ? 3 : 0);
+        harness.release(row.toFloat() + juce::Point<float>(1, 0), 100);
+        MVETest::pumpUntil([&] { return !window.isDragAndDropActive(); }, std::chrono::milliseconds(1000));
+        MVETest::pumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(bank.log.joinIntoString(", "), patchSource ? "store 3 at 4" : "");
+        EXPECT_EQ(list.dropRowCount(), 0);
+    }
+}
