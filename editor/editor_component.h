@@ -468,6 +468,8 @@ private:
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
+
+    // Storing into bank places and the bank list's menu (editor_store.h, editor_bank_menu.cpp).
     friend class MVEEditorStore;
     std::unique_ptr<MVEEditorStore> store;
     // A menu action waiting for the switch to its place: the place, or -1 for none.
@@ -478,6 +480,7 @@ private:
     void takeAwaitedPlaceAction();
     void askForPlaceToMoveTo(int index);
     std::unique_ptr<juce::AlertWindow> moveWindow;
+
     std::unique_ptr<MVEMidiInput> input;
     std::unique_ptr<MVEMidiOutput> output;
 

@@ -134,7 +134,7 @@ bool MVEEditorComponent::isOfflineLink() const
 bool MVEEditorComponent::isReady() const
 {
     return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running()
-           && !store->running();
+           && !(store != nullptr && store->running());
 }
 
 void MVEEditorComponent::checkDevicesStillExist()
