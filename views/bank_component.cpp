@@ -37,6 +37,16 @@ const juce::String& editTagText()
     return text;
 }
 
+// The patch source a drag came from: its source component, or the nearest of its parents that
+// is one (a drag may be started from a row inside the source's list).
+MVEPatchDragSource* patchSourceOf(const juce::DragAndDropTarget::SourceDetails& details)
+{
+    for (auto* c = details.sourceComponent.get(); c != nullptr; c = c->getParentComponent())
+        if (auto* source = dynamic_cast<MVEPatchDragSource*>(c))
+            return source;
+    return nullptr;
+}
+
 } // namespace
 
 MVEBankComponent::MVEBankComponent(MVEBankComponentDelegate& delegateToUse) : delegate(delegateToUse)
@@ -204,12 +214,12 @@ int MVEBankComponent::rowAtPoint(juce::Point<int> point) const
 
 bool MVEBankComponent::isInterestedInDragSource(const SourceDetails& details)
 {
-    return isEnabled() && dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get()) != nullptr;
+    return isEnabled() && patchSourceOf(details) != nullptr;
 }
 
 void MVEBankComponent::itemDragEnter(const SourceDetails& details)
 {
-    const auto* source = dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get());
+    const auto* source = patchSourceOf(details);
     dragSize = source != nullptr ? static_cast<int>(source->draggedPatches().size()) : 0;
     showDropAt(details);
 }
@@ -232,7 +242,7 @@ void MVEBankComponent::itemDropped(const SourceDetails& details)
 {
     const int row = rowAtPoint(details.localPosition);
     clearDrop();
-    auto* source = dynamic_cast<MVEPatchDragSource*>(details.sourceComponent.get());
+    auto* source = patchSourceOf(details);
     if (row < 0 || source == nullptr || !isEnabled())
         return;
     auto patches = source->draggedPatches();

@@ -298,6 +298,10 @@ TEST_F(BankStoreFixture, TheDragHighlightsTheRowsItWillFill)
         return list.listBox().getRowPosition(row, true).getCentre() + list.listBox().getPosition();
     };
     EXPECT_FALSE(list.isInterestedInDragSource({ {}, &other, rowCentre(1) }));
+    // A drag started from a row inside the source counts as the source's.
+    juce::Component sourceRow;
+    source.addChildComponent(sourceRow);
+    EXPECT_TRUE(list.isInterestedInDragSource({ {}, &sourceRow, rowCentre(1) }));
 
     struct {
         int row, first, count;
