@@ -50,6 +50,16 @@ public:
     {
         send(p, juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier), t);
     }
+    // A wheel movement of `notches` (positive: away from the user) at time `t`, with the keys of
+    // `held` (Ctrl, Shift) down for this event only.
+    void wheel(juce::Point<float> p, float notches, int t, juce::ModifierKeys held = {})
+    {
+        const auto before = juce::ModifierKeys::currentModifiers;
+        juce::ModifierKeys::currentModifiers = before.withFlags(held.getRawFlags());
+        const juce::MouseWheelDetails details { 0.0f, notches * 50.0f / 256.0f, false, false, false };
+        window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, p, baseTime + t, details);
+        juce::ModifierKeys::currentModifiers = before;
+    }
     // Shift held as the framework sees it for keyboard state.
     static void setShift(bool down)
     {
