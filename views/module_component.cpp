@@ -262,6 +262,9 @@ void MVEModuleComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t
 void MVEModuleComponent::resized()
 {
     titlebar.setBounds(0, 0, getWidth(), MVELayout::titlebarHeight);
+    // A column given more width spreads its modules' cells over it.
+    if (!isMappingSection() && getWidth() != laidOutWidth)
+        layoutGenericContents();
 }
 
 void MVEModuleComponent::paint(juce::Graphics& g)

@@ -100,6 +100,8 @@ public:
     void updateModuleParam(int index);
     void clearContents();
     void buildAndLayoutGenericContents();
+    // Places the generic contents' cells for the module's width (after a column grew or shrank).
+    void layoutGenericContents();
     void buildAndLayoutMappingContents();
     std::unique_ptr<MVEParamComponent> makeGenericParamComponent(const synth_metapatch_param_t& param, int index);
     std::unique_ptr<MVELabelComponent> makeGenericLabelComponent(const synth_metapatch_param_t& param);
@@ -167,6 +169,7 @@ private:
     bool firstBuildPending = true;
     int paramCount = 0;
     int lastFirstByte = 255;
+    int laidOutWidth = -1;  // the width the generic contents were placed for
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(MVEModuleComponent)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEModuleComponent)

@@ -54,7 +54,31 @@ void MVEModuleComponent::buildAndLayoutGenericContents()
         control->setBounds(x, y, cell, controlHeight);
         addParamComponent(std::move(control), j);
     }
+    laidOutWidth = getWidth();
     setSize(getWidth(), lowest + contentsBottom);
+}
+
+void MVEModuleComponent::layoutGenericContents()
+{
+    using namespace MVELayout;
+    laidOutWidth = getWidth();
+    const auto* shown = shownModule();
+    if (shown == nullptr)
+        return;
+    const int cell = (getWidth() - cellMargin) / cellColumns;
+    const auto cellOrigin = [cell](const synth_metapatch_param_t& param) {
+        return juce::Point<int>(cell * (param.cell % cellColumns), cellPitch * (param.cell / cellColumns) + titlebarHeight);
+    };
+    // The labels were made one per parameter in index order; the controls know their parameter.
+    for (size_t j = 0; j < passive.size() && j < shown->param_count; ++j) {
+        const auto at = cellOrigin(shown->param[j]);
+        passive[j]->setBounds(at.x, at.y + controlHeight, cell, labelHeight);
+    }
+    for (const auto& control : controls)
+        if (control->getCoords().param < shown->param_count) {
+            const auto at = cellOrigin(shown->param[control->getCoords().param]);
+            control->setBounds(at.x, at.y, cell, controlHeight);
+        }
 }
 
 void MVEModuleComponent::buildAndLayoutMappingContents()
