@@ -35,7 +35,6 @@ void MVEValueEntry::commit()
         finish();
         return;
     }
-    setTextToShowWhenEmpty(hint, findColour(textColourId).withMultipliedAlpha(0.7f));
     clear();
     refused = true;
     repaint();
@@ -52,4 +51,14 @@ void MVEValueEntry::finish()
         if (safe != nullptr && safe->close)
             safe->close();
     });
+}
+
+void MVEValueEntry::paintOverChildren(juce::Graphics& g)
+{
+    juce::TextEditor::paintOverChildren(g);
+    if (!isShowingHint())
+        return;
+    g.setColour(findColour(textColourId).withMultipliedAlpha(0.6f));
+    g.setFont(juce::Font(12.0f, juce::Font::italic));
+    g.drawFittedText(hint, getLocalBounds().reduced(4, 0), juce::Justification::centred, 1, 0.9f);
 }

@@ -17,6 +17,10 @@ public:
     bool isShowingHint() const { return refused && getText().isEmpty(); }
     const juce::String& getHint() const { return hint; }
 
+    // The hint, drawn while the field is empty after a refusal (the framework's own empty text
+    // shows only without the keyboard focus, which the field keeps).
+    void paintOverChildren(juce::Graphics& g) override;
+
     static constexpr int width = 210;
     static constexpr int height = 22;
 
