@@ -23,6 +23,8 @@ public:
     }
     ~ControlHarness()
     {
+        if (viewport != nullptr)
+            viewport->setViewedComponent(nullptr, false);
         window.removeAllChildren();
         window.removeFromDesktop();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
@@ -33,6 +35,20 @@ public:
     {
         window.addAndMakeVisible(c);
         c.setBounds(bounds);
+    }
+
+    // Places a control at these bounds in a tall content inside a scrolling viewport that fills
+    // the window's top left, as a column holds its controls; returns the viewport.
+    juce::Viewport& addInViewport(juce::Component& c, juce::Rectangle<int> bounds)
+    {
+        scrolled = std::make_unique<juce::Component>();
+        viewport = std::make_unique<juce::Viewport>();
+        scrolled->setSize(200, 1000);
+        add(*viewport, { 0, 0, 300, 200 });
+        viewport->setViewedComponent(scrolled.get(), false);
+        scrolled->addAndMakeVisible(c);
+        c.setBounds(bounds);
+        return *viewport;
     }
 
     // Mouse events at window positions; `t` is the event time in milliseconds from a fixed base.
@@ -70,6 +86,8 @@ public:
 
     juce::Component window;
     std::unique_ptr<MVELookAndFeelBase> lookAndFeel;
+    std::unique_ptr<juce::Viewport> viewport;
+    std::unique_ptr<juce::Component> scrolled;
 
 private:
     void send(juce::Point<float> p, juce::ModifierKeys buttons, int t)

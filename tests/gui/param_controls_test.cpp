@@ -156,13 +156,7 @@ TEST_F(ControlsFixture, RightClickMenuChosenWithTheKeyboardResets)
 TEST_F(ControlsFixture, SpinnerStepsByCtrlWheelAndLeavesThePlainWheelToItsViewport)
 {
     auto spinner = make<MVEParamSpinner>(arpRepeats, 7, spinnerBounds);
-    juce::Viewport viewport;
-    juce::Component content;
-    content.setSize(200, 1000);
-    harness.add(viewport, { 0, 0, 300, 200 });
-    viewport.setViewedComponent(&content, false);
-    content.addAndMakeVisible(*spinner);
-    spinner->setBounds(spinnerBounds);
+    auto& viewport = harness.addInViewport(*spinner, spinnerBounds);
     harness.move(spinnerText, 0);
     const juce::ModifierKeys ctrl { juce::ModifierKeys::ctrlModifier };
     harness.wheel(spinnerText, 1, 10, ctrl);
@@ -176,5 +170,4 @@ TEST_F(ControlsFixture, SpinnerStepsByCtrlWheelAndLeavesThePlainWheelToItsViewpo
     harness.wheel(spinnerText, -3, 2000);
     EXPECT_GT(viewport.getViewPositionY(), 0);
     EXPECT_EQ(editor.edits(), "set 8, on, set 7, off");
-    content.removeChildComponent(spinner.get());
 }

@@ -212,16 +212,8 @@ TEST_F(KnobFixture, BubbleAfterTheHoverDelayAtOnceOnPressGoneOnExit)
 TEST_F(KnobFixture, WheelReachesAnEnclosingViewport)
 {
     make(volume, 64);
-    juce::Viewport viewport;
-    juce::Component content;
-    content.setSize(200, 1000);
-    harness.add(viewport, { 0, 0, 300, 200 });
-    viewport.setViewedComponent(&content, false);
-    content.addAndMakeVisible(*knob);
-    knob->setBounds(knobBounds);
-    juce::MouseWheelDetails wheel { 0.0f, -0.5f, false, false, false };
-    harness.window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, knobCentre,
-                                               juce::Time::currentTimeMillis(), wheel);
+    auto& viewport = harness.addInViewport(*knob, knobBounds);
+    harness.wheel(knobCentre, -2.5f, time += 10);
     EXPECT_GT(viewport.getViewPositionY(), 0);
     EXPECT_EQ(editor.edits(), "");
 }
