@@ -32,11 +32,14 @@ last_attack() { param_edits 00 | tail -1; }
 # The colour of a pixel of a screenshot as RRGGBB.
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
-# Right-clicks the knob and picks "Enter value...", the item after "Reset", with the keyboard.
+# Right-clicks the knob and picks "Enter value...", the item after "Reset", with the keyboard;
+# a screenshot of the open menu goes to $1 when given.
 enter_value() {
     at "${attack[@]}"
     xdotool click 3
     wait_for 5 has_menu || fail "no context menu"
+    sleep 0.3
+    [ -z "${1:-}" ] || import -window root "$1"
     xdotool key Down Return
     wait_for 5 no_menu || fail "the menu stayed open"
     sleep 0.3
@@ -72,7 +75,7 @@ controls)
 
         # Typed: the field over the knob takes "1.5 s" (byte 0x55 shows "1.501 s", as closely as
         # any) and refuses "fast" with a hint, sending nothing.
-        enter_value
+        enter_value "$artefacts/controls-menu-$name.png"
         import -window root "$artefacts/controls-entry-$name.png"
         sent=$(param_edits 00 | wc -l)
         xdotool type --delay 30 "fast"
