@@ -569,6 +569,10 @@ TEST_F(ViewFixture, ExtraWidthGoesToTheColumnsAndTheMappingRowShowsWholeMappings
             pageWidth += mappingModules[static_cast<size_t>(i)]->getWidth();
         }
         EXPECT_EQ(pageWidth, visible) << width << ": the last mapping shown is cut";
+        // A wider mapping widens its source selector, keeping its right margin.
+        const auto* source = mappingModules[0]->controlForParam(synth_patch_mapping_source);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->getRight(), mappingModules[0]->getWidth() - 10) << width;
         auto& bar = row.getViewport().getHorizontalScrollBar();
         ASSERT_TRUE(bar.isVisible());
         const auto barTop = row.getLocalArea(&bar, bar.getLocalBounds()).getY();
