@@ -196,8 +196,8 @@ void MVEModuleColumnComponent::resizeViewportContents()
         if (horizontalBar)
             area.removeFromBottom(viewport.getScrollBarThickness());
         const int cross = horizontal ? area.getHeight() : area.getWidth();
-        // The row shows whole mappings: as many as fit its width share it out, so none is cut
-        // at the right edge when it is scrolled by whole pages.
+        // The row shows whole mappings: as many as fit its width share it out, so that none is
+        // cut at the right edge (at the start, and wherever a multiple of that many is first).
         const int perPage = horizontal ? std::max(1, area.getWidth() / MVELayout::mappingWidth) : 1;
         const auto pageEdge = [&area, perPage](int i) { return (i * area.getWidth()) / perPage; };
         int offset = 0;
