@@ -100,10 +100,14 @@ void MVEAdvancedViewComponent::resizeViewportContents()
         auto area = viewport.getLocalBounds();
         if (bar)
             area.removeFromBottom(viewport.getScrollBarThickness());
+        // A view wider than the columns need gives them the extra width, so no dead space
+        // stays right of the last one.
+        const int count = static_cast<int>(columns.size());
+        const int width = std::max(MVELayout::columnWidth, area.getWidth() / count);
         int x = 0;
         for (auto* column : columns) {
-            column->setBounds(x, 0, MVELayout::columnWidth, area.getHeight());
-            x += MVELayout::columnWidth;
+            column->setBounds(x, 0, width, area.getHeight());
+            x += width;
         }
         contents.setSize(x, area.getHeight());
         if (bar == viewport.getHorizontalScrollBar().isVisible())

@@ -17,7 +17,8 @@ inline constexpr int mappingRowHeight = 146;     // the mapping row along the bo
 inline constexpr int topStripHeight = 80;        // signal overview and scopes along the top
 inline constexpr int scopeAreaWidth = 200;       // the scopes, at the right of the top strip
 inline constexpr int upperScopeHeight = 40;      // the lower scope takes the rest of the strip
-inline constexpr int columnWidth = 264;          // each vertical column
+inline constexpr int columnWidth = 264;          // each vertical column, at least: a wider view
+                                                 // shares its width out among the columns
 
 // Module columns
 inline constexpr int columnTitleHeight = 24;     // only when the column has a title
@@ -55,6 +56,12 @@ inline constexpr int mappingRowX = 8;
 inline constexpr int mappingRowWidth = 420;
 inline constexpr int mappingSmallControl = 24;   // small knobs and the rows' height
 inline constexpr float mappingSmallFontSize = 10.0f;
+inline constexpr int mappingContentsBottom = 116;  // below the last row (92 + 24)
+// The mapping row's scroll bar fits under the mappings' last row: the row's height less its
+// shortcut strip, its separator and the mappings' contents.
+inline constexpr int mappingScrollBarThickness
+    = mappingRowHeight - shortcutStripHeight - columnSeparator - mappingContentsBottom;
+static_assert(mappingScrollBarThickness >= 8, "the mapping row's scroll bar would be too thin to use");
 
 // Status bar: its margin, the load box, the gap after it and the value meters.
 inline constexpr int statusBarMargin = 2;

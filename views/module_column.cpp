@@ -55,6 +55,9 @@ MVEModuleColumnComponent::ColumnViewport::ColumnViewport(MVEModuleColumnComponen
     setInterceptsMouseClicks(true, true);
     setWantsKeyboardFocus(false);
     setScrollBarsShown(!horizontal, horizontal, false, false);
+    // Under the mapping row's last row of controls, not over it.
+    if (horizontal)
+        setScrollBarThickness(MVELayout::mappingScrollBarThickness);
 }
 
 juce::ScrollBar* MVEModuleColumnComponent::ColumnViewport::createScrollBarComponent(bool vertical)
@@ -193,12 +196,18 @@ void MVEModuleColumnComponent::resizeViewportContents()
         if (horizontalBar)
             area.removeFromBottom(viewport.getScrollBarThickness());
         const int cross = horizontal ? area.getHeight() : area.getWidth();
+        // The row shows whole mappings: as many as fit its width share it out, so that none is
+        // cut at the right edge (at the start, and wherever a multiple of that many is first).
+        const int perPage = horizontal ? std::max(1, area.getWidth() / MVELayout::mappingWidth) : 1;
+        const auto pageEdge = [&area, perPage](int i) { return (i * area.getWidth()) / perPage; };
         int offset = 0;
+        int shown = 0;
         for (auto& module : modules) {
             if (!module->isVisible())
                 continue;
             if (horizontal) {
-                const int length = module->getWidth();
+                const int inPage = shown++ % perPage;
+                const int length = std::max(MVELayout::mappingWidth, pageEdge(inPage + 1) - pageEdge(inPage));
                 module->setBounds(offset, 0, length, cross);
                 offset += length;
             } else {

@@ -87,10 +87,12 @@ void MVEModuleComponent::moduleDidUpdate(synth_patch_update_module_t entry, MVET
 void MVEModuleComponent::rebuildContents()
 {
     clearContents();
-    if (isMappingSection())
+    if (isMappingSection()) {
         buildAndLayoutMappingContents();
-    else
+        layoutMappingContents(); // for the width the row gave the mapping
+    } else {
         buildAndLayoutGenericContents();
+    }
     updateModule();
     if (typed)
         if (auto* selector = controlForParam(0))
@@ -262,6 +264,13 @@ void MVEModuleComponent::updateFeedbackWithSnapshot(const synth_patch_snapshot_t
 void MVEModuleComponent::resized()
 {
     titlebar.setBounds(0, 0, getWidth(), MVELayout::titlebarHeight);
+    // A column or the mapping row given more width spreads the contents over it.
+    if (getWidth() == laidOutWidth)
+        return;
+    if (isMappingSection())
+        layoutMappingContents();
+    else
+        layoutGenericContents();
 }
 
 void MVEModuleComponent::paint(juce::Graphics& g)

@@ -100,7 +100,13 @@ public:
     void updateModuleParam(int index);
     void clearContents();
     void buildAndLayoutGenericContents();
+    // Places the generic contents' cells for the module's width (after a column grew or shrank).
+    void layoutGenericContents();
     void buildAndLayoutMappingContents();
+    // Gives a mapping wider than its contents' own width (the row shares its width out among
+    // whole mappings) to its source and destination selectors; the amount knob stays at the
+    // destination's right end.
+    void layoutMappingContents();
     std::unique_ptr<MVEParamComponent> makeGenericParamComponent(const synth_metapatch_param_t& param, int index);
     std::unique_ptr<MVELabelComponent> makeGenericLabelComponent(const synth_metapatch_param_t& param);
     void addParamComponent(std::unique_ptr<MVEParamComponent> control, int index);
@@ -167,6 +173,7 @@ private:
     bool firstBuildPending = true;
     int paramCount = 0;
     int lastFirstByte = 255;
+    int laidOutWidth = -1;  // the width the contents were placed for
 
     JUCE_DECLARE_WEAK_REFERENCEABLE(MVEModuleComponent)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEModuleComponent)

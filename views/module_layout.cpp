@@ -10,6 +10,11 @@
 
 namespace {
 
+// The mapping's upper controls at its own width; wider mappings widen the selectors.
+const juce::Rectangle<int> sourceSelectorBounds { 40, 20, 180, MVELayout::mappingSmallControl };
+const juce::Rectangle<int> destinationSelectorBounds { 40, 44, 156, MVELayout::mappingSmallControl };
+const juce::Rectangle<int> amountKnobBounds { 196, 44, MVELayout::mappingSmallControl, MVELayout::mappingSmallControl };
+
 synth_metapatch_param_coords_t paramCoords(synth_metapatch_module_coords_t c, int index)
 {
     return { c.section, c.module, static_cast<uint8_t>(index) };
@@ -54,7 +59,44 @@ void MVEModuleComponent::buildAndLayoutGenericContents()
         control->setBounds(x, y, cell, controlHeight);
         addParamComponent(std::move(control), j);
     }
+    laidOutWidth = getWidth();
     setSize(getWidth(), lowest + contentsBottom);
+}
+
+void MVEModuleComponent::layoutMappingContents()
+{
+    laidOutWidth = getWidth();
+    const int extra = std::max(0, getWidth() - MVELayout::mappingWidth);
+    if (auto* source = slots[synth_patch_mapping_source])
+        source->setBounds(sourceSelectorBounds.withWidth(sourceSelectorBounds.getWidth() + extra));
+    // The destination control fills two slots: it is found by its first.
+    if (auto* destination = slots[synth_patch_mapping_destination_module])
+        destination->setBounds(destinationSelectorBounds.withWidth(destinationSelectorBounds.getWidth() + extra));
+    if (auto* amount = slots[synth_patch_mapping_amount])
+        amount->setBounds(amountKnobBounds.translated(extra, 0));
+}
+
+void MVEModuleComponent::layoutGenericContents()
+{
+    using namespace MVELayout;
+    laidOutWidth = getWidth();
+    const auto* shown = shownModule();
+    if (shown == nullptr)
+        return;
+    const int cell = (getWidth() - cellMargin) / cellColumns;
+    const auto cellOrigin = [cell](const synth_metapatch_param_t& param) {
+        return juce::Point<int>(cell * (param.cell % cellColumns), cellPitch * (param.cell / cellColumns) + titlebarHeight);
+    };
+    // The labels were made one per parameter in index order; the controls know their parameter.
+    for (size_t j = 0; j < passive.size() && j < shown->param_count; ++j) {
+        const auto at = cellOrigin(shown->param[j]);
+        passive[j]->setBounds(at.x, at.y + controlHeight, cell, labelHeight);
+    }
+    for (const auto& control : controls)
+        if (control->getCoords().param < shown->param_count) {
+            const auto at = cellOrigin(shown->param[control->getCoords().param]);
+            control->setBounds(at.x, at.y, cell, controlHeight);
+        }
 }
 
 void MVEModuleComponent::buildAndLayoutMappingContents()
@@ -87,18 +129,18 @@ void MVEModuleComponent::buildAndLayoutMappingContents()
         addPassiveComponent(std::move(label));
     };
 
-    addGeneric(synth_patch_mapping_source, { 40, 20, 180, small });
+    addGeneric(synth_patch_mapping_source, sourceSelectorBounds);
     addLabel(synth_patch_mapping_source, { 0, 27, 36, 10 }, juce::Justification::centredRight, mappingSmallFontSize);
     if (empty)
         return;
 
     // One control shows and edits the destination module and parameter: it fills both slots.
-    auto& destination = addControl(synth_patch_mapping_destination_module, { 40, 44, 156, small },
+    auto& destination = addControl(synth_patch_mapping_destination_module, destinationSelectorBounds,
                                    MVEParamControlKind::destination);
     slots[synth_patch_mapping_destination_param] = &destination;
     addLabel(synth_patch_mapping_destination_module, { 0, 51, 36, 10 }, juce::Justification::centredRight,
              mappingSmallFontSize);
-    addGeneric(synth_patch_mapping_amount, { 196, 44, small, small });
+    addGeneric(synth_patch_mapping_amount, amountKnobBounds);
 
     // Two rows of small controls, each followed by its label.
     auto row = juce::Rectangle<int>(mappingRowX, 68, mappingRowWidth, small);

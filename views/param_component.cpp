@@ -2,7 +2,18 @@
 
 #include "look/colour_ids.h"
 #include "patch/transaction.h"
+#include "patch/wheel_gesture.h"
 #include "schema/metapatch.h"
+#include "schema/param_rows.h"
+#include "views/timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+struct MVEParamComponent::WheelState {
+    synth_wheel_gesture_t gesture;
+    MVETimer pause;
+};
 
 MVEParamComponent::MVEParamComponent(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
     : editor(e), coords(c), param(p)
@@ -17,6 +28,49 @@ MVEParamComponent::MVEParamComponent(MVEEditor& e, synth_metapatch_param_coords_
 MVEParamComponent::~MVEParamComponent()
 {
     endCoalescence();
+}
+
+void MVEParamComponent::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& details)
+{
+    const bool steps = e.mods.isCtrlDown() && stepsByWheel() && isEnabled() && param.type != nullptr
+        && !e.mods.isAnyMouseButtonDown();
+    if (!steps) {
+        juce::Component::mouseWheelMove(e, details); // on to the module and column
+        return;
+    }
+    if (wheel == nullptr) {
+        wheel = std::make_unique<WheelState>();
+        wheel->pause.setCallback([this] { endWheelGesture(); });
+    }
+    float delta = std::abs(details.deltaY) >= std::abs(details.deltaX) ? details.deltaY : -details.deltaX;
+    if (details.isReversed)
+        delta = -delta;
+    const int minimum = param.type->min;
+    const int maximum = param.type->kind == synth_metapatch_kind_ordinal
+        ? static_cast<int>(param.type->ordinal_value_count) - 1
+        : param.type->max;
+    const auto now = static_cast<uint32_t>(e.eventTime.toMilliseconds());
+    const auto step = synth_wheel_gesture_move(wheel->gesture, now, delta, maximum - minimum, e.mods.isShiftDown());
+    if (step.begins)
+        endCoalescence();
+    wheel->pause.startTimer(static_cast<int>(synth_wheel_gesture_t::gap_ms));
+    const unsigned char* byte = liveByte();
+    if (step.change == 0 || byte == nullptr)
+        return;
+    const int target = std::clamp(static_cast<int>(*byte) + step.change, minimum, maximum);
+    // As for a drag: coalescence begins after the gesture's first push that changed the patch.
+    if (pushSetParamTransaction(static_cast<unsigned char>(target)))
+        beginCoalescence();
+    resyncWithPatch();
+}
+
+void MVEParamComponent::endWheelGesture()
+{
+    if (wheel == nullptr)
+        return;
+    wheel->pause.stopTimer();
+    if (synth_wheel_gesture_end(wheel->gesture))
+        endCoalescence();
 }
 
 void MVEParamComponent::update(unsigned char, int) {}
@@ -100,6 +154,7 @@ void MVEParamComponent::mouseEnter(const juce::MouseEvent&)
 
 void MVEParamComponent::mouseExit(const juce::MouseEvent&)
 {
+    endWheelGesture();
     clearHover();
     repaint();
 }
@@ -109,6 +164,7 @@ void MVEParamComponent::enablementChanged()
     if (isEnabled())
         return;
     cancelGesture();
+    endWheelGesture();
     endCoalescence();
 }
 
@@ -197,6 +253,8 @@ juce::Colour MVEParamComponent::boxFrameColour(bool pressed) const
 
 bool MVEParamComponent::openMenuOrAcceptPress(const juce::MouseEvent& e)
 {
+    // A press begins another gesture: the wheel's undo step ends before it.
+    endWheelGesture();
     if (!isEnabled())
         return false;
     if (e.mods.isPopupMenu()) {
@@ -218,5 +276,19 @@ bool MVEParamComponent::trackHoverWhilePressed(const juce::MouseEvent& e)
 
 void MVEParamComponent::showParamHelp()
 {
-    editor.showHelp(MVESchemaText(param.name), MVESchemaText(param.description));
+    juce::String text = MVESchemaText(param.description);
+    if (const char* row = rowHeader())
+        text = juce::String(row) + ": " + text;
+    const auto hint = helpHint();
+    if (hint.isNotEmpty())
+        text << (text.isEmpty() ? "" : " - ") << hint;
+    editor.showHelp(MVESchemaText(param.name), text);
+}
+
+const char* MVEParamComponent::rowHeader() const
+{
+    if (!recordIsLive())
+        return nullptr;
+    return synth_metapatch_param_row_header(synth_metapatch_module(editor.currentPatch().modules, coords.module_coords()),
+                                            coords.param);
 }

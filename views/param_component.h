@@ -13,7 +13,9 @@ struct synth_patch_snapshot_t;
 // The base of every control that edits one parameter byte of the patch. It names the parameter
 // in the help line while hovered, pushes set and reset transactions through the editor, owns the
 // undo coalescence of its gestures and runs its context menu. It never writes patch bytes and
-// takes neither the keyboard focus nor the mouse wheel (the wheel reaches the module and column).
+// takes no keyboard focus. The plain wheel goes on to the module and column, which scroll;
+// controls that step by the wheel (`stepsByWheel`) take Ctrl+wheel, Shift+Ctrl finer, each run of
+// wheel events one undo step.
 class MVEParamComponent : public juce::Component {
 public:
     MVEParamComponent(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
@@ -53,6 +55,7 @@ public:
     void paint(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
+    void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
     void enablementChanged() override;
     // For assistive technology: the live byte as a ranged value, and the context menu.
     std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
@@ -78,11 +81,20 @@ protected:
 
     // Called when the control is disabled mid-gesture; controls end their gesture state here.
     virtual void cancelGesture();
+    // Whether Ctrl+wheel steps this control's value.
+    virtual bool stepsByWheel() const { return false; }
+    // Ends a Ctrl+wheel gesture and its undo step (the mouse left, a pause, another gesture).
+    void endWheelGesture();
 
     // Clears the hover state and the help line (before a menu, on exit).
     void clearHover();
-    // Shows the parameter's name and description in the help line.
+    // Shows the parameter's name and description in the help line: after the header of its row
+    // where the module shows rows that look alike, followed by the control's hint.
     void showParamHelp();
+    // The header of this parameter's row where its label is not unique in the module, or null.
+    const char* rowHeader() const;
+    // What the help line adds about using the control (how the wheel steps it, say); none here.
+    virtual juce::String helpHint() const { return {}; }
     // The outline of a value box: dark while pressed, highlighted while hovered, faint otherwise.
     juce::Colour boxFrameColour(bool pressed) const;
     // A press on the control: a popup-menu click opens the context menu (false); otherwise true
@@ -98,7 +110,11 @@ protected:
     bool hover = false;
 
 private:
+    struct WheelState;
+
     bool coalescing = false;
+    // Made on the first Ctrl+wheel, as the menu guard is.
+    std::unique_ptr<WheelState> wheel;
     // Made on the first menu, so that the hundreds of controls carry no copy of the patch.
     std::unique_ptr<MVEMenuGuard> menuGuard;
 

@@ -8,6 +8,7 @@
 #include "schema/sources.h"
 #include "views/value_menus.h"
 #include "schema/metapatch.h"
+#include "schema/value_text.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ MVEParamKnob::MVEParamKnob(MVEEditor& e, synth_metapatch_param_coords_t c, const
 MVEParamKnob::~MVEParamKnob()
 {
     hideBubble();
+    valueEntry.reset();
 }
 
 void MVEParamKnob::update(unsigned char v, int)
@@ -140,6 +142,8 @@ juce::PopupMenu MVEParamKnob::buildMenu()
     if (param.type == nullptr || !recordIsLive())
         return {};
     auto menu = MVEParamComponent::buildMenu();
+    if (param.type->format != nullptr)
+        menu.addItem(enterValueItemId, "Enter value...");
     auto& patch = editor.currentPatch();
     const bool freeSlot = synth_metapatch_first_unassigned_mapping_slot(patch.modules) < synth_metapatch_mappings_slot_count;
     const auto addSubMenu = [&menu](const char* name, juce::PopupMenu sub) {
@@ -159,6 +163,11 @@ juce::PopupMenu MVEParamKnob::buildMenu()
 
 void MVEParamKnob::handleMenuResult(int result)
 {
+    if (result == enterValueItemId) {
+        if (menuChoiceCounts())
+            showValueEntry();
+        return;
+    }
     const auto item = synth_menu_item_decode(result);
     if (item.kind == synth_menu_item_none) {
         MVEParamComponent::handleMenuResult(result);
@@ -396,9 +405,66 @@ void MVEParamKnob::hideBubble()
 
 void MVEParamKnob::updateBubbleText()
 {
-    if (!bubbleShown || param.type == nullptr || param.type->format == nullptr)
+    if (!bubbleShown)
         return;
+    auto text = valueText(value);
+    if (text.isEmpty())
+        return;
+    // Rows that look alike: the bubble says which row the knob is in.
+    if (const char* row = rowHeader())
+        text = juce::String(row) + ": " + text;
+    bubble.setText(text);
+}
+
+juce::String MVEParamKnob::valueText(unsigned char v) const
+{
+    if (param.type == nullptr || param.type->format == nullptr)
+        return {};
     char text[256];
-    if (param.type->format(text, sizeof text, value, coords, editor.currentPatch().modules) > 0)
-        bubble.setText(juce::String::fromUTF8(text));
+    if (param.type->format(text, sizeof text, v, coords, editor.currentPatch().modules) <= 0)
+        return {};
+    return juce::String::fromUTF8(text);
+}
+
+juce::String MVEParamKnob::helpHint() const
+{
+    return "Ctrl+wheel steps it, Shift+Ctrl finer; right-click to type a value";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typed values
+
+void MVEParamKnob::showValueEntry()
+{
+    auto* parent = getParentComponent();
+    if (parent == nullptr || param.type == nullptr || param.type->format == nullptr)
+        return;
+    hideBubble();
+    endWheelGesture();
+    const auto hint = "Not a value: e.g. " + valueText(param.type->min) + " to " + valueText(param.type->max);
+    valueEntry = std::make_unique<MVEValueEntry>(
+        [this](const juce::String& text) { return acceptTypedValue(text); },
+        [safe = juce::Component::SafePointer<MVEParamKnob>(this)] {
+            if (safe != nullptr)
+                safe->valueEntry.reset();
+        },
+        hint);
+    const unsigned char* byte = liveByte();
+    valueEntry->open(*parent, getBounds(), valueText(byte != nullptr ? *byte : value));
+}
+
+bool MVEParamKnob::acceptTypedValue(const juce::String& text)
+{
+    // The patch may have changed while the field was open: the slot must still hold this
+    // parameter, and a disabled editor takes nothing.
+    unsigned char* byte = liveByte();
+    if (byte == nullptr || !isEnabled())
+        return true; // nothing to set any more: the field just closes
+    unsigned char parsed = 0;
+    if (!synth_metapatch_value_parse(*param.type, text.toRawUTF8(), *byte, coords, editor.currentPatch().modules, parsed))
+        return false;
+    endCoalescence();
+    pushSetParamTransaction(parsed);
+    resyncWithPatch();
+    return true;
 }

@@ -2,6 +2,7 @@
 #include "views/deferred_repaint.h"
 #include "views/param_component.h"
 #include "views/timer.h"
+#include "views/value_entry.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -47,10 +48,17 @@ public:
         return representsSource ? FeedbackInterest::everyAnswer : FeedbackInterest::reportedValue;
     }
     // Only for a parameter of the slot's current module type that has a value type.
-    // "Reset", then for a knob standing for a source "Add mapping to..." and "Go to..." its
-    // mappings, and for a mappable parameter "Add mapping from..." and "Go to..." its mappings.
+    // "Reset", "Enter value...", then for a knob standing for a source "Add mapping to..." and
+    // "Go to..." its mappings, and for a mappable parameter "Add mapping from..." and "Go to..."
+    // its mappings.
+    static constexpr int enterValueItemId = 2;
     juce::PopupMenu buildMenu() override;
     void handleMenuResult(int result) override;
+
+    // The field over the knob that takes a typed value as the knob shows values ("70%",
+    // "-12 st", "1.5 s"): Return sets the nearest value as one undo step or shows a hint.
+    void showValueEntry();
+    MVEValueEntry* getValueEntry() const { return valueEntry.get(); }
 
     unsigned char getValue() const { return value; }
     unsigned char getFeedbackValue() const { return feedbackValue; }
@@ -89,6 +97,8 @@ public:
 
 protected:
     void cancelGesture() override;
+    bool stepsByWheel() const override { return true; }
+    juce::String helpHint() const override;
 
 private:
     void deferredRepaint() override;
@@ -96,6 +106,9 @@ private:
     void showBubble();
     void hideBubble();
     void updateBubbleText();
+    // The value's text as the bubble shows it (without the row header), or empty.
+    juce::String valueText(unsigned char v) const;
+    bool acceptTypedValue(const juce::String& text);
     void endGesture();
     // Position on the travel, 0..1, with the centre of a bipolar knob caught at exactly 0.5.
     float positionOf(unsigned char v) const;
@@ -111,6 +124,7 @@ private:
     bool representsSource = false;
     uint8_t valueSource = 0;
     PopupDisplay bubble { *this };
+    std::unique_ptr<MVEValueEntry> valueEntry;
     MVETimer bubbleTimer;
 
     // Geometry of the travel, computed in resized(); ticks and track are pre-stroked there.

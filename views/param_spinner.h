@@ -29,6 +29,8 @@ public:
 
 protected:
     void cancelGesture() override;
+    bool stepsByWheel() const override { return true; }
+    juce::String helpHint() const override { return "Ctrl+wheel steps it, Shift+Ctrl finer"; }
 
 private:
     void timerCallback() override;

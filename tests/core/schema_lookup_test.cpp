@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "schema/access.h"
+#include "schema/param_rows.h"
 
 namespace {
 
@@ -125,4 +126,22 @@ TEST(SchemaCatalogue, GeneralAndMappingModules) {
     const uint8_t defaults[] = {0, 0, 0, 127, 0, 127, 64, 0, 127, 0, 64};
     ASSERT_EQ(mapping->param_count, 11u);
     for (uint8_t i = 0; i < 11; ++i) EXPECT_EQ(mapping->param[i].default_value, defaults[i]) << int(i);
+}
+
+// Rows that look alike are told apart by their header; unique labels need none.
+TEST(ParamRows, RepeatedLabelsGetTheirRowsHeader)
+{
+    const synth_metapatch_module_t* velocity = &synth_metapatch_section[general].modules[1];
+    ASSERT_STREQ(velocity->id, "velocity_envelope");
+    const char* expected[] = { "At max. velocity", "At max. velocity", "At max. velocity", "At max. velocity",
+                               "At min. velocity", "At min. velocity", "At min. velocity", "At min. velocity",
+                               nullptr, nullptr, nullptr, nullptr };
+    for (uint8_t i = 0; i < 12; ++i)
+        EXPECT_STREQ(synth_metapatch_param_row_header(velocity, i), expected[i]) << int(i);
+    EXPECT_EQ(synth_metapatch_param_row_header(velocity, 12), nullptr);
+    EXPECT_EQ(synth_metapatch_param_row_header(nullptr, 0), nullptr);
+    // The matrix has row headers too, but every label of it is its own.
+    const synth_metapatch_module_t* matrix = &synth_metapatch_section[general].modules[6];
+    for (uint8_t i = 0; i < matrix->param_count; ++i)
+        EXPECT_EQ(synth_metapatch_param_row_header(matrix, i), nullptr) << int(i);
 }

@@ -23,6 +23,8 @@ public:
     }
     ~ControlHarness()
     {
+        if (viewport != nullptr)
+            viewport->setViewedComponent(nullptr, false);
         window.removeAllChildren();
         window.removeFromDesktop();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
@@ -33,6 +35,20 @@ public:
     {
         window.addAndMakeVisible(c);
         c.setBounds(bounds);
+    }
+
+    // Places a control at these bounds in a tall content inside a scrolling viewport that fills
+    // the window's top left, as a column holds its controls; returns the viewport.
+    juce::Viewport& addInViewport(juce::Component& c, juce::Rectangle<int> bounds)
+    {
+        scrolled = std::make_unique<juce::Component>();
+        viewport = std::make_unique<juce::Viewport>();
+        scrolled->setSize(200, 1000);
+        add(*viewport, { 0, 0, 300, 200 });
+        viewport->setViewedComponent(scrolled.get(), false);
+        scrolled->addAndMakeVisible(c);
+        c.setBounds(bounds);
+        return *viewport;
     }
 
     // Mouse events at window positions; `t` is the event time in milliseconds from a fixed base.
@@ -50,6 +66,16 @@ public:
     {
         send(p, juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier), t);
     }
+    // A wheel movement of `notches` (positive: away from the user) at time `t`, with the keys of
+    // `held` (Ctrl, Shift) down for this event only.
+    void wheel(juce::Point<float> p, float notches, int t, juce::ModifierKeys held = {})
+    {
+        const auto before = juce::ModifierKeys::currentModifiers;
+        juce::ModifierKeys::currentModifiers = before.withFlags(held.getRawFlags());
+        const juce::MouseWheelDetails details { 0.0f, notches * 50.0f / 256.0f, false, false, false };
+        window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, p, baseTime + t, details);
+        juce::ModifierKeys::currentModifiers = before;
+    }
     // Shift held as the framework sees it for keyboard state.
     static void setShift(bool down)
     {
@@ -60,6 +86,8 @@ public:
 
     juce::Component window;
     std::unique_ptr<MVELookAndFeelBase> lookAndFeel;
+    std::unique_ptr<juce::Viewport> viewport;
+    std::unique_ptr<juce::Component> scrolled;
 
 private:
     void send(juce::Point<float> p, juce::ModifierKeys buttons, int t)

@@ -150,3 +150,24 @@ TEST_F(ControlsFixture, RightClickMenuChosenWithTheKeyboardResets)
     EXPECT_TRUE(MVETest::pumpUntil([&] { return editor.edits() == "reset"; }));
     EXPECT_EQ(spinner->getValue(), 1);
 }
+
+// Ctrl+wheel steps a spinner by one within its range as one run of edits, ended by a pause; the
+// plain wheel goes on to the viewport around it.
+TEST_F(ControlsFixture, SpinnerStepsByCtrlWheelAndLeavesThePlainWheelToItsViewport)
+{
+    auto spinner = make<MVEParamSpinner>(arpRepeats, 7, spinnerBounds);
+    auto& viewport = harness.addInViewport(*spinner, spinnerBounds);
+    harness.move(spinnerText, 0);
+    const juce::ModifierKeys ctrl { juce::ModifierKeys::ctrlModifier };
+    harness.wheel(spinnerText, 1, 10, ctrl);
+    harness.wheel(spinnerText, 1, 20, ctrl); // at 8, the maximum: nothing more
+    harness.wheel(spinnerText, -1, 30, ctrl);
+    EXPECT_EQ(spinner->getValue(), 7);
+    EXPECT_EQ(viewport.getViewPositionY(), 0);
+    MVETest::pumpFor(std::chrono::milliseconds(600));
+    EXPECT_EQ(editor.edits(), "set 8, on, set 7, off");
+
+    harness.wheel(spinnerText, -3, 2000);
+    EXPECT_GT(viewport.getViewPositionY(), 0);
+    EXPECT_EQ(editor.edits(), "set 8, on, set 7, off");
+}

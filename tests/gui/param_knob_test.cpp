@@ -212,16 +212,8 @@ TEST_F(KnobFixture, BubbleAfterTheHoverDelayAtOnceOnPressGoneOnExit)
 TEST_F(KnobFixture, WheelReachesAnEnclosingViewport)
 {
     make(volume, 64);
-    juce::Viewport viewport;
-    juce::Component content;
-    content.setSize(200, 1000);
-    harness.add(viewport, { 0, 0, 300, 200 });
-    viewport.setViewedComponent(&content, false);
-    content.addAndMakeVisible(*knob);
-    knob->setBounds(knobBounds);
-    juce::MouseWheelDetails wheel { 0.0f, -0.5f, false, false, false };
-    harness.window.getPeer()->handleMouseWheel(juce::MouseInputSource::InputSourceType::mouse, knobCentre,
-                                               juce::Time::currentTimeMillis(), wheel);
+    auto& viewport = harness.addInViewport(*knob, knobBounds);
+    harness.wheel(knobCentre, -2.5f, time += 10);
     EXPECT_GT(viewport.getViewPositionY(), 0);
     EXPECT_EQ(editor.edits(), "");
 }
@@ -244,4 +236,37 @@ TEST_F(KnobFixture, BipolarCentreDrawsNoArc)
     const auto differs = [](juce::Colour a, juce::Colour b) { return std::abs(a.getBrightness() - b.getBrightness()) > 0.1f; };
     EXPECT_TRUE(differs(probe(rightOfTop), atCentre));
     EXPECT_FALSE(differs(probe(-rightOfTop), atCentre));
+}
+
+// The velocity envelope's two rows of ATTACK/DECAY/SUSTAIN/RELEASE look alike: the help line and
+// the bubble name each knob's row; a knob of a unique label gets no row. Every knob's help says
+// how the wheel and typing reach its value.
+TEST_F(KnobFixture, HelpAndBubbleNameTheRowOfKnobsThatLookAlike)
+{
+    struct Case {
+        synth_metapatch_param_coords_t coords;
+        const char* title;
+        const char* row; // "" for none
+    };
+    const Case cases[] = {
+        { { general, 1, 0 }, "Attack time (MaxVel)", "At max. velocity: " },
+        { { general, 1, 6 }, "Sustain level (MinVel)", "At min. velocity: " },
+        { { general, 1, 8 }, "Attack level (MaxVel)", "" },
+        { volume, "Volume", "" },
+    };
+    for (const Case& c : cases) {
+        knob.reset();
+        editor.calls.clear();
+        harness.move({ 250, 150 }, time += 500);
+        make(c.coords, 64);
+        ASSERT_FALSE(editor.calls.empty());
+        const auto& help = editor.calls.back();
+        ASSERT_EQ(help.kind, RecordingEditor::Call::help) << c.title;
+        EXPECT_EQ(help.title, c.title);
+        const auto description = juce::String(synth_metapatch_param(editor.patch.modules, c.coords)->description);
+        EXPECT_EQ(help.text, c.row + description + " - Ctrl+wheel steps it, Shift+Ctrl finer; right-click to type a value");
+        ASSERT_TRUE(MVETest::pumpUntil([&] { return knob->isBubbleShown(); }, std::chrono::milliseconds(1000)));
+        EXPECT_TRUE(knob->getBubbleText().startsWith(c.row)) << knob->getBubbleText();
+        EXPECT_EQ(knob->getBubbleText().startsWith("At "), *c.row != '\0') << knob->getBubbleText();
+    }
 }

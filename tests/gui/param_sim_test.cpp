@@ -1,5 +1,6 @@
 // Parameter controls on the real editor against the simulated synthesizer: undo steps of
 // gestures, the flush of drag edits, panel edits during a drag and during an open menu.
+#include "schema/format.h"
 #include "schema/metapatch.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/livelink_fixture.h"
@@ -244,4 +245,127 @@ TEST_F(ParamSimFixture, AGestureStartsItsStepOnlyWithAnEditThatChangedThePatch)
     EXPECT_EQ(live(tuneAll), 1) << "the checkbox's step is still there";
     editor->undo();
     EXPECT_EQ(live(tuneAll), 0);
+}
+
+namespace {
+
+constexpr synth_metapatch_param_coords_t velocityAttackMax { general, 1, 0 };
+
+const juce::ModifierKeys ctrl { juce::ModifierKeys::ctrlModifier };
+const juce::ModifierKeys ctrlShift { juce::ModifierKeys::ctrlModifier | juce::ModifierKeys::shiftModifier };
+
+} // namespace
+
+// Ctrl+wheel steps the knob: a run of events is one undo step, a pause of more than 500 ms
+// begins another, Shift+Ctrl steps by one; the plain wheel edits nothing.
+TEST_F(ParamSimFixture, CtrlWheelStepsTheValueOneUndoStepPerRunOfEvents)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    harness.move(knobCentre, time);
+    ASSERT_EQ(live(volume), 127);
+
+    harness.wheel(knobCentre, -1, 0, ctrl);
+    harness.wheel(knobCentre, -1, 100, ctrl);
+    harness.wheel(knobCentre, -1, 200, ctrl);
+    EXPECT_EQ(live(volume), 127 - 3 * 4);
+    EXPECT_EQ(knob->getValue(), 127 - 3 * 4);
+    // A pause: the next run is a step of its own, finer with Shift.
+    harness.wheel(knobCentre, -1, 900, ctrlShift);
+    harness.wheel(knobCentre, -1, 950, ctrlShift);
+    EXPECT_EQ(live(volume), 113);
+    // Up again past the top stops at the top.
+    harness.wheel(knobCentre, 10, 1600, ctrl);
+    EXPECT_EQ(live(volume), 127);
+    pump(600); // the pause timer ends the last run
+
+    editor->undo();
+    EXPECT_EQ(live(volume), 113);
+    editor->undo();
+    EXPECT_EQ(live(volume), 115);
+    editor->undo();
+    EXPECT_EQ(live(volume), 127);
+    EXPECT_FALSE(editor->canUndo());
+
+    // The plain wheel leaves the value alone (it scrolls the column the knob is in).
+    harness.wheel(knobCentre, -3, 5000);
+    EXPECT_EQ(live(volume), 127);
+    EXPECT_FALSE(editor->canUndo());
+}
+
+// A run of wheel events ends when the mouse leaves, and a drag after it is a step of its own.
+TEST_F(ParamSimFixture, CtrlWheelRunEndsOnLeavingAndBeforeADrag)
+{
+    knob = make<MVEParamKnob>(volume, { 20, 20, 62, 34 });
+    harness.move(knobCentre, time);
+    harness.wheel(knobCentre, -1, 0, ctrl);
+    harness.move({ 250, 150 }, time += 50);
+    harness.move(knobCentre, time += 50);
+    harness.wheel(knobCentre, -1, 150, ctrl);
+    EXPECT_EQ(live(volume), 119);
+    harness.press(knobCentre, time += 10);
+    for (int i = 1; i <= 5; ++i)
+        dragStep(i);
+    harness.release(knobCentre.translated(0, 5), time += 10);
+    EXPECT_EQ(live(volume), 114);
+    editor->undo();
+    EXPECT_EQ(live(volume), 119);
+    editor->undo();
+    EXPECT_EQ(live(volume), 123);
+    editor->undo();
+    EXPECT_EQ(live(volume), 127);
+}
+
+// "Enter value..." opens a field over the knob with the value as shown; a typed value sets the
+// nearest byte as one undo step, a text naming no value is refused with a hint, Escape cancels.
+TEST_F(ParamSimFixture, EnterValueOpensAFieldOverTheKnobThatSetsTheTypedValue)
+{
+    knob = make<MVEParamKnob>(velocityAttackMax, { 20, 20, 62, 34 });
+    ASSERT_EQ(live(velocityAttackMax), 0);
+    const auto menu = knob->buildMenu();
+    bool listed = false;
+    for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        listed = listed || (it.getItem().itemID == MVEParamKnob::enterValueItemId && it.getItem().text == "Enter value...");
+    ASSERT_TRUE(listed);
+
+    knob->handleMenuResult(MVEParamKnob::enterValueItemId);
+    auto* field = knob->getValueEntry();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isShowing());
+    EXPECT_TRUE(field->getBounds().contains(knob->getBounds().getCentre())) << "the field lies over the knob";
+    EXPECT_EQ(field->getText(), "0 ms");
+    EXPECT_TRUE(field->hasKeyboardFocus(false));
+
+    // Refused: nothing set, the hint shown in the field, which stays open.
+    field->setText("fast", false);
+    field->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    pump(50);
+    ASSERT_EQ(knob->getValueEntry(), field);
+    EXPECT_TRUE(field->isShowingHint());
+    EXPECT_EQ(field->getHint(), "Not a value: e.g. 0 ms to 8.000 s");
+    EXPECT_EQ(live(velocityAttackMax), 0);
+    EXPECT_FALSE(editor->canUndo());
+
+    // Taken: the nearest byte, one undo step, the field gone.
+    field->setText("1.5 s", false);
+    field->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    ASSERT_TRUE(waitFor([&] { return knob->getValueEntry() == nullptr; }));
+    const unsigned char set = live(velocityAttackMax);
+    char shown[64];
+    synth_metapatch_type_envelope_time_format(shown, sizeof shown, set, velocityAttackMax, nullptr);
+    EXPECT_NEAR(juce::String(shown).getFloatValue(), 1.5f, 0.1f) << shown;
+    EXPECT_EQ(knob->getValue(), set);
+    ASSERT_TRUE(editor->canUndo());
+    editor->undo();
+    EXPECT_EQ(live(velocityAttackMax), 0);
+    EXPECT_FALSE(editor->canUndo());
+
+    // Escape closes the field and sets nothing.
+    knob->handleMenuResult(MVEParamKnob::enterValueItemId);
+    field = knob->getValueEntry();
+    ASSERT_NE(field, nullptr);
+    field->setText("4 s", false);
+    field->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
+    ASSERT_TRUE(waitFor([&] { return knob->getValueEntry() == nullptr; }));
+    EXPECT_EQ(live(velocityAttackMax), 0);
+    EXPECT_FALSE(editor->canUndo());
 }

@@ -535,3 +535,48 @@ TEST_F(ViewFixture, ModuleMenuItemsFollowTheSlot)
     EXPECT_EQ(items(velocity.buildModuleMenu(velocity.makeMenuContext(true))), "Reset, Go to...");
     EXPECT_EQ(items(module(mod1).buildModuleMenu(module(mod1).makeMenuContext(true))), "Copy, Paste, Reset, Go to...");
 }
+
+// A view wider than the four columns need shares the width out among them, and their modules
+// spread their cells over it; the mapping row shows whole mappings at any width, and its scroll
+// bar lies under the mappings' last row of controls.
+TEST_F(ViewFixture, ExtraWidthGoesToTheColumnsAndTheMappingRowShowsWholeMappings)
+{
+    editor.wholePatch();
+    for (int width : { 1056, 1300, 1700, 2100 }) {
+        harness.window.setBounds(0, 0, width + 40, 700);
+        view.setBounds(0, 0, width, 666);
+        const int columnWidth = std::max(264, width / 4);
+        for (uint8_t s = general; s <= mod; ++s)
+            EXPECT_EQ(view.getColumn(s).getBounds(), juce::Rectangle<int>(columnWidth * s, 0, columnWidth, 440)) << width;
+        EXPECT_GE(view.getColumn(mod).getRight(), width - 3) << "no dead space right of the last column";
+
+        // Every control of the patch module sits in its cell of the module's present width.
+        auto& patch = module(patchModule);
+        const int cell = (patch.getWidth() - 8) / 4;
+        ASSERT_FALSE(patch.getControls().empty());
+        for (const auto& control : patch.getControls()) {
+            const auto k = control->getParam().cell;
+            EXPECT_EQ(control->getBounds(), juce::Rectangle<int>(cell * (k % 4), 58 * (k / 4) + 20, cell, 34)) << width;
+        }
+
+        auto& row = view.getColumn(mappings);
+        const auto& mappingModules = row.getModules();
+        const int visible = row.getViewportWidth();
+        const int perPage = std::max(1, visible / 230);
+        int pageWidth = 0;
+        for (int i = 0; i < perPage; ++i) {
+            EXPECT_GE(mappingModules[static_cast<size_t>(i)]->getWidth(), 230) << width;
+            pageWidth += mappingModules[static_cast<size_t>(i)]->getWidth();
+        }
+        EXPECT_EQ(pageWidth, visible) << width << ": the last mapping shown is cut";
+        // A wider mapping widens its source selector, keeping its right margin.
+        const auto* source = mappingModules[0]->controlForParam(synth_patch_mapping_source);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->getRight(), mappingModules[0]->getWidth() - 10) << width;
+        auto& bar = row.getViewport().getHorizontalScrollBar();
+        ASSERT_TRUE(bar.isVisible());
+        const auto barTop = row.getLocalArea(&bar, bar.getLocalBounds()).getY();
+        const auto firstMapping = row.getLocalArea(mappingModules[0].get(), mappingModules[0]->getLocalBounds());
+        EXPECT_GE(barTop, firstMapping.getY() + 116) << width << ": the scroll bar covers the SCALE row";
+    }
+}
