@@ -1,0 +1,302 @@
+#include "views/library_results.h"
+
+#include "library/seen_text.h"
+#include "look/colour_ids.h"
+#include "views/library_filters.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float cornerSize = 2.0f;
+constexpr int nameTop = 3;      // the name's line, from the row's top
+constexpr int nameHeight = 17;
+constexpr int detailHeight = 13; // the second line, above the row's bottom margin
+constexpr int detailBottom = 3;
+constexpr int rightMargin = 4;
+constexpr int loadWidth = 62;   // "Load 100 %" at the detail size, and some room
+constexpr int starSize = 12;
+constexpr float hiddenAlpha = 0.55f;
+constexpr float detailContrast = 0.28f; // the second line leans this much towards the background
+
+// The description of a drag of results; the bank list asks the source for the patches.
+const juce::var& dragDescription()
+{
+    static const juce::var description("MVELibrarySounds");
+    return description;
+}
+
+int64_t nowMs()
+{
+    return juce::Time::currentTimeMillis();
+}
+
+int utcOffsetMinutes()
+{
+    return juce::Time::getCurrentTime().getUTCOffsetSeconds() / 60;
+}
+
+} // namespace
+
+MVELibraryResultsList::MVELibraryResultsList(MVELibraryResultsOwner& ownerToUse)
+    : juce::ListBox("Library results", nullptr), owner(ownerToUse)
+{
+    setModel(this);
+    setMultipleSelectionEnabled(true);
+    setRowHeight(MVELayout::libraryRowHeight);
+    setTitle("Library results");
+    fetched.reserve(pageSize);
+    for (auto& page : pages)
+        page.rows.resize(pageSize);
+    lookAndFeelChanged();
+}
+
+MVELibraryResultsList::~MVELibraryResultsList()
+{
+    setModel(nullptr);
+}
+
+void MVELibraryResultsList::lookAndFeelChanged()
+{
+    juce::ListBox::lookAndFeelChanged();
+    const auto background = findColour(::backgroundColourId);
+    detailColour = findColour(::textColourId).interpolatedWith(background, detailContrast);
+    selectedDetailColour = findColour(patchLightTextColourId).interpolatedWith(findColour(patchLightColourId), detailContrast);
+    repaint();
+}
+
+void MVELibraryResultsList::setResults(std::vector<int64_t> ids, const std::vector<morvane_library::sound_row_t>& firstRows)
+{
+    resultIds = std::move(ids);
+    forgetRows();
+    const int64_t now = nowMs();
+    // The rows the search gave are the first pages, read no more.
+    for (size_t first = 0, p = 0; first < firstRows.size() && p < pages.size(); first += pageSize, ++p) {
+        const size_t n = std::min(pageSize, firstRows.size() - first);
+        if (first + n > resultIds.size())
+            break;
+        fillPage(pages[p], first, firstRows.data() + first, n, now);
+    }
+    notifying = false;
+    deselectAllRows();
+    updateContent();
+    notifying = true;
+    repaint();
+}
+
+void MVELibraryResultsList::forgetRows()
+{
+    for (auto& page : pages) {
+        page.first = SIZE_MAX;
+        page.used = 0;
+    }
+    repaint();
+}
+
+void MVELibraryResultsList::fillPage(Page& page, size_t first, const morvane_library::sound_row_t* rows, size_t count,
+                                     int64_t now)
+{
+    const int offset = utcOffsetMinutes();
+    page.first = first;
+    page.used = ++useClock;
+    page.rows.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const auto& from = rows[i];
+        auto& to = page.rows[i];
+        to.id = from.id;
+        to.name = juce::String::fromUTF8(from.name.data(), static_cast<int>(from.name.size()));
+        to.load = "Load " + juce::String(juce::roundToInt(std::max(0.0f, from.load))) + " %";
+        to.seen = juce::String(morvane_library::seen_text(from.last_seen_ms, now, offset));
+        to.colour = from.colour < morvane_library::library_colour_count ? from.colour : 0;
+        to.star = from.star;
+        to.hidden = from.hidden;
+    }
+}
+
+const MVELibraryResultsList::Page* MVELibraryResultsList::pageFor(size_t index)
+{
+    const size_t first = index - index % pageSize;
+    Page* oldest = &pages[0];
+    for (auto& page : pages) {
+        if (page.first == first) {
+            page.used = ++useClock;
+            return &page;
+        }
+        if (page.used < oldest->used)
+            oldest = &page;
+    }
+    auto* library = owner.resultsLibrary();
+    if (library == nullptr)
+        return nullptr;
+    const size_t n = std::min(pageSize, resultIds.size() - first);
+    if (!library->rows(resultIds.data() + first, n, fetched) || fetched.size() != n)
+        // A sound gone from under the list (another program changed the file): the rows are
+        // read again when the panel searches again; until then the page shows as empty.
+        return nullptr;
+    fillPage(*oldest, first, fetched.data(), n, nowMs());
+    return oldest;
+}
+
+const MVELibraryResultsList::Row* MVELibraryResultsList::rowAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= resultIds.size())
+        return nullptr;
+    const auto* page = pageFor(static_cast<size_t>(index));
+    if (page == nullptr)
+        return nullptr;
+    const size_t at = static_cast<size_t>(index) - page->first;
+    return at < page->rows.size() ? &page->rows[at] : nullptr;
+}
+
+std::vector<int64_t> MVELibraryResultsList::selectedIds() const
+{
+    std::vector<int64_t> out;
+    const auto rows = getSelectedRows();
+    for (int r = 0; r < rows.getNumRanges(); ++r) {
+        const auto range = rows.getRange(r);
+        for (int i = range.getStart(); i < range.getEnd(); ++i)
+            if (i >= 0 && static_cast<size_t>(i) < resultIds.size())
+                out.push_back(resultIds[static_cast<size_t>(i)]);
+    }
+    return out;
+}
+
+bool MVELibraryResultsList::selectIds(const std::vector<int64_t>& wanted, int lastRowToSelect)
+{
+    std::vector<int64_t> sorted(wanted);
+    std::sort(sorted.begin(), sorted.end());
+    juce::SparseSet<int> rows;
+    for (size_t i = 0; i < resultIds.size(); ++i)
+        if (std::binary_search(sorted.begin(), sorted.end(), resultIds[i]))
+            rows.addRange({ static_cast<int>(i), static_cast<int>(i) + 1 });
+    notifying = false;
+    if (rows.isEmpty() && lastRowToSelect >= 0 && lastRowToSelect < getNumRows())
+        selectRow(lastRowToSelect);
+    else
+        setSelectedRows(rows, juce::dontSendNotification);
+    notifying = true;
+    if (!rows.isEmpty())
+        scrollToEnsureRowIsOnscreen(rows[0]);
+    return !rows.isEmpty();
+}
+
+MVELibraryResultsList::RowLayout MVELibraryResultsList::rowLayout(int width, int height)
+{
+    RowLayout layout;
+    const int textX = MVELayout::libraryRowTextX;
+    const int swatch = MVELayout::libraryRowSwatch;
+    layout.swatch = { (textX - swatch) / 2, (height - swatch) / 2, swatch, swatch };
+    layout.star = { width - rightMargin - MVELayout::libraryRowStarWidth, 0, MVELayout::libraryRowStarWidth, height };
+    layout.name = { textX, nameTop, layout.star.getX() - textX, nameHeight };
+    const int detailY = height - detailBottom - detailHeight;
+    layout.load = { textX, detailY, loadWidth, detailHeight };
+    layout.seen = { layout.load.getRight(), detailY, layout.star.getX() - layout.load.getRight(), detailHeight };
+    return layout;
+}
+
+int MVELibraryResultsList::getNumRows()
+{
+    return static_cast<int>(resultIds.size());
+}
+
+void MVELibraryResultsList::paintListBoxItem(int rowNumber, juce::Graphics& g, int width, int height, bool selected)
+{
+    const Row* row = rowAt(rowNumber);
+    if (row == nullptr)
+        return;
+    if (selected)
+        g.fillAll(findColour(patchLightColourId));
+    const auto layout = rowLayout(width, height);
+    const float alpha = row->hidden ? hiddenAlpha : 1.0f;
+
+    const auto swatch = layout.swatch.toFloat();
+    g.setColour(MVELookAndFeelGetColorLight(MVEColourSchemeColorForPatchColor[row->colour]).withMultipliedAlpha(alpha));
+    g.fillRoundedRectangle(swatch, cornerSize);
+    g.setColour(MVELookAndFeelGetColorDark(MVEColourSchemeColorForPatchColor[row->colour]).withMultipliedAlpha(alpha));
+    g.drawRoundedRectangle(swatch, cornerSize, 1.0f);
+
+    const auto text = findColour(selected ? patchLightTextColourId : ::textColourId);
+    g.setColour(text.withMultipliedAlpha(alpha));
+    g.setFont(row->hidden ? hiddenNameFont : nameFont);
+    g.drawText(row->name, layout.name, juce::Justification::centredLeft, true);
+
+    g.setColour((selected ? selectedDetailColour : detailColour).withMultipliedAlpha(alpha));
+    g.setFont(detailFont);
+    g.drawText(row->load, layout.load, juce::Justification::centredLeft, true);
+    g.drawText(row->seen, layout.seen, juce::Justification::centredRight, true);
+
+    if (row->star) {
+        const auto box = layout.star.toFloat().withSizeKeepingCentre(starSize, starSize);
+        g.setColour(text.withMultipliedAlpha(alpha));
+        g.fillPath(MVELibraryStarPath(), juce::AffineTransform::scale(box.getWidth(), box.getHeight()).translated(box.getX(), box.getY()));
+    }
+}
+
+void MVELibraryResultsList::selectedRowsChanged(int lastRowSelected)
+{
+    if (!notifying)
+        return;
+    owner.resultsSelectionChanged();
+    if (lastRowSelected >= 0 && static_cast<size_t>(lastRowSelected) + 1 >= resultIds.size())
+        owner.resultsNearEnd();
+}
+
+void MVELibraryResultsList::listBoxItemClicked(int row, const juce::MouseEvent& event)
+{
+    owner.resultsClicked(row, event);
+}
+
+void MVELibraryResultsList::returnKeyPressed(int)
+{
+    owner.resultsReturn();
+}
+
+void MVELibraryResultsList::deleteKeyPressed(int)
+{
+    owner.resultsDelete();
+}
+
+void MVELibraryResultsList::listWasScrolled()
+{
+    const int rowsShown = getHeight() / std::max(1, getRowHeight()) + 1;
+    if (getRowContainingPosition(0, getHeight() - 1) < 0
+        || static_cast<size_t>(getRowContainingPosition(0, 0) + 2 * rowsShown) >= resultIds.size())
+        owner.resultsNearEnd();
+}
+
+juce::var MVELibraryResultsList::getDragSourceDescription(const juce::SparseSet<int>& rows)
+{
+    if (rows.isEmpty() || !isEnabled() || !juce::ModifierKeys::currentModifiers.isLeftButtonDown())
+        return {};
+    return dragDescription();
+}
+
+juce::String MVELibraryResultsList::getNameForRow(int rowNumber)
+{
+    const Row* row = rowAt(rowNumber);
+    return row != nullptr ? row->name : juce::String();
+}
+
+bool MVELibraryResultsList::keyPressed(const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress(juce::KeyPress::upKey) && getLastRowSelected() <= 0) {
+        owner.resultsUpFromTop();
+        return true;
+    }
+    const auto mods = key.getModifiers();
+    if ((key.getKeyCode() == 'F' || key.getKeyCode() == 'f') && !mods.isCommandDown() && !mods.isCtrlDown()
+        && !mods.isAltDown()) {
+        owner.resultsStar();
+        return true;
+    }
+    if (key == juce::KeyPress(juce::KeyPress::escapeKey)) {
+        owner.resultsEscape();
+        return true;
+    }
+    return juce::ListBox::keyPressed(key);
+}
+
+std::vector<synth_patch_t> MVELibraryResultsList::draggedPatches() const
+{
+    return owner.resultsDraggedPatches();
+}
