@@ -266,7 +266,7 @@ void MVELibraryResultsList::listWasScrolled()
 
 juce::var MVELibraryResultsList::getDragSourceDescription(const juce::SparseSet<int>& rows)
 {
-    if (rows.isEmpty() || !isEnabled() || !juce::ModifierKeys::currentModifiers.isLeftButtonDown())
+    if (rows.isEmpty() || !isEnabled())
         return {};
     return dragDescription();
 }
