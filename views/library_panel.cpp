@@ -29,6 +29,11 @@ public:
             onDown();
             return true;
         }
+        // Up and Down with Ctrl or Alt are the editor's (through the bank), not the caret's.
+        const auto mods = key.getModifiers();
+        if ((key.isKeyCode(juce::KeyPress::upKey) || key.isKeyCode(juce::KeyPress::downKey))
+            && (mods.isCommandDown() || mods.isCtrlDown() || mods.isAltDown()))
+            return false;
         return juce::TextEditor::keyPressed(key);
     }
 
@@ -314,11 +319,14 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
     void resultsStar() override { toggleStar(); }
     void resultsEscape() override { endAudition(); }
     void resultsUpFromTop() override { search.grabKeyboardFocus(); }
-    void resultsNearEnd() override
+    void resultsNearEnd(bool now) override
     {
-        // Not from inside the list's own callback: the list changes under it.
-        if (!complete)
-            startTimer(1);
+        if (complete)
+            return;
+        if (now)
+            completeResults();
+        else
+            startTimer(1); // not from inside the list's own callback: the list changes under it
     }
     std::vector<synth_patch_t> resultsDraggedPatches() const override { return selectedPatches(); }
 

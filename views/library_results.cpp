@@ -238,7 +238,7 @@ void MVELibraryResultsList::selectedRowsChanged(int lastRowSelected)
         return;
     owner.resultsSelectionChanged();
     if (lastRowSelected >= 0 && static_cast<size_t>(lastRowSelected) + 1 >= resultIds.size())
-        owner.resultsNearEnd();
+        owner.resultsNearEnd(false);
 }
 
 void MVELibraryResultsList::listBoxItemClicked(int row, const juce::MouseEvent& event)
@@ -261,7 +261,7 @@ void MVELibraryResultsList::listWasScrolled()
     const int rowsShown = getHeight() / std::max(1, getRowHeight()) + 1;
     if (getRowContainingPosition(0, getHeight() - 1) < 0
         || static_cast<size_t>(getRowContainingPosition(0, 0) + 2 * rowsShown) >= resultIds.size())
-        owner.resultsNearEnd();
+        owner.resultsNearEnd(false);
 }
 
 juce::var MVELibraryResultsList::getDragSourceDescription(const juce::SparseSet<int>& rows)
@@ -279,6 +279,18 @@ juce::String MVELibraryResultsList::getNameForRow(int rowNumber)
 
 bool MVELibraryResultsList::keyPressed(const juce::KeyPress& key)
 {
+    // The list moves on plain keys (Shift extends the selection); with Ctrl or Alt they belong to
+    // the editor's commands (Ctrl+Up and Ctrl+Down go through the bank, Ctrl+Z undoes).
+    const bool moves = key.isKeyCode(juce::KeyPress::upKey) || key.isKeyCode(juce::KeyPress::downKey)
+        || key.isKeyCode(juce::KeyPress::pageUpKey) || key.isKeyCode(juce::KeyPress::pageDownKey)
+        || key.isKeyCode(juce::KeyPress::homeKey) || key.isKeyCode(juce::KeyPress::endKey)
+        || key.isKeyCode(juce::KeyPress::returnKey) || key.isKeyCode(juce::KeyPress::deleteKey)
+        || key.isKeyCode(juce::KeyPress::backspaceKey);
+    if (moves && (key.getModifiers().isCommandDown() || key.getModifiers().isCtrlDown() || key.getModifiers().isAltDown()))
+        return false;
+    // End and Page Down go by the whole results, not only those listed so far.
+    if (key.isKeyCode(juce::KeyPress::endKey) || key.isKeyCode(juce::KeyPress::pageDownKey))
+        owner.resultsNearEnd(true);
     if (key == juce::KeyPress(juce::KeyPress::upKey) && getLastRowSelected() <= 0) {
         owner.resultsUpFromTop();
         return true;

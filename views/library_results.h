@@ -25,8 +25,9 @@ public:
     virtual void resultsEscape() = 0;
     // Up on the first row: the keyboard goes back to the search field.
     virtual void resultsUpFromTop() = 0;
-    // The list was scrolled or moved near the end of the results it knows.
-    virtual void resultsNearEnd() = 0;
+    // The list was scrolled or moved near the end of the results it knows. `now`: the rest are
+    // wanted before the key that asks goes on (End, Page Down); otherwise soon after.
+    virtual void resultsNearEnd(bool now) = 0;
     virtual std::vector<synth_patch_t> resultsDraggedPatches() const = 0;
 };
 

@@ -149,6 +149,18 @@ protected:
 
 using Names = std::vector<std::string>;
 
+// Screenshots land beside the test program, in the build folder, for a person to look at.
+void saveArtefact(const juce::Image& image, const char* name)
+{
+    auto folder = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("artefacts");
+    folder.createDirectory();
+    const auto file = folder.getChildFile(name);
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    ASSERT_TRUE(out.openedOk());
+    ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, out));
+}
+
 TEST_F(LibraryPanelTest, TypingSearchesAtEveryKeystrokeAndTakesSignsAsText)
 {
     show();
@@ -264,6 +276,44 @@ TEST_F(LibraryPanelTest, KeyboardAuditionsLoadsStarsAndHides)
     EXPECT_EQ(delegate.loads, (Names { "Kelp Lead", "Kelp Strings" }));
 }
 
+// Ctrl+Up and Ctrl+Down go through the bank and Ctrl+Z undoes, from wherever the keyboard is: the
+// panel passes them on to the window, where the editor's commands take them.
+struct KeyRecorder : juce::KeyListener {
+    bool keyPressed(const juce::KeyPress& key, juce::Component*) override
+    {
+        keys.push_back(key);
+        return true;
+    }
+    std::vector<juce::KeyPress> keys;
+};
+
+TEST_F(LibraryPanelTest, EditorShortcutsPassThrough)
+{
+    show();
+    KeyRecorder window;
+    harness->window.addKeyListener(&window);
+    const juce::KeyPress shortcuts[] = {
+        juce::KeyPress(juce::KeyPress::downKey, juce::ModifierKeys::ctrlModifier, 0),
+        juce::KeyPress(juce::KeyPress::upKey, juce::ModifierKeys::ctrlModifier, 0),
+        juce::KeyPress('z', juce::ModifierKeys::ctrlModifier, 0),
+    };
+    for (size_t i = 0; i < 2; ++i)
+        key(shortcuts[i]); // from the search field, which keeps Ctrl+Z for its own text
+    key(juce::KeyPress::downKey);
+    ASSERT_TRUE(list->hasKeyboardFocus(false));
+    key(juce::KeyPress::downKey);
+    for (const auto& shortcut : shortcuts)
+        key(shortcut); // from the list
+    EXPECT_EQ(list->getSelectedRow(0), 1);
+    EXPECT_EQ(delegate.auditions.size(), 2u);
+    ASSERT_EQ(window.keys.size(), 5u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(window.keys[i], shortcuts[i]);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(window.keys[2 + i], shortcuts[i]);
+    harness->window.removeKeyListener(&window);
+}
+
 TEST_F(LibraryPanelTest, ClicksSelectAndAuditionAndShiftOrCtrlExtend)
 {
     show();
@@ -351,6 +401,16 @@ TEST_F(LibraryPanelTest, ManyResultsAreListedWholeOnceTypingPauses)
     EXPECT_EQ(list->rowAt(639)->name, "Many 1639"); // a row far down is read when needed
     EXPECT_EQ(list->rowAt(250)->name, "Many 1250");
     EXPECT_EQ(list->rowAt(0)->name, "Many 1000");
+
+    // End goes to the last result at once, even before typing paused.
+    key(juce::KeyPress::backspaceKey);
+    type("y");
+    ASSERT_EQ(list->getNumRows(), 200);
+    key(juce::KeyPress::downKey);
+    key(juce::KeyPress::endKey);
+    EXPECT_EQ(list->getNumRows(), 640);
+    EXPECT_EQ(list->getSelectedRow(0), 639);
+    EXPECT_EQ(delegate.auditions.back(), "Many 1639");
 }
 
 TEST_F(LibraryPanelTest, ProblemTextInsteadOfTheList)
@@ -382,18 +442,12 @@ TEST_F(LibraryPanelTest, ProblemTextInsteadOfTheList)
         previousHadInk = hasInk;
     }
     EXPECT_GE(linesWithInk, 4);
+    saveArtefact(image, "library_panel_problem.png");
 
     delegate.library = &library;
     panel->libraryChanged();
     EXPECT_TRUE(list->isShowing());
     EXPECT_EQ(shown().size(), std::size(sounds));
-}
-
-juce::File artefacts()
-{
-    auto folder = juce::File::getSpecialLocation(juce::File::currentExecutableFile).getSiblingFile("artefacts");
-    folder.createDirectory();
-    return folder;
 }
 
 TEST_F(LibraryPanelTest, ScreenshotsLightAndDark)
@@ -417,11 +471,7 @@ TEST_F(LibraryPanelTest, ScreenshotsLightAndDark)
         click(rowCentre(2));
         click(rowCentre(3), juce::ModifierKeys::shiftModifier);
         const auto image = panel->createComponentSnapshot(panel->getLocalBounds(), true, 1.0f);
-        const auto file = artefacts().getChildFile(mode == MVEColourSchemeModeLight ? "library_panel_light.png" : "library_panel_dark.png");
-        file.deleteFile();
-        juce::FileOutputStream out(file);
-        ASSERT_TRUE(out.openedOk());
-        ASSERT_TRUE(juce::PNGImageFormat().writeImageToStream(image, out));
+        saveArtefact(image, mode == MVEColourSchemeModeLight ? "library_panel_light.png" : "library_panel_dark.png");
         panel.reset();
         harness.reset();
     }
