@@ -111,6 +111,7 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
     void runSearch(bool keep)
     {
         stopTimer();
+        searched = true;
         auto* library = delegate.libraryForReading();
         setProblem(library == nullptr ? delegate.libraryProblem() : juce::String());
         std::vector<int64_t> wanted;
@@ -345,13 +346,19 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
     std::vector<int64_t> pendingSelection; // selected sounds not among the first results
     int64_t auditioned = 0; // the sound last sent as an audition; 0: none since Escape
     bool complete = true;
+    bool searched = false; // a search ran since the panel was made
 };
 
 MVELibraryPanel::MVELibraryPanel(MVELibraryPanelDelegate& delegate)
     : impl(std::make_unique<Impl>(*this, delegate))
 {
     setOpaque(true);
-    impl->runSearch(false);
+    // The first search waits for the message loop: the delegate is often the component that
+    // holds the panel, still being built while the panel is.
+    juce::MessageManager::callAsync([safe = juce::Component::SafePointer<MVELibraryPanel>(this)] {
+        if (safe != nullptr && !safe->impl->searched)
+            safe->impl->runSearch(false);
+    });
 }
 
 MVELibraryPanel::~MVELibraryPanel() = default;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float cornerSize = 2.0f;
 constexpr int nameTop = 3;      // the name's line, from the row's top
 constexpr int nameHeight = 17;
 constexpr int detailHeight = 13; // the second line, above the row's bottom margin
@@ -46,8 +45,10 @@ MVELibraryResultsList::MVELibraryResultsList(MVELibraryResultsOwner& ownerToUse)
     setRowHeight(MVELayout::libraryRowHeight);
     setTitle("Library results");
     fetched.reserve(pageSize);
-    for (auto& page : pages)
+    for (auto& page : pages) {
         page.rows.resize(pageSize);
+        page.glyphs.resize(pageSize);
+    }
     lookAndFeelChanged();
 }
 
@@ -62,6 +63,15 @@ void MVELibraryResultsList::lookAndFeelChanged()
     const auto background = findColour(::backgroundColourId);
     detailColour = findColour(::textColourId).interpolatedWith(background, detailContrast);
     selectedDetailColour = findColour(patchLightTextColourId).interpolatedWith(findColour(patchLightColourId), detailContrast);
+    const auto starIn = [](juce::Colour colour) {
+        juce::Image image(juce::Image::ARGB, starSize, starSize, true, juce::SoftwareImageType());
+        juce::Graphics g(image);
+        g.setColour(colour);
+        g.fillPath(MVELibraryStarPath(), juce::AffineTransform::scale(static_cast<float>(starSize)));
+        return image;
+    };
+    starImage = starIn(findColour(::textColourId));
+    selectedStarImage = starIn(findColour(patchLightTextColourId));
     repaint();
 }
 
@@ -100,6 +110,9 @@ void MVELibraryResultsList::fillPage(Page& page, size_t first, const morvane_lib
     page.first = first;
     page.used = ++useClock;
     page.rows.resize(count);
+    page.glyphs.resize(count);
+    for (auto& glyphs : page.glyphs)
+        glyphs.width = -1;
     for (size_t i = 0; i < count; ++i) {
         const auto& from = rows[i];
         auto& to = page.rows[i];
@@ -113,7 +126,7 @@ void MVELibraryResultsList::fillPage(Page& page, size_t first, const morvane_lib
     }
 }
 
-const MVELibraryResultsList::Page* MVELibraryResultsList::pageFor(size_t index)
+MVELibraryResultsList::Page* MVELibraryResultsList::pageFor(size_t index)
 {
     const size_t first = index - index % pageSize;
     Page* oldest = &pages[0];
@@ -199,36 +212,58 @@ int MVELibraryResultsList::getNumRows()
     return static_cast<int>(resultIds.size());
 }
 
+void MVELibraryResultsList::layOut(const Row& row, Glyphs& glyphs, int width, int height) const
+{
+    // As Graphics::drawText lays out one line: curtailed with an ellipsis, then placed.
+    const auto line = [](juce::GlyphArrangement& glyphs, const juce::Font& font, const juce::String& text,
+                         juce::Rectangle<int> area, juce::Justification justification) {
+        glyphs.clear();
+        glyphs.addCurtailedLineOfText(font, text, 0.0f, 0.0f, static_cast<float>(area.getWidth()), true);
+        glyphs.justifyGlyphs(0, glyphs.getNumGlyphs(), static_cast<float>(area.getX()), static_cast<float>(area.getY()),
+                             static_cast<float>(area.getWidth()), static_cast<float>(area.getHeight()), justification);
+    };
+    const auto layout = rowLayout(width, height);
+    line(glyphs.name, row.hidden ? hiddenNameFont : nameFont, row.name, layout.name, juce::Justification::centredLeft);
+    line(glyphs.load, detailFont, row.load, layout.load, juce::Justification::centredLeft);
+    line(glyphs.seen, detailFont, row.seen, layout.seen, juce::Justification::centredRight);
+    glyphs.width = width;
+}
+
 void MVELibraryResultsList::paintListBoxItem(int rowNumber, juce::Graphics& g, int width, int height, bool selected)
 {
-    const Row* row = rowAt(rowNumber);
-    if (row == nullptr)
+    if (rowNumber < 0 || static_cast<size_t>(rowNumber) >= resultIds.size())
         return;
+    Page* page = pageFor(static_cast<size_t>(rowNumber));
+    const size_t at = page != nullptr ? static_cast<size_t>(rowNumber) - page->first : SIZE_MAX;
+    if (page == nullptr || at >= page->rows.size())
+        return;
+    const Row& row = page->rows[at];
+    Glyphs& glyphs = page->glyphs[at];
+    if (glyphs.width != width)
+        layOut(row, glyphs, width, height);
+
     if (selected)
         g.fillAll(findColour(patchLightColourId));
     const auto layout = rowLayout(width, height);
-    const float alpha = row->hidden ? hiddenAlpha : 1.0f;
+    const float alpha = row.hidden ? hiddenAlpha : 1.0f;
 
-    const auto swatch = layout.swatch.toFloat();
-    g.setColour(MVELookAndFeelGetColorLight(MVEColourSchemeColorForPatchColor[row->colour]).withMultipliedAlpha(alpha));
-    g.fillRoundedRectangle(swatch, cornerSize);
-    g.setColour(MVELookAndFeelGetColorDark(MVEColourSchemeColorForPatchColor[row->colour]).withMultipliedAlpha(alpha));
-    g.drawRoundedRectangle(swatch, cornerSize, 1.0f);
+    // Plain rectangles: a rounded one would build a path for every row at every paint.
+    const auto tint = static_cast<uint32_t>(MVEColourSchemeColorForPatchColor[row.colour]);
+    g.setColour(MVELookAndFeelGetColorLight(tint).withMultipliedAlpha(alpha));
+    g.fillRect(layout.swatch);
+    g.setColour(MVELookAndFeelGetColorDark(tint).withMultipliedAlpha(alpha));
+    g.drawRect(layout.swatch);
 
-    const auto text = findColour(selected ? patchLightTextColourId : ::textColourId);
-    g.setColour(text.withMultipliedAlpha(alpha));
-    g.setFont(row->hidden ? hiddenNameFont : nameFont);
-    g.drawText(row->name, layout.name, juce::Justification::centredLeft, true);
-
+    g.setColour(findColour(selected ? patchLightTextColourId : ::textColourId).withMultipliedAlpha(alpha));
+    glyphs.name.draw(g);
     g.setColour((selected ? selectedDetailColour : detailColour).withMultipliedAlpha(alpha));
-    g.setFont(detailFont);
-    g.drawText(row->load, layout.load, juce::Justification::centredLeft, true);
-    g.drawText(row->seen, layout.seen, juce::Justification::centredRight, true);
+    glyphs.load.draw(g);
+    glyphs.seen.draw(g);
 
-    if (row->star) {
-        const auto box = layout.star.toFloat().withSizeKeepingCentre(starSize, starSize);
-        g.setColour(text.withMultipliedAlpha(alpha));
-        g.fillPath(MVELibraryStarPath(), juce::AffineTransform::scale(box.getWidth(), box.getHeight()).translated(box.getX(), box.getY()));
+    if (row.star) {
+        const auto box = layout.star.withSizeKeepingCentre(starSize, starSize);
+        g.setOpacity(alpha);
+        g.drawImageAt(selected ? selectedStarImage : starImage, box.getX(), box.getY());
     }
 }
 

@@ -93,13 +93,21 @@ public:
     std::vector<synth_patch_t> draggedPatches() const override;
 
 private:
+    // A row's texts laid out for the width it was last painted at, so that painting it again
+    // lays out nothing.
+    struct Glyphs {
+        int width = -1; // -1: not laid out
+        juce::GlyphArrangement name, load, seen;
+    };
     struct Page {
         size_t first = SIZE_MAX; // index of the page's first row; SIZE_MAX: empty
         uint64_t used = 0;       // when it was last painted from, for choosing one to read into
         std::vector<Row> rows;
+        std::vector<Glyphs> glyphs;
     };
 
-    const Page* pageFor(size_t index);
+    Page* pageFor(size_t index);
+    void layOut(const Row& row, Glyphs& glyphs, int width, int height) const;
     void fillPage(Page& page, size_t first, const morvane_library::sound_row_t* rows, size_t count, int64_t now);
 
     MVELibraryResultsOwner& owner;
@@ -112,6 +120,7 @@ private:
     juce::Font hiddenNameFont { MVELayout::libraryNameFontSize, juce::Font::italic };
     juce::Font detailFont { MVELayout::libraryDetailFontSize };
     juce::Colour detailColour, selectedDetailColour; // made when the look changes
+    juce::Image starImage, selectedStarImage;          // the star in the text colours, likewise
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVELibraryResultsList)
 };

@@ -187,6 +187,17 @@ void library_panel_paint(benchmark::State& state)
 }
 BENCHMARK(library_panel_paint)->Unit(benchmark::kMillisecond);
 
+// The results list alone, its rows already read and laid out: what painting a row costs.
+void library_results_paint(benchmark::State& state)
+{
+    BenchPanel bench;
+    if (!bench.usable(state))
+        return;
+    MVEBenchPaintLoop(state, *bench.list);
+    state.counters["visible_rows"] = bench.list->getHeight() / bench.list->getRowHeight() + 1;
+}
+BENCHMARK(library_results_paint)->Unit(benchmark::kMillisecond);
+
 // Scrolling: every paint shows rows no page holds, at places spread through the library.
 void library_panel_paint_scrolled(benchmark::State& state)
 {

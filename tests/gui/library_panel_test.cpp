@@ -74,6 +74,8 @@ protected:
         search = MVETest::findChild<juce::TextEditor>(*panel);
         ASSERT_NE(list, nullptr);
         ASSERT_NE(search, nullptr);
+        EXPECT_EQ(list->getNumRows(), 0); // the first search waits for the message loop
+        MVETest::pumpFor(std::chrono::milliseconds(20));
         panel->focusSearch();
         if (delegate.library != nullptr) {
             ASSERT_TRUE(MVETest::pumpUntil([this] { return search->hasKeyboardFocus(false); }));
@@ -454,7 +456,7 @@ TEST_F(LibraryPanelTest, ScreenshotsLightAndDark)
 {
     const int64_t now = juce::Time::currentTimeMillis();
     const char* const names[] = { "Bowed Glass Choir", "Night Sweep", "Old Organ", "Cold Pluck", "Early Brass",
-                                  "Dusty Keys 2", "Wide Noise Wash", "Soft Reed", "Bright Bell", "Iron Strings 14" };
+                                  "Dusty Keys 2", "AWWWWWWWWWWWWWWW", "Soft Reed", "Bright Bell", "Iron Strings 14" };
     ASSERT_TRUE(library.begin_batch());
     for (int i = 0; i < 30; ++i)
         add((std::string(names[i % 10]) + (i >= 10 ? " " + std::to_string(i) : "")).c_str(), static_cast<uint8_t>(i % 9),
