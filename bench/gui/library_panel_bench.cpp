@@ -175,28 +175,19 @@ struct BenchPanel {
     juce::TextEditor* search = nullptr;
 };
 
-// The panel as shown: the rows on screen already read.
-void library_panel_paint(benchmark::State& state)
+// The panel as shown, the rows on screen already read and laid out; `listOnly`: the results list
+// alone, what painting its rows costs.
+void library_panel_paint(benchmark::State& state, bool listOnly)
 {
     BenchPanel bench;
     if (!bench.usable(state))
         return;
-    MVEBenchPaintLoop(state, bench.panel);
+    MVEBenchPaintLoop(state, listOnly ? static_cast<juce::Component&>(*bench.list) : bench.panel);
     state.counters["sounds"] = static_cast<double>(soundCount());
     state.counters["visible_rows"] = bench.list->getHeight() / bench.list->getRowHeight() + 1;
 }
-BENCHMARK(library_panel_paint)->Unit(benchmark::kMillisecond);
-
-// The results list alone, its rows already read and laid out: what painting a row costs.
-void library_results_paint(benchmark::State& state)
-{
-    BenchPanel bench;
-    if (!bench.usable(state))
-        return;
-    MVEBenchPaintLoop(state, *bench.list);
-    state.counters["visible_rows"] = bench.list->getHeight() / bench.list->getRowHeight() + 1;
-}
-BENCHMARK(library_results_paint)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(library_panel_paint, panel, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(library_panel_paint, results_only, true)->Unit(benchmark::kMillisecond);
 
 // Scrolling: every paint shows rows no page holds, at places spread through the library.
 void library_panel_paint_scrolled(benchmark::State& state)
