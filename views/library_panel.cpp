@@ -113,7 +113,10 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
         stopTimer();
         searched = true;
         auto* library = delegate.libraryForReading();
-        setProblem(library == nullptr ? delegate.libraryProblem() : juce::String());
+        setProblem(library == nullptr, library == nullptr ? delegate.libraryProblem() : juce::String());
+        // In a long list the user may be anywhere: it is listed whole at once, so that it stays
+        // where it was scrolled (a change of the library, of a filter, a star or a hidden sound).
+        const bool whole = keep && list.ids().size() > firstResults;
         std::vector<int64_t> wanted;
         int firstSelected = -1;
         if (keep) {
@@ -125,13 +128,18 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
         const int scrolledTo = list.getViewport() != nullptr ? list.getViewport()->getViewPositionY() : 0;
 
         firstRows.clear();
-        if (library != nullptr && !library->search(query(), 0, firstResults, firstRows))
-            firstRows.clear();
         std::vector<int64_t> ids;
-        ids.reserve(firstRows.size());
-        for (const auto& row : firstRows)
-            ids.push_back(row.id);
-        complete = library == nullptr || firstRows.size() < firstResults;
+        if (library != nullptr && whole) {
+            if (!library->search_ids(query(), ids))
+                ids.clear();
+        } else if (library != nullptr) {
+            if (!library->search(query(), 0, firstResults, firstRows))
+                firstRows.clear();
+            ids.reserve(firstRows.size());
+            for (const auto& row : firstRows)
+                ids.push_back(row.id);
+        }
+        complete = library == nullptr || whole || firstRows.size() < firstResults;
         list.setResults(std::move(ids), firstRows);
 
         if (auto* viewport = list.getViewport())
@@ -167,16 +175,17 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
         if (auto* viewport = list.getViewport())
             viewport->setViewPosition(0, scrolledTo);
         if (!wanted.empty())
-            list.selectIds(wanted);
+            list.selectIds(wanted, -1, false);
     }
 
     void timerCallback() override { completeResults(); }
 
-    void setProblem(const juce::String& text)
+    void setProblem(bool missing, const juce::String& text)
     {
-        const bool changed = text != problem;
-        problem = text;
-        const bool usable = problem.isEmpty();
+        const auto shown = !missing ? juce::String() : text.isNotEmpty() ? text : juce::String("The library is not open.");
+        const bool changed = shown != problem;
+        problem = shown;
+        const bool usable = !missing;
         holder.setVisible(usable);
         for (juce::Component* c : { static_cast<juce::Component*>(&search), static_cast<juce::Component*>(&colours),
                                     static_cast<juce::Component*>(&favourites), static_cast<juce::Component*>(&hidden),

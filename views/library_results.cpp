@@ -174,7 +174,7 @@ std::vector<int64_t> MVELibraryResultsList::selectedIds() const
     return out;
 }
 
-bool MVELibraryResultsList::selectIds(const std::vector<int64_t>& wanted, int lastRowToSelect)
+bool MVELibraryResultsList::selectIds(const std::vector<int64_t>& wanted, int otherwise, bool scroll)
 {
     std::vector<int64_t> sorted(wanted);
     std::sort(sorted.begin(), sorted.end());
@@ -183,12 +183,12 @@ bool MVELibraryResultsList::selectIds(const std::vector<int64_t>& wanted, int la
         if (std::binary_search(sorted.begin(), sorted.end(), resultIds[i]))
             rows.addRange({ static_cast<int>(i), static_cast<int>(i) + 1 });
     notifying = false;
-    if (rows.isEmpty() && lastRowToSelect >= 0 && lastRowToSelect < getNumRows())
-        selectRow(lastRowToSelect);
+    if (rows.isEmpty() && otherwise >= 0 && otherwise < getNumRows())
+        selectRow(otherwise, !scroll);
     else
         setSelectedRows(rows, juce::dontSendNotification);
     notifying = true;
-    if (!rows.isEmpty())
+    if (!rows.isEmpty() && scroll)
         scrollToEnsureRowIsOnscreen(rows[0]);
     return !rows.isEmpty();
 }

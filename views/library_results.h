@@ -65,8 +65,10 @@ public:
     const Row* rowAt(int index);
     // The selected rows' sound ids, in list order.
     std::vector<int64_t> selectedIds() const;
-    // Selects the rows of these ids (those found), without telling the owner; false when none is.
-    bool selectIds(const std::vector<int64_t>& wanted, int lastRowToSelect = -1);
+    // Selects the rows of these ids (those found), without telling the owner, and scrolls the
+    // first into view when `scroll`; when none is found, the row `otherwise` if there is one.
+    // False when none is found.
+    bool selectIds(const std::vector<int64_t>& wanted, int otherwise = -1, bool scroll = true);
 
     // Where a row of this size draws its parts (shared by paint and the tests).
     struct RowLayout {

@@ -1,7 +1,7 @@
 // Speed of the Library panel over a large library: painting the panel with its results list (the
 // rows already read, and while scrolling, when every paint reads a page of rows), a search-as-you-
 // type step through the search field (the text set, then the message it posts handled: the search
-// and the new first results).
+// and the new first results), and searching again with every result listed.
 //
 // The library holds MORVANE_LIBRARY_BENCH_SOUNDS sounds (default 10,000, so that the smoke run
 // stays short; 100000 for the figures), generated once per size into $MORVANE_BENCH_CACHE (default
@@ -235,5 +235,20 @@ void library_panel_type_step(benchmark::State& state)
     state.counters["sounds"] = static_cast<double>(soundCount());
 }
 BENCHMARK(library_panel_type_step)->Unit(benchmark::kMillisecond);
+
+// The library changed while every result is listed (sounds added during a folder import): the
+// whole list is searched again, and the selection and the scrolled place kept.
+void library_panel_changed_whole_list(benchmark::State& state)
+{
+    BenchPanel bench;
+    if (!bench.usable(state))
+        return;
+    bench.list->keyPressed(juce::KeyPress(juce::KeyPress::endKey)); // lists every result
+    bench.list->selectRow(bench.list->getNumRows() / 2);
+    for (auto _ : state)
+        bench.panel.libraryChanged();
+    state.counters["rows"] = bench.list->getNumRows();
+}
+BENCHMARK(library_panel_changed_whole_list)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -413,6 +413,15 @@ TEST_F(LibraryPanelTest, ManyResultsAreListedWholeOnceTypingPauses)
     EXPECT_EQ(list->getNumRows(), 640);
     EXPECT_EQ(list->getSelectedRow(0), 639);
     EXPECT_EQ(delegate.auditions.back(), "Many 1639");
+
+    // A change of the library leaves the long list whole, where it was.
+    const auto auditions = delegate.auditions.size();
+    const int scrolled = list->getViewport()->getViewPositionY();
+    panel->libraryChanged();
+    EXPECT_EQ(list->getNumRows(), 640);
+    EXPECT_EQ(list->getSelectedRow(0), 639);
+    EXPECT_EQ(list->getViewport()->getViewPositionY(), scrolled);
+    EXPECT_EQ(delegate.auditions.size(), auditions);
 }
 
 TEST_F(LibraryPanelTest, ProblemTextInsteadOfTheList)
