@@ -281,6 +281,12 @@ void MVELibraryResultsList::listBoxItemClicked(int row, const juce::MouseEvent& 
     owner.resultsClicked(row, event);
 }
 
+void MVELibraryResultsList::listBoxItemDoubleClicked(int, const juce::MouseEvent& event)
+{
+    if (!event.mods.isShiftDown() && !event.mods.isCommandDown())
+        owner.resultsReturn();
+}
+
 void MVELibraryResultsList::returnKeyPressed(int)
 {
     owner.resultsReturn();

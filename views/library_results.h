@@ -18,6 +18,7 @@ public:
     virtual morvane_library::patch_library* resultsLibrary() = 0;
     virtual void resultsSelectionChanged() = 0;
     virtual void resultsClicked(int row, const juce::MouseEvent& event) = 0;
+    // Return or a double click: the selected sound is loaded.
     virtual void resultsReturn() = 0;
     virtual void resultsDelete() = 0;
     // F: stars the selection (or takes the star off it).
@@ -81,6 +82,7 @@ public:
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
     void listBoxItemClicked(int row, const juce::MouseEvent& event) override;
+    void listBoxItemDoubleClicked(int row, const juce::MouseEvent& event) override;
     void returnKeyPressed(int lastRowSelected) override;
     void deleteKeyPressed(int lastRowSelected) override;
     void listWasScrolled() override;

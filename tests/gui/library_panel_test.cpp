@@ -223,6 +223,11 @@ TEST_F(LibraryPanelTest, ColourFavouriteHiddenFiltersAndSorts)
     click(centre(*favourites));
     EXPECT_EQ(shown(), (Names { "Jade Harp", "Kelp Lead" }));
     click(centre(*favourites));
+    // Delete on a hidden sound, while hidden ones are shown, shows it again.
+    click(rowCentre(3));
+    ASSERT_EQ(list->rowAt(3)->name, "Kelp Strings");
+    key(juce::KeyPress::deleteKey);
+    EXPECT_FALSE(list->rowAt(3)->hidden);
     click(swatch(1));
     click(swatch(6));
     EXPECT_EQ(shown().size(), std::size(sounds)); // no colour on: all of them, the hidden one too
@@ -333,6 +338,13 @@ TEST_F(LibraryPanelTest, ClicksSelectAndAuditionAndShiftOrCtrlExtend)
     key(juce::KeyPress::escapeKey);
     click(rowCentre(0)); // after Escape the same row is heard again
     EXPECT_EQ(delegate.auditions, (Names { "Deep Yak", "Dark Drone", "Dark Drone" }));
+
+    // A double click loads.
+    harness->press(rowCentre(2), t += 10);
+    harness->release(rowCentre(2), t += 10);
+    harness->press(rowCentre(2), t += 100);
+    harness->release(rowCentre(2), t += 10);
+    EXPECT_EQ(delegate.loads, (Names { "Hollow Bell" }));
 }
 
 // Where the bank list stands in the editor: a drop target beside the panel.
