@@ -3,6 +3,7 @@
 #include "library/seen_text.h"
 #include "look/colour_ids.h"
 #include "views/library_filters.h"
+#include "views/patchname.h"
 
 #include <algorithm>
 
@@ -117,7 +118,7 @@ void MVELibraryResultsList::fillPage(Page& page, size_t first, const morvane_lib
         const auto& from = rows[i];
         auto& to = page.rows[i];
         to.id = from.id;
-        to.name = juce::String::fromUTF8(from.name.data(), static_cast<int>(from.name.size()));
+        to.name = MVEPatchNameToString(from.name.data(), from.name.size());
         to.load = "Load " + juce::String(juce::roundToInt(std::max(0.0f, from.load))) + " %";
         to.seen = juce::String(morvane_library::seen_text(from.last_seen_ms, now, offset));
         to.colour = from.colour < morvane_library::library_colour_count ? from.colour : 0;
