@@ -90,9 +90,11 @@ void MVELibraryColourFilter::mouseDown(const juce::MouseEvent& e)
     }
 }
 
-MVELibraryFilterToggle::MVELibraryFilterToggle(const juce::String& text, bool star) : juce::Button(text), drawsStar(star)
+MVELibraryFilterToggle::MVELibraryFilterToggle(const juce::String& text, const juce::String& tooltip, bool star)
+    : juce::Button(text), drawsStar(star)
 {
-    setTooltip(text);
+    setTooltip(tooltip);
+    setDescription(tooltip);
     setClickingTogglesState(true);
     setWantsKeyboardFocus(false);
     setMouseClickGrabsKeyboardFocus(false);

@@ -42,7 +42,7 @@ const juce::Path& MVELibraryStarPath();
 // takes the keyboard focus.
 class MVELibraryFilterToggle : public juce::Button {
 public:
-    MVELibraryFilterToggle(const juce::String& text, bool star);
+    MVELibraryFilterToggle(const juce::String& text, const juce::String& tooltip, bool star);
 
     void paintButton(juce::Graphics& g, bool highlighted, bool down) override;
 

@@ -140,6 +140,9 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
                 ids.push_back(row.id);
         }
         complete = library == nullptr || whole || firstRows.size() < firstResults;
+        const auto q = query();
+        const bool filtered = !search.getText().trim().isEmpty() || q.colours != 0x1FF || q.favourites_only;
+        list.setEmptyText(filtered ? "No sound found" : "The library is empty: every patch the editor sees is kept here");
         list.setResults(std::move(ids), firstRows);
 
         if (auto* viewport = list.getViewport())
@@ -344,8 +347,8 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
     MVELibraryPanelDelegate& delegate;
     SearchField search;
     MVELibraryColourFilter colours;
-    MVELibraryFilterToggle favourites { "Favourites only", true };
-    MVELibraryFilterToggle hidden { "Hidden", false };
+    MVELibraryFilterToggle favourites { "Favourites only", "Shows only the starred sounds", true };
+    MVELibraryFilterToggle hidden { "Hidden", "Shows the hidden sounds too", false };
     juce::ComboBox sort { "Sort by" };
     ResultsHolder holder;
     MVELibraryResultsList list { *this };

@@ -17,6 +17,7 @@ constexpr int rightMargin = 4;
 constexpr int loadWidth = 62;   // "Load 100 %" at the detail size, and some room
 constexpr int starSize = 12;
 constexpr float hiddenAlpha = 0.55f;
+constexpr int emptyTextInset = 10;
 constexpr float detailContrast = 0.28f; // the second line leans this much towards the background
 
 // The description of a drag of results; the bank list asks the source for the patches.
@@ -304,6 +305,24 @@ void MVELibraryResultsList::listWasScrolled()
     if (getRowContainingPosition(0, getHeight() - 1) < 0
         || static_cast<size_t>(getRowContainingPosition(0, 0) + 2 * rowsShown) >= resultIds.size())
         owner.resultsNearEnd(false);
+}
+
+void MVELibraryResultsList::setEmptyText(const juce::String& text)
+{
+    if (text == emptyText)
+        return;
+    emptyText = text;
+    repaint();
+}
+
+void MVELibraryResultsList::paintOverChildren(juce::Graphics& g)
+{
+    juce::ListBox::paintOverChildren(g);
+    if (!resultIds.empty() || emptyText.isEmpty())
+        return;
+    g.setColour(detailColour);
+    g.setFont(nameFont);
+    g.drawFittedText(emptyText, getLocalBounds().reduced(emptyTextInset), juce::Justification::centredTop, 3, 1.0f);
 }
 
 juce::var MVELibraryResultsList::getDragSourceDescription(const juce::SparseSet<int>& rows)

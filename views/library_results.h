@@ -89,8 +89,13 @@ public:
     juce::var getDragSourceDescription(const juce::SparseSet<int>& rows) override;
     juce::String getNameForRow(int row) override;
 
+    // What the list says while it has no result ("No sound found").
+    void setEmptyText(const juce::String& text);
+    const juce::String& getEmptyText() const { return emptyText; }
+
     // ListBox
     bool keyPressed(const juce::KeyPress& key) override;
+    void paintOverChildren(juce::Graphics& g) override;
     void lookAndFeelChanged() override;
 
     // MVEPatchDragSource: the selected sounds, from the panel.
@@ -120,6 +125,7 @@ private:
     uint64_t useClock = 0;
     std::vector<morvane_library::sound_row_t> fetched; // reused by every page read
     bool notifying = true;
+    juce::String emptyText;
     juce::Font nameFont { MVELayout::libraryNameFontSize };
     juce::Font hiddenNameFont { MVELayout::libraryNameFontSize, juce::Font::italic };
     juce::Font detailFont { MVELayout::libraryDetailFontSize };

@@ -191,7 +191,13 @@ TEST_F(LibraryPanelTest, TypingSearchesAtEveryKeystrokeAndTakesSignsAsText)
         type(c.typed);
         EXPECT_EQ(search->getText().toStdString(), c.typed);
         EXPECT_EQ(shown(), c.found) << "typed " << c.typed;
+        if (c.found.empty()) {
+            EXPECT_EQ(list->getEmptyText(), "No sound found");
+        }
     }
+    clearSearch();
+    type("%");
+    saveArtefact(panel->createComponentSnapshot(panel->getLocalBounds(), true, 1.0f), "library_panel_nothing_found.png");
 }
 
 TEST_F(LibraryPanelTest, ColourFavouriteHiddenFiltersAndSorts)
