@@ -63,6 +63,24 @@ inline constexpr int mappingScrollBarThickness
     = mappingRowHeight - shortcutStripHeight - columnSeparator - mappingContentsBottom;
 static_assert(mappingScrollBarThickness >= 8, "the mapping row's scroll bar would be too thin to use");
 
+// Library panel (the Library tab of the left column): the search field, the colour swatches and
+// the filter row above the results, two lines to a result.
+inline constexpr int libraryMargin = 4;
+inline constexpr int librarySearchHeight = 24;
+inline constexpr int librarySwatchRowHeight = 22;
+inline constexpr int librarySwatchSize = 14;
+inline constexpr int libraryFilterRowHeight = 22;
+inline constexpr int libraryGap = 4;             // between the rows above the results
+inline constexpr int libraryFavouritesWidth = 26; // a star: favourites only
+inline constexpr int libraryHiddenWidth = 54;
+inline constexpr int libraryRowHeight = 34;
+inline constexpr int libraryRowSwatch = 12;      // the colour square at the left of a result
+inline constexpr int libraryRowTextX = 24;       // where a result's name and second line start
+inline constexpr int libraryRowStarWidth = 18;   // the star at the right of a result
+inline constexpr float libraryNameFontSize = 14.0f;
+inline constexpr float libraryDetailFontSize = 11.0f;
+inline constexpr int libraryCompleteDelayMs = 250; // typing paused this long: every result is listed
+
 // Status bar: its margin, the load box, the gap after it and the value meters.
 inline constexpr int statusBarMargin = 2;
 inline constexpr int cpuLoadWidth = 42;
