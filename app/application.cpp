@@ -101,6 +101,9 @@ void MVEApplication::shutdown()
     // Before the static tables it writes with are gone.
     if (MVEMidiPorts::simulatorEnabled())
         MVESimulatedSynth::instance().dumpStateIfAsked();
+    // A question to the display's OpenGL still running ends before the framework closes its
+    // display; left to the end of the program, its wait can deadlock with the driver's own exit.
+    MVEOpenGLKindOfDisplay();
 }
 
 void MVEApplication::systemRequestedQuit()

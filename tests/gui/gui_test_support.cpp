@@ -1,4 +1,5 @@
 #include "tests/gui/gui_test_support.h"
+#include "editor/platform.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     juce::ScopedJuceInitialiser_GUI framework;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A question to the display's OpenGL still running ends before the framework closes its
+    // display; left to the end of the program, its wait can deadlock with the driver's own exit.
+    MVEOpenGLKindOfDisplay();
+    return result;
 }
 
 double MVETest::contrastRatio(juce::Colour a, juce::Colour b)
