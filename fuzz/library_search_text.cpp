@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static morvane_library::sql_statement match, like;
     if (!db.is_open()) {
         if (db.open(":memory:", true, 0) != SQLITE_OK ||
+            // Room for a query's small allocations inside the connection: the allocator of the
+            // sanitizers, not the search, is otherwise most of each run's time.
+            sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 2048) != SQLITE_OK ||
             db.exec("CREATE VIRTUAL TABLE t USING fts5 (names, tokenize = 'unicode61 remove_diacritics 2', "
                     "prefix = '1 2 3'); INSERT INTO t VALUES ('Sim Bass'), ('100% Wet')") != SQLITE_OK ||
             match.prepare(db, "SELECT count(*) FROM t WHERE t MATCH ?1") != SQLITE_OK ||
