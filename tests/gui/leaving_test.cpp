@@ -172,10 +172,11 @@ TEST_F(Leaving, DisconnectingMidTransferSaysHowFarItGot)
             EXPECT_FALSE(file.exists());
         } else {
             ASSERT_TRUE(std::regex_match(message, match,
-                                         std::regex(R"(Bank import stopped at patch (\d+) of 200; places (\d+)-200 still hold the old patches\.)")))
+                                         std::regex(R"(Bank import stopped at patch (\d+) of 200: places 1-(\d+) were replaced, places (\d+)-200 still hold the old patches\.)")))
                 << message;
             const int written = std::stoi(match[1]);
-            EXPECT_EQ(std::stoi(match[2]), written + 1);
+            EXPECT_EQ(std::stoi(match[2]), written);
+            EXPECT_EQ(std::stoi(match[3]), written + 1);
             expectStoppedImport(written);
         }
         EXPECT_EQ(MVETest::findAlertWindow("Export failed"), nullptr) << "the user's act is no failure of the link";
