@@ -325,9 +325,20 @@ void MVEEditorComponent::showProgressWindow(const juce::String& title, const juc
     progressWindow.setStopEnabled(true);
     progressWindow.setName(title);
     progressWindow.setMessage(message);
-    progressWindow.setBounds(layoutFor(getLocalBounds(), remoteDisplayShown()).progress);
+    placeProgressWindow();
     progressWindow.setVisible(true);
     progressWindow.toFront(false);
+}
+
+void MVEEditorComponent::placeProgressWindow()
+{
+    juce::Component* host = getParentComponent() != nullptr ? getParentComponent() : this;
+    if (progressWindow.getParentComponent() != host)
+        host->addChildComponent(progressWindow);
+    auto bounds = layoutFor(getLocalBounds(), remoteDisplayShown()).progress;
+    if (host != this)
+        bounds += getPosition();
+    progressWindow.setBounds(bounds);
 }
 
 void MVEEditorComponent::hideProgressWindow()

@@ -319,6 +319,10 @@ private:
     // "Stop" in the progress window: the transfer ends cleanly and a box says which places were
     // already replaced.
     void stopBankTransferFromProgressWindow();
+    // The editor is disabled during a transfer, and so would be its children: the progress
+    // window lives in the editor's parent where there is one, over the editor's centre, so that
+    // "Stop" takes clicks.
+    void placeProgressWindow();
 
     // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
     // Performs what the running bank transfer asks for.
