@@ -179,7 +179,13 @@ answer_box() {
     done
     fail "the box \"$1\" stays"
 }
-# File > Reset Bank (the item above Close Window), confirmed with Yes in the question; a
+# Imports the bank file $1 through File > Import Bank... and confirms the question "Replace all
+# 200 patches of the Morvane with ...?" with Return; a screenshot of the question goes to $2.
+import_bank_file() {
+    choose_file ctrl+shift+i "Import bank" "$1"
+    answer_box "Replace the bank?" Return "${2:-}"
+}
+# File > Reset Bank (the item above Close Window), confirmed with Replace in the question; a
 # screenshot of the question goes to $1 when given.
 reset_bank() {
     local id w h
@@ -190,10 +196,7 @@ reset_bank() {
     xdotool key Up Up Return
     wait_for 5 shown "Reset bank" || fail "no question before the reset"
     [ -z "${1:-}" ] || import -window root "$1"
-    id=$(titled "Reset bank")
-    read -r w h < <(extent "$id")
-    xdotool mousemove --window "$id" $((w / 2 - 38)) $((h - 39)) click 1
-    wait_for 5 gone "Reset bank" || fail "the question before the reset stays"
+    answer_box "Reset bank" Return
 }
 
 always() { true; }

@@ -23,7 +23,7 @@ focus() { xdotool windowfocus --sync "$(window_id)"; }
 # Imports the new bank, presses Ctrl+W twice during the import: Cancel the first time (screenshot
 # $1 of the question), "Stop and quit" the second; the program must then quit with status 0.
 quit_during_import() {
-    choose_file ctrl+shift+i "Import bank" "$HOME/new.morvane-bank"
+    import_bank_file "$HOME/new.morvane-bank"
     sleep 2
     focus
     xdotool key ctrl+w
