@@ -17,8 +17,8 @@ const juce::String idleMessage { "Please connect your Morvane, turn it on, selec
                                  "ports below, and click \"Connect\".\nThe ports should be named \"Morvane\"." };
 const juce::String waitingTitle { "CONNECTING..." };
 const juce::String waitingMessage { "Waiting for a response from the Morvane..." };
-const juce::String noMidiMessage { "No MIDI devices: the ALSA sequencer is not available. \"Morvane (offline)\" "
-                                   "lets you edit without the synthesizer." };
+const juce::String noMidiMessage { "No MIDI devices: the ALSA sequencer is not available.\n"
+                                   "\"Morvane (offline)\" lets you edit without the synthesizer." };
 const juce::String noAnswerHint { "No answer: check that input and output are the Morvane's pair (not another "
                                   "device or a MIDI Through port), that it is on, and that no other program holds "
                                   "the ports." };
