@@ -5,6 +5,7 @@
 # 200 patches of the Morvane with ...?", Escape sends nothing, Return starts the import, whose
 # progress window's "Stop" ends it cleanly with a box saying which places were replaced. The
 # offline bank file is then whole: the imported patch in its first places, the old one after.
+# Export Bank then suggests a dated name.
 #   answers_test.sh <program> <morvane-patch> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -12,12 +13,7 @@ tool=$2
 artefacts=$3
 source "$(dirname "$0")/common.sh"
 
-# The bank to import: 200 copies of one patch, 200 whole-patch steps of 200 ms each.
-"$tool" random --seed 11 "$HOME/new.syx" > /dev/null
-"$tool" random --seed 12 "$HOME/old.syx" > /dev/null
-copies() { local i; for ((i = 0; i < $1; i++)); do echo "$HOME/new.syx"; done; }
-mapfile -t all < <(copies 200)
-"$tool" merge "$HOME/new.morvane-bank" "${all[@]}"
+make_bank_to_import
 bank="$HOME/.local/share/Morvane Editor/offline-bank.morvane-bank"
 
 title() { xdotool getwindowname "$(window_id)"; }
@@ -79,15 +75,17 @@ for appearance in light dark; do
     kill -0 "$pid" || fail "the program ended"
     offline_title || fail "no longer connected after the stop: \"$(title)\""
 
-    [ "$(stat -c %s "$bank")" = 204800 ] || fail "the offline bank is $(stat -c %s "$bank") bytes"
-    defaults=$("$tool" info "$bank" | sed -n 's/^ *\([0-9]*\) of 200 places hold the default patch$/\1/p')
-    [ -n "$defaults" ] || fail "the offline bank cannot be read"
-    written=$((200 - defaults))
-    [ "$written" -gt 1 ] && [ "$written" -lt 200 ] || fail "$written places imported before the stop"
-    mapfile -t first < <(copies "$written")
-    "$tool" merge "$HOME/expected.morvane-bank" "${first[@]}"
-    "$tool" diff "$HOME/expected.morvane-bank" "$bank" > "$HOME/diff" || fail "the offline bank is torn: $(head -3 "$HOME/diff")"
+    expect_stopped_import "$bank"
     echo "ok ($appearance): $written places imported before the stop, the rest untouched"
+
+    # Export Bank suggests a dated name in the folder of the last file chosen (screenshot); the
+    # chooser is cancelled.
+    xdotool windowfocus --sync "$(window_id)"
+    xdotool key ctrl+shift+e
+    wait_for 60 shown "Export bank" || fail "no chooser after the export"
+    sleep 1
+    import -window root "$artefacts/answers-export-name-$appearance.png"
+    answer_box "Export bank" Escape
     quit_by_ctrl_w
 done
 echo "all ok"

@@ -189,18 +189,27 @@ TEST_F(AppFixture, UndoAndRedoInTheEditMenuNameTheirStep)
         editor.setTransactionCoalescence(true);
     }
     editor.setTransactionCoalescence(false);
-    EXPECT_EQ(menuText(undo), "Undo Reverb Time");
-    ASSERT_TRUE(perform(randomizePatch));
-    EXPECT_EQ(menuText(undo), "Undo Randomize");
-    EXPECT_EQ(menuText(redo), "Redo");
-    ASSERT_TRUE(perform(undo));
-    EXPECT_EQ(menuText(undo), "Undo Reverb Time");
-    EXPECT_EQ(menuText(redo), "Redo Randomize");
-    ASSERT_TRUE(perform(undo));
-    EXPECT_EQ(menuText(undo), "Undo");
-    EXPECT_EQ(menuText(redo), "Redo Reverb Time");
-    // A new step cuts off redo, and its name replaces the one redo had.
-    ASSERT_TRUE(perform(autofillMatrix));
-    EXPECT_EQ(menuText(undo), "Undo Autofill");
-    EXPECT_EQ(menuText(redo), "Redo");
+    // Each step, then what Undo and Redo read.
+    const struct {
+        const char* what;
+        juce::CommandID command; // 0: nothing performed
+        const char* undoText;
+        const char* redoText;
+    } steps[] = {
+        { "the drag", 0, "Undo Reverb Time", "Redo" },
+        { "randomize", randomizePatch, "Undo Randomize", "Redo" },
+        { "undo", undo, "Undo Reverb Time", "Redo Randomize" },
+        { "undo again", undo, "Undo", "Redo Reverb Time" },
+        // A new step cuts off redo, and its name replaces the one redo had.
+        { "autofill", autofillMatrix, "Undo Autofill", "Redo" },
+        { "undo the autofill", undo, "Undo", "Redo Autofill" },
+        { "redo it", redo, "Undo Autofill", "Redo" },
+    };
+    for (const auto& step : steps) {
+        if (step.command != 0) {
+            ASSERT_TRUE(perform(step.command)) << step.what;
+        }
+        EXPECT_EQ(menuText(undo), step.undoText) << step.what;
+        EXPECT_EQ(menuText(redo), step.redoText) << step.what;
+    }
 }
