@@ -88,4 +88,5 @@ for appearance in light dark; do
     answer_box "Export bank" Escape
     quit_by_ctrl_w
 done
+
 echo "all ok"
