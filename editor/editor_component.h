@@ -502,6 +502,7 @@ private:
     bool remoteEditPending = false;
     bool coalescing = false;
     bool undoneWhileCoalescing = false; // an undo or redo came during a coalesced gesture
+    synth_patch_transaction_t stepOpener {}; // the edit that opened the undo step, which names it
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
     bool askingToQuit = false;    // the question before quitting is open

@@ -26,10 +26,15 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
     transactionTimer.startIfIdle(transactionTimerMs);
     remoteEditPending = false;
     // An undo in the middle of a gesture ended its step: the gesture's next edit starts another.
+    char label[synth_undo_history<synth_patch_t, undoPlaces>::label_size];
     if (!coalescing || undoneWhileCoalescing) {
-        char label[synth_undo_history<synth_patch_t, undoPlaces>::label_size];
         synth_patch_step_label(patch.modules, transaction, label, sizeof label);
         pushUndoCheckpoint(label);
+        stepOpener = transaction;
+    } else if (synth_patch_step_label_joined(stepOpener, transaction, label, sizeof label)) {
+        // A step of several parameters (a new mapping, a module reset) is named by its slot.
+        history->rename_last(label);
+        stepOpener = transaction;
     }
     undoneWhileCoalescing = false;
     synth_patch_update_t update;

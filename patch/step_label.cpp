@@ -50,6 +50,21 @@ void synth_patch_step_label(const unsigned char* modules, const synth_patch_tran
     out[0] = 0;
 }
 
+bool synth_patch_step_label_joined(const synth_patch_transaction_t& first, const synth_patch_transaction_t& next,
+                                   char* out, size_t size)
+{
+    const auto isParam = [](const synth_patch_transaction_t& t) {
+        return t.type == synth_patch_transaction_type_t::set_param || t.type == synth_patch_transaction_type_t::reset_param;
+    };
+    if (size == 0 || !isParam(first) || !isParam(next))
+        return false;
+    const auto a = first.payload.param.coords, b = next.payload.param.coords;
+    if (a.section != b.section || a.module != b.module || a.param == b.param)
+        return false;
+    std::snprintf(out, size, "%s", slotName(a.section, a.module));
+    return true;
+}
+
 void synth_undo_command_text(bool redo, const char* label, char* out, size_t size)
 {
     if (size == 0)

@@ -51,6 +51,29 @@ TEST(UndoNames, AStepIsNamedByTheSlotAndTheParameterItChanges)
     EXPECT_EQ(label(f.p, cases[0].transaction, 5), "OSC1");
 }
 
+TEST(UndoNames, AStepOfSeveralParametersOfOneSlotIsNamedByTheSlot)
+{
+    const auto timbre = synth_patch_transaction_set_param({ osc, 0, 4 }, 70);
+    struct Case {
+        const char* what;
+        synth_patch_transaction_t next;
+        const char* name; // null: the name stays
+    } cases[] = {
+        { "the same knob again (a drag)", synth_patch_transaction_set_param({ osc, 0, 4 }, 71), nullptr },
+        { "another parameter of the slot", synth_patch_transaction_reset_param({ osc, 0, 5 }), "OSC1" },
+        { "another slot", synth_patch_transaction_set_param({ osc, 1, 5 }, 1), nullptr },
+        { "a module moved", synth_patch_transaction_move_module(osc, 0, 1), nullptr },
+    };
+    for (const auto& c : cases) {
+        char out[64] = "unchanged";
+        EXPECT_EQ(synth_patch_step_label_joined(timbre, c.next, out, sizeof out), c.name != nullptr) << c.what;
+        EXPECT_STREQ(out, c.name != nullptr ? c.name : "unchanged") << c.what;
+    }
+    char out[64] = "unchanged";
+    EXPECT_FALSE(synth_patch_step_label_joined(synth_patch_transaction_move_module(osc, 0, 1),
+                                               synth_patch_transaction_set_param({ osc, 0, 4 }, 1), out, sizeof out));
+}
+
 TEST(UndoNames, TheCommandsSayWhatTheyTakeBack)
 {
     struct Case {

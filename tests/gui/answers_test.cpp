@@ -2,6 +2,7 @@
 // seconds, with the counts the patch operations report; the bank questions say what they
 // replace, and Cancel sends nothing.
 #include "editor/command_ids.h"
+#include "patch/edit_step.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "tests/gui/app_fixture.h"
@@ -212,4 +213,14 @@ TEST_F(AppFixture, UndoAndRedoInTheEditMenuNameTheirStep)
         EXPECT_EQ(menuText(undo), step.undoText) << step.what;
         EXPECT_EQ(menuText(redo), step.redoText) << step.what;
     }
+
+    // A new mapping is one step of eleven parameters, named by its slot.
+    const uint8_t slot = synth_metapatch_first_unassigned_mapping_slot(editor.currentPatch().modules);
+    ASSERT_LT(slot, synth_patch_mapping_count);
+    unsigned char mapping[synth_patch_mapping_param_count];
+    synth_patch_compose_mapping(synth_patch_source_ctrl1, 0, 0, synth_patch_mapping_full_amount, mapping);
+    synth_patch_transaction_t transactions[synth_patch_mapping_param_count];
+    synth_patch_mapping_transactions(slot, mapping, transactions);
+    synth_patch_push_as_one_step(editor, transactions, std::size(transactions));
+    EXPECT_EQ(menuText(undo), "Undo Mapping " + juce::String(slot + 1));
 }
