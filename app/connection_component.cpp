@@ -17,8 +17,20 @@ const juce::String idleMessage { "Please connect your Morvane, turn it on, selec
                                  "ports below, and click \"Connect\".\nThe ports should be named \"Morvane\"." };
 const juce::String waitingTitle { "CONNECTING..." };
 const juce::String waitingMessage { "Waiting for a response from the Morvane..." };
+const juce::String noMidiMessage { "No MIDI devices: the ALSA sequencer is not available.\n"
+                                   "\"Morvane (offline)\" lets you edit without the synthesizer." };
+const juce::String noAnswerHint { "No answer: check that input and output are the Morvane's pair (not another "
+                                  "device or a MIDI Through port), that it is on, and that no other program holds "
+                                  "the ports." };
 
 constexpr int requestIntervalMs = 500;
+// A pair that has not answered after this long gets the hint.
+constexpr juce::uint32 noAnswerHintMs = 5000;
+
+// The layout: a box centred in the screen, the title at its top, the buttons at its bottom.
+constexpr int boxWidth = 440, boxHeight = 290;
+constexpr int titleHeight = 48, buttonWidth = 96, buttonHeight = 24, captionHeight = 18, listHeight = 24;
+constexpr int messageGap = 8; // between the message and the INPUT caption
 
 } // namespace
 
@@ -70,6 +82,8 @@ void MVEConnectionComponent::start(bool firstTime)
     if (firstTime)
         preferPluggedInSynth();
     lookupDevices();
+    // A pair only pre-selected in the lists is never connected to unasked.
+    offlinePreselected = false;
     if (!firstTime || !connect())
         cancel();
     startTimer(requestIntervalMs);
@@ -132,6 +146,12 @@ std::unique_ptr<MVEMidiOutput> MVEConnectionComponent::openOutput()
 
 bool MVEConnectionComponent::connect()
 {
+    // The pair shown selected is the one connected to.
+    if (offlinePreselected && !connecting) {
+        storeSelection(inputList, inputDirection);
+        storeSelection(outputList, outputDirection);
+        offlinePreselected = false;
+    }
     closePorts();
     input = openInput();
     if (input == nullptr)
@@ -144,6 +164,7 @@ bool MVEConnectionComponent::connect()
     showDamagedOfflineBank();
     showWaitingFace(true);
     input->start();
+    connectingSince = juce::Time::getMillisecondCounter();
     connecting = true;
     sendEditorRequest();
     return true;
@@ -170,7 +191,10 @@ void MVEConnectionComponent::cancel()
 void MVEConnectionComponent::showWaitingFace(bool waiting)
 {
     title.setText(waiting ? waitingTitle : idleTitle, juce::dontSendNotification);
-    message.setText(waiting ? waitingMessage : idleMessage, juce::dontSendNotification);
+    // Without any MIDI device the idle face says why the lists hold the offline pair alone.
+    const bool noMidi = !MVEMidiPorts::systemMidiAvailable() && !MVEMidiPorts::simulatorEnabled();
+    message.setText(waiting ? waitingMessage : noMidi ? idleMessage + "\n\n" + noMidiMessage : idleMessage,
+                    juce::dontSendNotification);
     for (auto* child : std::initializer_list<juce::Component*> { &inputList, &outputList, &inputCaption,
                                                                  &outputCaption, &connectButton })
         child->setVisible(!waiting);
@@ -181,7 +205,32 @@ void MVEConnectionComponent::lookupDevices()
 {
     updatePorts(inputList, inputDirection);
     updatePorts(outputList, outputDirection);
+    preselectOnlyPair();
     connectButton.setEnabled(inputList.getSelectedId() >= 1 && outputList.getSelectedId() >= 1);
+}
+
+// With no pair remembered (the first start) and the offline pair all there is, it is selected,
+// so that CONNECT works at once. The choice is stored only when the user connects: until then
+// the next start does not take it for the last connection. A remembered pair that is absent
+// stays shown, dimmed.
+void MVEConnectionComponent::preselectOnlyPair()
+{
+    offlinePreselected = false;
+    auto* settings = shared.settings();
+    if (inputList.getSelectedId() >= 1 || outputList.getSelectedId() >= 1
+        || settings->getValue(inputDirection.nameKey).isNotEmpty() || settings->getValue(outputDirection.nameKey).isNotEmpty())
+        return;
+    const auto inputs = inputDirection.devices(), outputs = outputDirection.devices();
+    if (inputs.size() != 1 || outputs.size() != 1 || !MVEMidiPorts::isOffline(inputs[0].identifier)
+        || !MVEMidiPorts::isOffline(outputs[0].identifier))
+        return;
+    for (auto [list, name] : { std::pair { &inputList, inputs[0].name }, std::pair { &outputList, outputs[0].name } }) {
+        list->clear(juce::dontSendNotification); // without the empty placeholder
+        list->addItem(name, 1);
+        list->setSelectedId(1, juce::dontSendNotification);
+        colourPortList(*list);
+    }
+    offlinePreselected = true;
 }
 
 void MVEConnectionComponent::updatePorts(juce::ComboBox& list, const Direction& direction)
@@ -265,10 +314,13 @@ void MVEConnectionComponent::sendEditorRequest()
 
 void MVEConnectionComponent::timerCallback()
 {
-    if (connecting)
-        sendEditorRequest();
-    else
+    if (!connecting) {
         lookupDevices();
+        return;
+    }
+    sendEditorRequest();
+    if (juce::Time::getMillisecondCounter() - connectingSince >= noAnswerHintMs)
+        message.setText(waitingMessage + "\n\n" + noAnswerHint, juce::dontSendNotification);
 }
 
 // MIDI input thread: judge the answer, hand the reaction to the message thread.
@@ -337,17 +389,20 @@ void MVEConnectionComponent::showMismatchWarning()
 
 void MVEConnectionComponent::resized()
 {
-    auto box = getLocalBounds().withSizeKeepingCentre(400, 220);
-    title.setBounds(box.removeFromTop(48));
-    const auto buttons = box.removeFromBottom(20).removeFromRight(65);
+    // The message has room for six lines above the INPUT caption, and the buttons for their
+    // text on one line.
+    auto box = getLocalBounds().withSizeKeepingCentre(boxWidth, boxHeight);
+    title.setBounds(box.removeFromTop(titleHeight));
+    const auto buttons = box.removeFromBottom(buttonHeight).removeFromRight(buttonWidth);
     connectButton.setBounds(buttons);
     cancelButton.setBounds(buttons);
     box.removeFromBottom(10);
-    outputList.setBounds(box.removeFromBottom(22));
-    outputCaption.setBounds(box.removeFromBottom(16));
+    outputList.setBounds(box.removeFromBottom(listHeight));
+    outputCaption.setBounds(box.removeFromBottom(captionHeight));
     box.removeFromBottom(5);
-    inputList.setBounds(box.removeFromBottom(22));
-    inputCaption.setBounds(box.removeFromBottom(16));
+    inputList.setBounds(box.removeFromBottom(listHeight));
+    inputCaption.setBounds(box.removeFromBottom(captionHeight));
+    box.removeFromBottom(messageGap);
     message.setBounds(box);
 }
 

@@ -36,6 +36,7 @@ public:
     void sendEditorRequest();
 
     bool isConnecting() const { return connecting.load(); }
+    juce::String messageText() const { return message.getText(); }
 
     void resized() override;
     // The port lists keep a copy of the text colour: it follows a new look and feel.
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<MVEMidiInput> openInput();
     std::unique_ptr<MVEMidiOutput> openOutput();
     void updatePorts(juce::ComboBox& list, const Direction& direction);
+    void preselectOnlyPair();
     void colourPortList(juce::ComboBox& list);
     void storeSelection(juce::ComboBox& list, const Direction& direction);
     void showWaitingFace(bool waiting);
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<MVEMidiInput> input;
     std::unique_ptr<MVEMidiOutput> output;
     std::atomic<bool> connecting { false };
+    juce::uint32 connectingSince = 0; // ms (framework counter) of the last connect()
+    bool offlinePreselected = false;  // the offline pair is selected but not yet stored
     std::atomic<bool> versionMismatch { false };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEConnectionComponent)

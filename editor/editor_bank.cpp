@@ -21,11 +21,24 @@ juce::String patchOfBank(int index)
 
 } // namespace
 
-MVEEditorComponent::EditorProgressWindow::EditorProgressWindow(double& progressToShow)
+MVEEditorComponent::EditorProgressWindow::EditorProgressWindow(double& progressToShow, std::function<void()> onStop)
     : juce::AlertWindow("Please wait...", "", juce::MessageBoxIconType::NoIcon)
 {
     addProgressBarComponent(progressToShow);
+    addButton("Stop", 1, juce::KeyPress(juce::KeyPress::escapeKey));
+    // The window is never modal: its button stops the transfer instead of closing it.
+    for (auto* child : getChildren())
+        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Stop") {
+            button->onClick = onStop;
+            stopButton = button;
+        }
     setSize(MVELayout::progressWidth, MVELayout::progressHeight);
+}
+
+void MVEEditorComponent::EditorProgressWindow::setStopEnabled(bool enabled)
+{
+    if (stopButton != nullptr)
+        stopButton->setEnabled(enabled);
 }
 
 // Starting -----------------------------------------------------------------------------------
@@ -168,6 +181,11 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     }
     if (finished && exported)
         showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
+    if (finished && !exported)
+        showMessage(resetting ? juce::String::formatted("Bank reset: all %u places hold the initial patch",
+                                                        static_cast<unsigned>(synth_patch_bank_count))
+                              : juce::String::formatted("Bank imported: all %u places replaced",
+                                                        static_cast<unsigned>(synth_patch_bank_count)));
     if (ending.switch_deferred) {
         receivePatchSwitched();
     } else if (finished && !exported) {
@@ -204,8 +222,9 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
         else if (written >= count)
             report = juce::String::formatted("Bank %s stopped after its last patch.", kind.toRawUTF8());
         else
-            report = juce::String::formatted("Bank %s stopped at patch %d of %d; places %d-%d still hold the old patches.",
-                                             kind.toRawUTF8(), written, count, written + 1, count);
+            report = juce::String::formatted("Bank %s stopped at patch %d of %d: places 1-%d were replaced, places "
+                                             "%d-%d still hold the old patches.",
+                                             kind.toRawUTF8(), written, count, written, written + 1, count);
         // Called last: it may close the link or quit.
         if (auto stopped = std::exchange(bankStopped, nullptr))
             stopped(report);
@@ -222,7 +241,9 @@ void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
     // why and asks for a file again.
     exportedBankWaiting = true;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const bool opened = chooseFile("Export bank", {}, "*.morvane-bank", true, [safe, block](const juce::File& file) {
+    // A dated name in the folder of the last file chosen.
+    const auto name = "Morvane bank " + juce::Time::getCurrentTime().formatted("%Y-%m-%d") + ".morvane-bank";
+    const bool opened = chooseFile("Export bank", MVEChooserStartFolder(settings()).getChildFile(name), "*.morvane-bank", true, [safe, block](const juce::File& file) {
         if (safe == nullptr)
             return;
         if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {
@@ -239,6 +260,8 @@ void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
         }
         safe->exportedBankWaiting = false;
         safe->hideHelp();
+        if (file != juce::File())
+            safe->showMessage("Bank exported to \"" + file.getFileName() + "\"");
         safe->commandStatusChanged();
     });
     jassert(opened); // no other chooser can be open: every command that opens one waits for it
@@ -275,13 +298,47 @@ void MVEEditorComponent::stopBankTransfer(std::function<void(const juce::String&
     bankTransfer->stop(juce::Time::getMillisecondCounter());
 }
 
+void MVEEditorComponent::stopBankTransferFromProgressWindow()
+{
+    if (!bankTransfer->running() || bankStopped)
+        return;
+    progressWindow.setStopEnabled(false);
+    progressWindow.setMessage("Stopping after the patch on its way...");
+    const juce::String kind = bankTransferKind();
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    stopBankTransfer([safe, kind](const juce::String& report) {
+        if (safe == nullptr || report.isEmpty())
+            return;
+        safe->showMessage("Bank " + kind + " stopped");
+        juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                         .withIconType(juce::MessageBoxIconType::InfoIcon)
+                                         .withTitle("Bank " + kind + " stopped")
+                                         .withMessage(report)
+                                         .withButton("OK")
+                                         .withAssociatedComponent(safe.getComponent()),
+                                     nullptr);
+    });
+}
+
 void MVEEditorComponent::showProgressWindow(const juce::String& title, const juce::String& message)
 {
+    progressWindow.setStopEnabled(true);
     progressWindow.setName(title);
     progressWindow.setMessage(message);
-    progressWindow.setBounds(layoutFor(getLocalBounds(), remoteDisplayShown()).progress);
+    placeProgressWindow();
     progressWindow.setVisible(true);
     progressWindow.toFront(false);
+}
+
+void MVEEditorComponent::placeProgressWindow()
+{
+    juce::Component* host = getParentComponent() != nullptr ? getParentComponent() : this;
+    if (progressWindow.getParentComponent() != host)
+        host->addChildComponent(progressWindow);
+    auto bounds = layoutFor(getLocalBounds(), remoteDisplayShown()).progress;
+    if (host != this)
+        bounds += getPosition();
+    progressWindow.setBounds(bounds);
 }
 
 void MVEEditorComponent::hideProgressWindow()

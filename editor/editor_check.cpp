@@ -93,7 +93,7 @@ void MVEEditorComponent::takeSynthesizerPatch()
 {
     // One undo step, like any other change of the whole patch; nothing is sent, since the
     // synthesizer holds it already.
-    pushUndoCheckpoint();
+    pushUndoCheckpoint("Take the Morvane's patch");
     remoteEditPending = false;
     std::memcpy(patch.modules, patchCheck.held(), synth_remote_module_bytes);
     clearPatchDifference();
@@ -118,6 +118,6 @@ void MVEEditorComponent::cancelPatchCheck()
 
 void MVEEditorComponent::clearPatchDifference()
 {
-    statusBar.setNotice({});
+    statusBar.setNotice(linkNotice());
     differenceWindow.reset();
 }

@@ -245,6 +245,9 @@ void MVEEditorCommands::getCommandInfo(juce::CommandID commandID, juce::Applicat
     // The renderer's line says why when the display has no graphics driver.
     if (commandID == MVECommandID::softwareRendering)
         result.shortName = MVESoftwareRenderingMenuText(MVEOpenGLKindIfKnown());
+    // Undo and Redo name the step they take back or do again.
+    if (commandID == MVECommandID::undo || commandID == MVECommandID::redo)
+        result.shortName = editor.undoCommandText(commandID == MVECommandID::redo);
     if (command->key != Key::none)
         result.addDefaultKeypress(defaultKey(*command).getKeyCode(), defaultKey(*command).getModifiers());
     result.setActive(command->enabled(editor));

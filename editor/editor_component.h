@@ -35,6 +35,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MVEShared;
@@ -116,11 +117,20 @@ public:
     void updatePatchColor();
 
     // Undo ------------------------------------------------------------------------------------
-    void pushUndoCheckpoint();
+    // Opens an undo step named `label` (the Undo and Redo commands show it).
+    void pushUndoCheckpoint(const char* label = "");
     void undo();
     void redo();
     bool canUndo() const;
     bool canRedo() const;
+
+    // Answers (editor_answers.cpp) --------------------------------------------------------------
+    // What an action did, in the status bar's help line for a few seconds.
+    void showMessage(const juce::String& text);
+    // The Undo or Redo command's text, naming the step: "Undo OSC1 Pitch", "Redo Randomize".
+    juce::String undoCommandText(bool redo) const;
+    // The status bar's notice while nothing more urgent is shown: "Offline" on the offline link.
+    juce::String linkNotice() const;
 
     // Patch clipboard and utilities -----------------------------------------------------------
     // The patch as Base64 text of its patch block on the system clipboard, and back.
@@ -200,10 +210,12 @@ public:
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
     bool isSaving() const { return saveState.pending(); }
     // The help line's title: what the status bar says (tests).
-    const juce::String& statusTitle() const { return statusBar.helpTitle(); }
+    const juce::String& statusTitle() const { return statusBar.shownTitle(); }
+    const juce::String& statusNotice() const { return statusBar.notice(); }
     bool bankCurrentPatchIsModified() const override { return modified; }
     // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
-    // the stored one; the program's name alone before the bank list arrived.
+    // the stored one and by " (Offline)" on the offline link; the program's name alone before
+    // the bank list arrived.
     juce::String windowTitle(const juce::String& programName) const;
 
     // Modified patches left without saving (switching away, or the synthesizer switching), newest
@@ -308,13 +320,24 @@ public:
 
 private:
     // The window that shows a bank transfer's progress over the disabled editor; it cannot be
-    // moved.
+    // moved. Its "Stop" button calls `onStop`.
     class EditorProgressWindow : public juce::AlertWindow {
     public:
-        explicit EditorProgressWindow(double& progress);
+        EditorProgressWindow(double& progress, std::function<void()> onStop);
+        void setStopEnabled(bool enabled);
         void mouseDown(const juce::MouseEvent&) override {}
         void mouseDrag(const juce::MouseEvent&) override {}
+
+    private:
+        juce::Button* stopButton = nullptr;
     };
+    // "Stop" in the progress window: the transfer ends cleanly and a box says which places were
+    // already replaced.
+    void stopBankTransferFromProgressWindow();
+    // The editor is disabled during a transfer, and so would be its children: the progress
+    // window lives in the editor's parent where there is one, over the editor's centre, so that
+    // "Stop" takes clicks.
+    void placeProgressWindow();
 
     // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
     // Performs what the running bank transfer asks for.
@@ -361,14 +384,17 @@ private:
                             const juce::String& nothingDone);
     // Asks for the file of an exported bank until it is written or the user cancels.
     void chooseExportedBankFile(juce::MemoryBlock block);
-    void askToImportDroppedBank(const juce::String& path);
+    // Reads a bank file and asks "Replace all 200 patches of the Morvane with "<file>"?"; the
+    // import runs on "Replace". False, and nothing asked, for a file that is no bank.
+    bool askToImportBank(const juce::String& path);
     // "Import "<file>" into place n, replacing "<name>"?": "Replace" imports while the editor is
     // ready on the same place, still storing the same patch.
     void askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported);
     // Loads the patch into the edited place and stores it there half a second later.
     void importPatchNow(const synth_patch_t& imported);
-    // "Are you sure?" under `title`; `action` runs on "Yes" while the editor is still ready.
-    void askToConfirm(const juce::String& title, std::function<void()> action);
+    // `question` under `title`, with "Replace" and "Cancel"; `action` runs on "Replace" while
+    // the editor is still idle on the same link.
+    void askToConfirm(const juce::String& title, const juce::String& question, std::function<void()> action);
     void showFileError(const juce::String& title, const juce::String& message);
 
 
@@ -435,12 +461,14 @@ private:
     void updateModifiedMark();
     void patchDidChangeWhole(bool sendName = true);
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
-    bool beginLocalChange();
-    // One undo step of a patch operation: each transaction it hands to the sink is applied at
-    // once, and the changes go to the views and the synthesizer together at the end.
+    bool beginLocalChange(const char* label);
+    // One undo step named `label` of a patch operation: each transaction it hands to the sink is
+    // applied at once, and the changes go to the views and the synthesizer together at the end.
+    // The operation returns what it counted (modules moved, mappings added...), which is
+    // returned; nothing while the editor is not ready.
     using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
-    using PatchOperation = std::function<void(const TransactionSink&)>;
-    void applyPatchOperation(const PatchOperation& operation);
+    using PatchOperation = std::function<unsigned(const TransactionSink&)>;
+    std::optional<unsigned> applyPatchOperation(const char* label, const PatchOperation& operation);
     // Writes a setting and tells the command manager that ticks may have changed.
     void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
@@ -502,6 +530,7 @@ private:
     bool remoteEditPending = false;
     bool coalescing = false;
     bool undoneWhileCoalescing = false; // an undo or redo came during a coalesced gesture
+    synth_patch_transaction_t stepOpener {}; // the edit that opened the undo step, which names it
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
     bool askingToQuit = false;    // the question before quitting is open
@@ -547,7 +576,7 @@ private:
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
     juce::String shownTitle; // the window title last announced
     MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
-    EditorProgressWindow progressWindow { progress };
+    EditorProgressWindow progressWindow { progress, [this] { stopBankTransferFromProgressWindow(); } };
 
     // Files
     std::unique_ptr<juce::FileChooser> fileChooser;
@@ -578,6 +607,9 @@ std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
 
 // The patch the system clipboard holds as Base64 text of its patch block; false for any other text.
 bool MVEPatchFromClipboard(synth_patch_t& patch);
+// Where a file chooser starts: the folder of the last file chosen (kept in the settings), else
+// the documents folder.
+juce::File MVEChooserStartFolder(juce::PropertiesFile* settings);
 
 // Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
 // checked, which then replaces the target; false, the old file untouched, when any step fails.

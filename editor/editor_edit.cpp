@@ -8,6 +8,7 @@
 #include "patch/color.h"
 #include "patch/cpu_load.h"
 #include "patch/edit_step.h"
+#include "patch/step_label.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -25,8 +26,16 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
     transactionTimer.startIfIdle(transactionTimerMs);
     remoteEditPending = false;
     // An undo in the middle of a gesture ended its step: the gesture's next edit starts another.
-    if (!coalescing || undoneWhileCoalescing)
-        pushUndoCheckpoint();
+    char label[synth_undo_history<synth_patch_t, undoPlaces>::label_size];
+    if (!coalescing || undoneWhileCoalescing) {
+        synth_patch_step_label(patch.modules, transaction, label, sizeof label);
+        pushUndoCheckpoint(label);
+        stepOpener = transaction;
+    } else if (synth_patch_step_label_joined(stepOpener, transaction, label, sizeof label)) {
+        // A step of several parameters (a new mapping, a module reset) is named by its slot.
+        history->rename_last(label);
+        stepOpener = transaction;
+    }
     undoneWhileCoalescing = false;
     synth_patch_update_t update;
     synth_patch_transaction_process(patch.modules, &transaction, 1, update);
@@ -130,9 +139,9 @@ void MVEEditorComponent::updatePatchColor()
 
 // Undo ---------------------------------------------------------------------------------------
 
-void MVEEditorComponent::pushUndoCheckpoint()
+void MVEEditorComponent::pushUndoCheckpoint(const char* label)
 {
-    history->checkpoint(patch);
+    history->checkpoint(patch, label);
 }
 
 bool MVEEditorComponent::canUndo() const
@@ -202,6 +211,9 @@ bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
     if (!isReady() || !clipboard.paste(patch.modules, coords, edits, count))
         return false;
     // One undo step, after which the caller's coalescence is as it was.
+    const bool opensStep = !coalescing;
     synth_patch_push_as_one_step(*this, edits, count, coalescing);
+    if (opensStep)
+        history->rename_last("Paste module");
     return true;
 }

@@ -2,6 +2,7 @@
 // rename dialog, the bank file dropped on the editor and the patch file dragged out of it.
 #include "editor/editor_component.h"
 
+#include "editor/settings.h"
 #include "link/core/patch_file.h"
 #include "look/colour_ids.h"
 #include "patch/name_rules.h"
@@ -98,6 +99,14 @@ std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch)
     return data;
 }
 
+juce::File MVEChooserStartFolder(juce::PropertiesFile* settings)
+{
+    const auto stored = settings != nullptr ? settings->getValue(MVESettingsKey::lastFileFolder) : juce::String();
+    if (juce::File::isAbsolutePath(stored) && juce::File(stored).isDirectory())
+        return juce::File(stored);
+    return juce::File::getSpecialLocation(juce::File::userDocumentsDirectory);
+}
+
 bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size)
 {
     juce::TemporaryFile temporary(target);
@@ -128,6 +137,10 @@ bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
         if (safe == nullptr)
             return;
         safe->choosingFile = false;
+        // The next chooser starts where this one ended.
+        if (file != juce::File())
+            if (auto* s = safe->settings())
+                s->setValue(MVESettingsKey::lastFileFolder, file.getParentDirectory().getFullPathName());
         safe->commandStatusChanged();
         chosen(file);
     };
@@ -139,7 +152,9 @@ bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
             juce::MessageManager::callAsync(std::move(answer));
         return true;
     }
-    fileChooser = std::make_unique<juce::FileChooser>(title, initial, patterns, true);
+    // Without a file or folder of its own, a chooser starts where the last one ended.
+    const juce::File start = initial == juce::File() ? MVEChooserStartFolder(settings()) : initial;
+    fileChooser = std::make_unique<juce::FileChooser>(title, start, patterns, true);
     const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
                                  | juce::FileBrowserComponent::warnAboutOverwriting
                            : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
@@ -241,7 +256,7 @@ void MVEEditorComponent::askToReplaceWithImport(const juce::String& fileName, co
 
 void MVEEditorComponent::importPatchNow(const synth_patch_t& imported)
 {
-    pushUndoCheckpoint();
+    pushUndoCheckpoint("Import Patch");
     setEnabled(false);
     transactionTimer.stopTimer();
     pendingUpdate = synth_patch_update_t {};
@@ -265,8 +280,8 @@ void MVEEditorComponent::exportCurrentPatch()
 {
     if (!isIdle())
         return;
-    const auto proposed = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory)
-                              .getChildFile(patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
+    const auto proposed = MVEChooserStartFolder(settings()).getChildFile(
+        patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     const auto context = choiceContext();
     chooseFile("Export patch", proposed, "*.morvane-patch", true, [safe, context](const juce::File& file) {
@@ -276,6 +291,8 @@ void MVEEditorComponent::exportCurrentPatch()
         const auto data = MVEDataFromPatch(safe->patch);
         if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
             safe->showFileError("Export failed", "Unable to write the file.");
+        else
+            safe->showMessage("Patch exported to \"" + file.getFileName() + "\"");
     });
 }
 
@@ -301,7 +318,33 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
 
 void MVEEditorComponent::importBank()
 {
-    chooseFileToImport("Import bank", "*.morvane-bank", false, &MVEEditorComponent::importBankFromFilename);
+    chooseFileToImport("Import bank", "*.morvane-bank", false, &MVEEditorComponent::askToImportBank);
+}
+
+bool MVEEditorComponent::askToImportBank(const juce::String& path)
+{
+    juce::MemoryBlock data;
+    if (!isIdle() || !loadFileToImport(path, data))
+        return false;
+    // Read before the question, so that a file that is no bank is refused at once; the bank read
+    // is what the import sends, whatever becomes of the file meanwhile.
+    struct Bank {
+        synth_patch_t patches[synth_patch_bank_count];
+    };
+    auto bank = std::make_shared<Bank>();
+    if (!synth_bank_file_read(bank->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+        showFileError("Import failed", "This file is not a valid bank file.");
+        return false;
+    }
+    const auto question = juce::String::formatted("Replace all %u patches of the Morvane with \"",
+                                                  static_cast<unsigned>(synth_patch_bank_count))
+                          + juce::File(path).getFileName() + "\"?";
+    askToConfirm("Replace the bank?", question, [this, bank] {
+        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(bankTransfer->patches()));
+        resetting = false;
+        importBankNow();
+    });
+    return true;
 }
 
 bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
@@ -322,7 +365,9 @@ void MVEEditorComponent::resetBank()
 {
     if (!isIdle())
         return;
-    askToConfirm("Reset bank", [this] {
+    const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the initial patch?",
+                                                  static_cast<unsigned>(synth_patch_bank_count));
+    askToConfirm("Reset bank", question, [this] {
         for (auto& p : bankTransfer->patches())
             p = synth_patch_default();
         resetting = true;
@@ -363,7 +408,7 @@ void MVEEditorComponent::renameCurrentPatch()
         const auto text = window != nullptr ? window->getTextEditorContents("name") : juce::String();
         char name[synth_patch_name_size];
         if (result != 1 || synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || safe->patchNumber != number
-            || !safe->beginLocalChange())
+            || !safe->beginLocalChange("Rename"))
             return;
         str_copy(name, safe->patch.name, synth_patch_name_size);
         str_copy(safe->patch.name, safe->bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);
@@ -408,28 +453,27 @@ void MVEEditorComponent::fileDragExit(const juce::StringArray&)
 void MVEEditorComponent::filesDropped(const juce::StringArray& files, int, int)
 {
     fileDragExit(files);
-    if (files.size() == 1 && isIdle())
-        askToImportDroppedBank(files[0]);
-}
-
-void MVEEditorComponent::askToImportDroppedBank(const juce::String& path)
-{
     // A dropped file replaces all 200 places: the user confirms first.
-    askToConfirm("Import bank", [this, path] { importBankFromFilename(path); });
+    if (files.size() == 1 && isIdle())
+        askToImportBank(files[0]);
 }
 
-void MVEEditorComponent::askToConfirm(const juce::String& title, std::function<void()> action)
+void MVEEditorComponent::askToConfirm(const juce::String& title, const juce::String& question,
+                                      std::function<void()> action)
 {
-    // "Yes" acts only while the editor still exists and is ready.
+    // "Replace" (Return) acts only while the editor still exists and is idle, on the same link;
+    // "Cancel" (Escape) does nothing.
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    const uint32_t link = linkGeneration;
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::QuestionIcon)
                                      .withTitle(title)
-                                     .withMessage("Are you sure?")
-                                     .withButton("Yes")
-                                     .withButton("No"),
-                                 [safe, action = std::move(action)](int result) {
-                                     if (result == 1 && safe != nullptr && safe->isReady())
+                                     .withMessage(question)
+                                     .withButton("Replace")
+                                     .withButton("Cancel")
+                                     .withAssociatedComponent(this),
+                                 [safe, link, action = std::move(action)](int result) {
+                                     if (result == 1 && safe != nullptr && safe->isIdle() && safe->linkGeneration == link)
                                          action();
                                  });
 }

@@ -6,8 +6,10 @@
 #include "editor/settings.h"
 #include "editor/shared.h"
 #include "link/core/remote_fields.h"
+#include "patch/step_label.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
+#include "views/patchname.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -296,7 +298,12 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
         return;
     // A run of edits from the synthesizer is one undo step; any local edit ends the run.
     if (!remoteEditPending) {
-        pushUndoCheckpoint();
+        // Named by the first parameter the run changes.
+        char label[synth_undo_history<synth_patch_t, undoPlaces>::label_size];
+        synth_patch_step_label(patch.modules,
+                               synth_patch_transaction_set_param({ coords.section, coords.module, edit.first }, 0),
+                               label, sizeof label);
+        pushUndoCheckpoint(label);
         remoteEditPending = true;
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
@@ -330,7 +337,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     bankEntries[savedEntry] = entry;
     setEnabled(true);
-    showHelp("Saved to place " + juce::String(patchNumber + 1), {});
+    showMessage("Saved \"" + MVEPatchNameToString(entry.name) + "\" to place " + juce::String(patchNumber + 1));
     repaint();
     repaintBankList();
     commandStatusChanged();

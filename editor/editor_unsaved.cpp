@@ -8,8 +8,13 @@ juce::String MVEEditorComponent::windowTitle(const juce::String& programName) co
 {
     if (!linkOpen || !bankReceived)
         return programName;
-    const auto title = programName + " - " + MVEPatchNameToString(bankEntries[static_cast<size_t>(patchNumber)].name);
-    return modified ? title + " (modified)" : title;
+    auto title = programName + " - " + MVEPatchNameToString(bankEntries[static_cast<size_t>(patchNumber)].name);
+    if (modified)
+        title << " (modified)";
+    // The offline synthesizer's patches are not the hardware's: the title says so.
+    if (isOfflineLink())
+        title << " (Offline)";
+    return title;
 }
 
 void MVEEditorComponent::updateModifiedMark()
@@ -33,7 +38,7 @@ void MVEEditorComponent::keepLeftPatch()
 bool MVEEditorComponent::recoverLeftPatch(uint32_t serial)
 {
     const auto* entry = leftBehind->find(serial);
-    if (entry == nullptr || !beginLocalChange())
+    if (entry == nullptr || !beginLocalChange("Recover patch"))
         return false;
     // Loaded as an edit, not saved: the patch, its name and colour go to the synthesizer, and the
     // place stays modified until the user saves.

@@ -6,12 +6,23 @@
 #include "patch/init.h"
 #include "patch/operation.h"
 #include "patch/strings.h"
+#include "views/patchname.h"
 
-bool MVEEditorComponent::beginLocalChange()
+namespace {
+
+// "1 mapping", "3 mappings".
+juce::String countOf(unsigned count, const char* thing)
+{
+    return juce::String(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+} // namespace
+
+bool MVEEditorComponent::beginLocalChange(const char* label)
 {
     if (!isReady())
         return false;
-    pushUndoCheckpoint();
+    pushUndoCheckpoint(label);
     // Panel edits after this change start a step of their own.
     remoteEditPending = false;
     return true;
@@ -42,41 +53,45 @@ void MVEEditorComponent::pasteToCurrentPatch()
     synth_patch_t pasted {};
     if (!MVEPatchFromClipboard(pasted)) {
         getLookAndFeel().playAlertSound();
+        showMessage("The clipboard holds no patch");
         return;
     }
-    beginLocalChange();
+    beginLocalChange("Paste Patch");
     patch = pasted;
     patchDidChangeWhole();
+    showMessage("Pasted the patch \"" + MVEPatchNameToString(patch.name) + "\"");
 }
 
 // Utilities ----------------------------------------------------------------------------------
 
 void MVEEditorComponent::resetCurrentPatch()
 {
-    if (!beginLocalChange())
+    if (!beginLocalChange("Reset Patch"))
         return;
     patch = synth_patch_default();
     bankEntries[static_cast<size_t>(patchNumber)] = synth_patch_metadata(patch);
     patchDidChangeWhole();
+    showMessage("Reset the patch to its initial state");
 }
 
 void MVEEditorComponent::randomizeCurrentPatch()
 {
-    if (!beginLocalChange())
+    if (!beginLocalChange("Randomize"))
         return;
     // The name stays, so it is not sent again.
     synth_metapatch_init_random(patch.modules);
     bankEntries[static_cast<size_t>(patchNumber)] = synth_patch_metadata(patch);
     patchDidChangeWhole(false);
+    showMessage("Randomized the patch");
 }
 
-void MVEEditorComponent::applyPatchOperation(const PatchOperation& operation)
+std::optional<unsigned> MVEEditorComponent::applyPatchOperation(const char* label, const PatchOperation& operation)
 {
-    if (!beginLocalChange())
-        return;
+    if (!beginLocalChange(label))
+        return std::nullopt;
     // Each transaction is applied as it comes, so that later decisions see earlier edits.
     synth_patch_update_t changes;
-    operation([&](synth_patch_transaction_t transaction) {
+    const unsigned count = operation([&](synth_patch_transaction_t transaction) {
         synth_patch_update_t one;
         synth_patch_transaction_process(patch.modules, &transaction, 1, one);
         changes.merge(one);
@@ -84,23 +99,35 @@ void MVEEditorComponent::applyPatchOperation(const PatchOperation& operation)
     });
     propagateUpdate(changes, true);
     commandStatusChanged();
+    return count;
 }
 
 void MVEEditorComponent::compactCurrentPatch()
 {
-    applyPatchOperation([this](const TransactionSink& apply) {
-        for (uint8_t section : { fx, mod, mappings })
-            synth_patch_operation_compact_section(patch.modules, section, apply);
+    const auto moved = applyPatchOperation("Compactify", [this](const TransactionSink& apply) {
+        return synth_patch_operation_compact(patch.modules, apply);
     });
+    if (moved)
+        showMessage(*moved == 0 ? juce::String("Compactify found nothing to move")
+                                : "Compactify moved " + countOf(*moved, "module"));
 }
 
 void MVEEditorComponent::autofillMatrix()
 {
-    applyPatchOperation([this](const TransactionSink& apply) { synth_patch_operation_autofill_matrix(patch.modules, apply); });
+    const auto added = applyPatchOperation("Autofill", [this](const TransactionSink& apply) {
+        return unsigned(synth_patch_operation_autofill_matrix(patch.modules, apply));
+    });
+    if (added)
+        showMessage(*added == 0 ? juce::String("Autofill found nothing to add")
+                                : "Autofill added " + countOf(*added, "mapping"));
 }
 
 void MVEEditorComponent::unmapMatrix()
 {
-    applyPatchOperation(
-        [this](const TransactionSink& apply) { synth_patch_operation_remove_matrix_mappings(patch.modules, apply); });
+    const auto removed = applyPatchOperation("Unmap", [this](const TransactionSink& apply) {
+        return unsigned(synth_patch_operation_remove_matrix_mappings(patch.modules, apply));
+    });
+    if (removed)
+        showMessage(*removed == 0 ? juce::String("Unmap found no mapping to remove")
+                                  : "Unmap removed " + countOf(*removed, "mapping"));
 }

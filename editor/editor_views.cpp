@@ -68,7 +68,7 @@ void MVEEditorComponent::performResized()
     bankList.setBounds(layout.bankList);
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
-    progressWindow.setBounds(layout.progress);
+    placeProgressWindow();
     remoteDisplay.setBounds(layout.remoteDisplay);
 }
 

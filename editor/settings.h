@@ -19,6 +19,8 @@ inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
 inline constexpr const char* zoom = "Zoom";
 // The main window's "x y width height" in the interface's units (MVEWindowPlacement).
 inline constexpr const char* windowBounds = "WindowBounds";
+// The folder of the last file chosen for an import or an export, where the next chooser starts.
+inline constexpr const char* lastFileFolder = "LastFileFolder";
 } // namespace MVESettingsKey
 
 // The "Appearance" setting.

@@ -30,9 +30,11 @@ private:
     std::unique_ptr<juce::MidiOutput> port_;
 };
 
+} // namespace
+
 // Without the ALSA sequencer every device call of the framework makes the ALSA library print a
 // line, once a second while the lists refresh. The calls are skipped then, and one line says so.
-bool systemMidiAvailable()
+bool MVEMidiPorts::systemMidiAvailable()
 {
     if (juce::File("/dev/snd/seq").exists())
         return true;
@@ -41,6 +43,8 @@ bool systemMidiAvailable()
         std::fprintf(stderr, "Morvane Editor: MIDI devices are unavailable (no ALSA sequencer, /dev/snd/seq)\n");
     return false;
 }
+
+namespace {
 
 const juce::MidiDeviceInfo simulatedInputInfo { "Morvane", "morvane-simulator-in" };
 const juce::MidiDeviceInfo simulatedOutputInfo { "Morvane", "morvane-simulator-out" };

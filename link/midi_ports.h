@@ -31,6 +31,10 @@ namespace MVEMidiPorts {
 // True when MORVANE_SIMULATOR=1 is set: the simulated ports are listed.
 bool simulatorEnabled();
 
+// False when the system has no MIDI devices at all (no ALSA sequencer): the lists then hold the
+// simulated and offline ports alone.
+bool systemMidiAvailable();
+
 // True for the identifier of an offline port.
 bool isOffline(const juce::String& identifier);
 

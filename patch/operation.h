@@ -67,14 +67,16 @@ bool synth_patch_operation_add_mapping(const unsigned char* patch, uint8_t sourc
 
 // Closes the holes of a movable section, keeping the order of its modules: every empty slot
 // takes the next later module by a swap (which re-points every reference to both slots).
+// Returns how many modules moved.
 template <typename Callback>
-void synth_patch_operation_compact_section(const unsigned char* patch, uint8_t section, Callback&& callback)
+uint8_t synth_patch_operation_compact_section(const unsigned char* patch, uint8_t section, Callback&& callback)
 {
+    uint8_t moved = 0;
     if (section >= synth_metapatch_section_count)
-        return;
+        return moved;
     const synth_metapatch_section_t& s = synth_patch_section(section);
     if (!s.movable)
-        return;
+        return moved;
     auto holds_module = [&](uint8_t slot) {
         return synth_patch_slot_module(patch, {section, slot}) != nullptr && synth_patch_slot(patch, section, slot)[0] != 0;
     };
@@ -85,24 +87,40 @@ void synth_patch_operation_compact_section(const unsigned char* patch, uint8_t s
             if (!holds_module(j))
                 continue;
             if (!callback(synth_patch_transaction_swap_module(section, i, j)))
-                return;
+                return moved;
+            ++moved;
             break;
         }
     }
+    return moved;
 }
 
-// Unassigns every mapping whose source or sidechain is a macro.
+// Closes the holes of the effects, the modulators and the mappings, in that order. Returns how
+// many modules moved in all.
 template <typename Callback>
-void synth_patch_operation_remove_matrix_mappings(const unsigned char* patch, Callback&& callback)
+unsigned synth_patch_operation_compact(const unsigned char* patch, Callback&& callback)
 {
+    unsigned moved = 0;
+    for (uint8_t section : { fx, mod, mappings })
+        moved += synth_patch_operation_compact_section(patch, section, callback);
+    return moved;
+}
+
+// Unassigns every mapping whose source or sidechain is a macro. Returns how many it unassigned.
+template <typename Callback>
+uint8_t synth_patch_operation_remove_matrix_mappings(const unsigned char* patch, Callback&& callback)
+{
+    uint8_t removed = 0;
     for (uint8_t m = 0; m < synth_patch_mapping_count; ++m) {
         const unsigned char* bytes = synth_patch_slot(patch, mappings, m);
         if (!synth_patch_source_is_macro(bytes[synth_patch_mapping_source])
             && !synth_patch_source_is_macro(bytes[synth_patch_mapping_sidechain]))
             continue;
         if (!callback(synth_patch_transaction_set_param({mappings, m, synth_patch_mapping_source}, synth_patch_source_none)))
-            return;
+            return removed;
+        ++removed;
     }
+    return removed;
 }
 
 // What the automatic matrix fill finds in a patch: the primary oscillator's candidate
@@ -130,18 +148,26 @@ struct synth_patch_autofill_scan_t {
 synth_patch_autofill_scan_t synth_patch_autofill_scan(const unsigned char* patch);
 
 // Assigns each unused macro to a standard destination in the current patch. A macro is unused
-// when no assigned mapping has it as source or sidechain at the moment of its step.
+// when no assigned mapping has it as source or sidechain at the moment of its step. Returns how
+// many mappings it added.
 template <typename Callback>
-void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&& callback)
+uint8_t synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&& callback)
 {
     using scan_t = synth_patch_autofill_scan_t;
     const scan_t scan = synth_patch_autofill_scan(patch);
     auto unused = [&](uint8_t macro) { return !synth_patch_operation_has_mapping_with_source_or_sidechain(patch, macro); };
+    uint8_t added = 0;
     auto add = [&](uint8_t macro, synth_metapatch_param_coords_t to, uint8_t amount,
                    uint8_t sidechain = synth_patch_source_none, uint8_t sidechain_amount = 64) {
         if (!scan_t::found(to))
             return true;
-        return synth_patch_operation_add_mapping(patch, macro, to, amount, callback, sidechain, sidechain_amount);
+        // The callback applies each transaction: a mapping was written when the first free
+        // slot is another one afterwards.
+        const uint8_t free_before = synth_metapatch_first_unassigned_mapping_slot(patch);
+        const bool go_on = synth_patch_operation_add_mapping(patch, macro, to, amount, callback, sidechain, sidechain_amount);
+        if (synth_metapatch_first_unassigned_mapping_slot(patch) != free_before)
+            ++added;
+        return go_on;
     };
     auto macro = [](int n) { return static_cast<uint8_t>(synth_patch_source_macro1 + n - 1); };
     constexpr uint8_t chaos_sidechain_amount = 96;
@@ -168,12 +194,12 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
         bool added = false;
         if (unused(macro(1))) {
             if (!add(macro(1), scan.candidate[k], 127))
-                return;
+                return added;
             added = true;
         }
         if (unused(macro(3))) {
             if (!add(macro(3), scan.candidate[k], 64, synth_patch_source_random, chaos_sidechain_amount))
-                return;
+                return added;
             added = macro3_added = true;
         }
         // A candidate that a previous fill gave these macros is taken too, so a second fill
@@ -185,12 +211,12 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
         bool added = false;
         if (unused(macro(2))) {
             if (!add(macro(2), scan.candidate[k], 127))
-                return;
+                return added;
             added = true;
         }
         if (macro3_added) {
             if (!add(macro(3), scan.candidate[k], 64, synth_patch_source_random, chaos_sidechain_amount))
-                return;
+                return added;
             added = true;
         }
         if (added)
@@ -201,7 +227,7 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
     // Position.
     if ((scan_t::found(scan.osc_position) || resonator) && unused(macro(4)))
         if (!add(macro(4), scan_t::found(scan.osc_position) ? scan.osc_position : scan.resonator[3], 127))
-            return;
+            return added;
     // Geometry and Material: the resonator, else the next candidates, else the reverb.
     auto resonator_candidate_or = [&](int role, synth_metapatch_param_coords_t reverb_param) {
         if (resonator)
@@ -212,28 +238,29 @@ void synth_patch_operation_autofill_matrix(const unsigned char* patch, Callback&
     };
     const synth_metapatch_param_coords_t geometry = resonator_candidate_or(0, scan.reverb_time);
     if (unused(macro(5)) && !add(macro(5), geometry, 127))
-        return;
+        return added;
     const synth_metapatch_param_coords_t material = resonator_candidate_or(1, scan.reverb_diffusion);
     if (unused(macro(6)) && !add(macro(6), material, 127))
-        return;
+        return added;
     // Decay.
     if (unused(macro(7)) && !add(macro(7), resonator ? scan.resonator[2] : scan.reverb_damping, 0))
-        return;
+        return added;
     // Resonate, Drive, Body.
     if (scan_t::found(scan.filter_resonance) && unused(macro(8)) && !add(macro(8), scan.filter_resonance, 96))
-        return;
+        return added;
     if (scan_t::found(scan.drive) && unused(macro(9)) && !add(macro(9), scan.drive, 127))
-        return;
+        return added;
     const synth_metapatch_param_coords_t body = scan_t::found(scan.equaliser_dry_wet) ? scan.equaliser_dry_wet : scan.filter_dry_wet;
     if (scan_t::found(body) && unused(macro(10)) && !add(macro(10), body, 0))
-        return;
+        return added;
     // Space, Source 2, FX 1, FX 2.
     if (unused(macro(11)) && !add(macro(11), scan.reverb_send, 96))
-        return;
+        return added;
     if (scan_t::found(scan.second_osc_level) && unused(macro(12)) && !add(macro(12), scan.second_osc_level, 127))
-        return;
+        return added;
     if (scan_t::found(scan.other[0]) && unused(macro(13)) && !add(macro(13), scan.other[0], 127))
-        return;
+        return added;
     if (scan_t::found(scan.other[1]) && unused(macro(14)) && !add(macro(14), scan.other[1], 127))
-        return;
+        return added;
+    return added;
 }

@@ -51,7 +51,7 @@ report() {
 without_feedback
 start_connected PATH="$(own_choosers_path)"
 
-choose_file ctrl+shift+i "Import bank" "$bank"
+import_bank_file "$bank"
 wait_for_end 1 120
 xdotool windowfocus --sync "$(window_id)"
 xdotool key ctrl+shift+e

@@ -9,7 +9,7 @@ inline constexpr int bankListWidth = 194;        // left column: bank list and r
 inline constexpr int remoteDisplayHeight = 100;  // remote display, at the bottom of the left column
 inline constexpr int statusBarHeight = 24;       // along the bottom of the window
 inline constexpr int progressWidth = 350;        // progress window, centred over the view area
-inline constexpr int progressHeight = 100;
+inline constexpr int progressHeight = 130;
 inline constexpr int layoutDelayMs = 200;        // a burst of resizes lays out once, this long after
 
 // Advanced view

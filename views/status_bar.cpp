@@ -10,6 +10,7 @@ MVEStatusBarComponent::MVEStatusBarComponent()
     titleFont.setExtraKerningFactor(-0.03f);
     textFont.setExtraKerningFactor(-0.02f);
     setOpaque(true);
+    messageTimer.setCallback([this] { showMessage({}); });
 }
 
 MVEStatusBarComponent::~MVEStatusBarComponent()
@@ -41,6 +42,18 @@ void MVEStatusBarComponent::setNotice(const juce::String& newNotice)
     helpDidChange();
 }
 
+void MVEStatusBarComponent::showMessage(const juce::String& newMessage)
+{
+    messageTimer.stopTimer();
+    if (newMessage.isNotEmpty()) {
+        title.clear();
+        text.clear();
+        messageTimer.startTimer(messageMs);
+    }
+    messageText = newMessage;
+    helpDidChange();
+}
+
 void MVEStatusBarComponent::helpDidChange()
 {
     if (!isTimerRunning())
@@ -56,17 +69,18 @@ void MVEStatusBarComponent::timerCallback()
 void MVEStatusBarComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(patchBarColourId));
-    const bool helpShown = title.isNotEmpty() || text.isNotEmpty();
-    if (!helpShown && noticeText.isEmpty())
+    const bool messageShown = messageText.isNotEmpty();
+    const bool helpShown = !messageShown && (title.isNotEmpty() || text.isNotEmpty());
+    if (!messageShown && !helpShown && noticeText.isEmpty())
         return;
-    const juce::String shownTitle = helpShown ? title : noticeText;
+    const juce::String lineTitle = messageShown ? messageText : helpShown ? title : noticeText;
     const juce::String shownText = helpShown ? text : juce::String();
-    const int titleWidth = titleFont.getStringWidth(shownTitle);
+    const int titleWidth = titleFont.getStringWidth(lineTitle);
     const int textWidth = textFont.getStringWidth(shownText);
     auto box = juce::Rectangle<int>(2, 2, titleWidth + textWidth + 8, getHeight() - 4).reduced(4, 3);
     g.setColour(findColour(patchBarTextColourId));
     g.setFont(titleFont);
-    g.drawText(shownTitle, box.removeFromLeft(titleWidth + 4), juce::Justification::left, true);
+    g.drawText(lineTitle, box.removeFromLeft(titleWidth + 4), juce::Justification::left, true);
     g.setFont(textFont);
     g.drawFittedText(shownText, box, juce::Justification::left, 1);
 }

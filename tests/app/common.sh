@@ -179,7 +179,37 @@ answer_box() {
     done
     fail "the box \"$1\" stays"
 }
-# File > Reset Bank (the item above Close Window), confirmed with Yes in the question; a
+# For bank imports stopped midway, with the morvane-patch tool $tool: $HOME/new.morvane-bank holds
+# 200 copies of one patch (200 whole-patch steps of 200 ms each), $HOME/old.syx another patch.
+make_bank_to_import() {
+    "$tool" random --seed 11 "$HOME/new.syx" > /dev/null
+    "$tool" random --seed 12 "$HOME/old.syx" > /dev/null
+    local all
+    mapfile -t all < <(copies_of_new 200)
+    "$tool" merge "$HOME/new.morvane-bank" "${all[@]}"
+}
+copies_of_new() { local i; for ((i = 0; i < $1; i++)); do echo "$HOME/new.syx"; done; }
+# The bank file $1, which held old.syx in place 1 and the default patch elsewhere, after an import
+# of new.morvane-bank stopped midway: whole, the imported patch in its first places and the default
+# patch in every other. Sets $written to the number of places imported.
+expect_stopped_import() {
+    local bank=$1 defaults first
+    [ "$(stat -c %s "$bank")" = 204800 ] || fail "the offline bank is $(stat -c %s "$bank") bytes"
+    defaults=$("$tool" info "$bank" | sed -n 's/^ *\([0-9]*\) of 200 places hold the default patch$/\1/p')
+    [ -n "$defaults" ] || fail "the offline bank cannot be read"
+    written=$((200 - defaults))
+    [ "$written" -gt 1 ] && [ "$written" -lt 200 ] || fail "$written places imported before the stop"
+    mapfile -t first < <(copies_of_new "$written")
+    "$tool" merge "$HOME/expected.morvane-bank" "${first[@]}"
+    "$tool" diff "$HOME/expected.morvane-bank" "$bank" > "$HOME/diff" || fail "the offline bank is torn: $(head -3 "$HOME/diff")"
+}
+# Imports the bank file $1 through File > Import Bank... and confirms the question "Replace all
+# 200 patches of the Morvane with ...?" with Return; a screenshot of the question goes to $2.
+import_bank_file() {
+    choose_file ctrl+shift+i "Import bank" "$1"
+    answer_box "Replace the bank?" Return "${2:-}"
+}
+# File > Reset Bank (the item above Close Window), confirmed with Replace in the question; a
 # screenshot of the question goes to $1 when given.
 reset_bank() {
     local id w h
@@ -190,10 +220,7 @@ reset_bank() {
     xdotool key Up Up Return
     wait_for 5 shown "Reset bank" || fail "no question before the reset"
     [ -z "${1:-}" ] || import -window root "$1"
-    id=$(titled "Reset bank")
-    read -r w h < <(extent "$id")
-    xdotool mousemove --window "$id" $((w / 2 - 38)) $((h - 39)) click 1
-    wait_for 5 gone "Reset bank" || fail "the question before the reset stays"
+    answer_box "Reset bank" Return
 }
 
 always() { true; }

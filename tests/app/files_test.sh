@@ -48,7 +48,7 @@ import -window root "$artefacts/files-bank-reset.png"
 # Import from the file: a whole patch for each named place (0xE2), runs for the others.
 ends=$(bank_ends)
 patches=$(sent "62 00 01 62 62 ")
-choose_file ctrl+shift+i "Import bank" "$exported"
+import_bank_file "$exported"
 sleep 0.4
 import -window root "$artefacts/files-bank-importing.png"
 wait_for_bank_end "$ends"

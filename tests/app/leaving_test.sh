@@ -12,18 +12,13 @@ tool=$2
 artefacts=$3
 source "$(dirname "$0")/common.sh"
 
-# The bank to import: 200 copies of one patch, 200 whole-patch steps of 200 ms each.
-"$tool" random --seed 11 "$HOME/new.syx" > /dev/null
-"$tool" random --seed 12 "$HOME/old.syx" > /dev/null
-copies() { local i; for ((i = 0; i < $1; i++)); do echo "$HOME/new.syx"; done; }
-mapfile -t all < <(copies 200)
-"$tool" merge "$HOME/new.morvane-bank" "${all[@]}"
+make_bank_to_import
 
 focus() { xdotool windowfocus --sync "$(window_id)"; }
 # Imports the new bank, presses Ctrl+W twice during the import: Cancel the first time (screenshot
 # $1 of the question), "Stop and quit" the second; the program must then quit with status 0.
 quit_during_import() {
-    choose_file ctrl+shift+i "Import bank" "$HOME/new.morvane-bank"
+    import_bank_file "$HOME/new.morvane-bank"
     sleep 2
     focus
     xdotool key ctrl+w
@@ -52,15 +47,7 @@ launch "$artefacts/quit-offline.png" MORVANE_SIMULATOR=0 MORVANE_TEST_PACED_OFFL
 wait_for 30 connected || fail "not connected to the offline synthesizer"
 sleep 1
 quit_during_import quit-import-question.png
-[ "$(stat -c %s "$bank")" = 204800 ] || fail "the offline bank is $(stat -c %s "$bank") bytes"
-defaults=$("$tool" info "$bank" | sed -n 's/^ *\([0-9]*\) of 200 places hold the default patch$/\1/p')
-[ -n "$defaults" ] || fail "the offline bank cannot be read"
-written=$((200 - defaults))
-[ "$written" -gt 1 ] && [ "$written" -lt 200 ] || fail "$written places imported before the stop"
-# Whole: the first places hold the imported patch, every other place the default patch.
-mapfile -t first < <(copies "$written")
-"$tool" merge "$HOME/expected.morvane-bank" "${first[@]}"
-"$tool" diff "$HOME/expected.morvane-bank" "$bank" > "$HOME/diff" || fail "the offline bank is torn: $(head -3 "$HOME/diff")"
+expect_stopped_import "$bank"
 echo "ok: $written places imported, the rest untouched"
 
 # The simulator: its log ends the operation with 0xE1 after the last step and nothing follows.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Saving in the real program against a slow and a silent simulated synthesizer: a save answered
 # after 4 s is sent at most three times (the save and two repeats, 1 s and 3 s apart) while the
-# status bar says "Saving...", and then "Saved to place n"; a save never answered ends after the
+# status bar says "Saving...", and then "Saved "<name>" to place n"; a save never answered ends after the
 # second repeat with "The Morvane did not confirm the save", the editor usable again. The window
 # publishes its minimum size to the window manager, and a window made smaller anyway clips the
 # editor instead of squeezing it.

@@ -145,7 +145,7 @@ TEST(PatchOperation, RemoveMatrixMappingsUnassignsMacroSourcesAndSidechains)
     f.map(3, macro(1) - 1, reverb, 1);  // the last modulator, not a macro
     const patch_model_fixture before = f;
 
-    synth_patch_operation_remove_matrix_mappings(f.p, f.callback());
+    EXPECT_EQ(synth_patch_operation_remove_matrix_mappings(f.p, f.callback()), 2u) << "the count it reports";
     ASSERT_EQ(f.log.size(), 2u);
     EXPECT_EQ(f.byte(mappings, 0, 0), synth_patch_source_none);
     EXPECT_EQ(f.byte(mappings, 0, 9), macro(2));  // the other bytes stay
@@ -156,7 +156,7 @@ TEST(PatchOperation, RemoveMatrixMappingsUnassignsMacroSourcesAndSidechains)
     // A refusing callback stops at once.
     operation_fixture g;
     std::memcpy(g.p, before.p, sizeof g.p);
-    synth_patch_operation_remove_matrix_mappings(g.p, g.callback(1));
+    EXPECT_EQ(synth_patch_operation_remove_matrix_mappings(g.p, g.callback(1)), 1u);
     EXPECT_EQ(g.byte(mappings, 0, 0), synth_patch_source_none);
     EXPECT_EQ(g.byte(mappings, 2, 0), macro(14));
 }
@@ -167,7 +167,7 @@ TEST(PatchOperation, CompactingMappingsClosesHolesInOrder)
     f.map(0, synth_patch_source_ctrl1, 0, 1);
     f.map(3, synth_patch_source_ctrl2, 0, 2);
     f.map(4, synth_patch_source_ctrl1, list_value(mappings, 3), 0);  // a mapping of mapping 4
-    synth_patch_operation_compact_section(f.p, mappings, f.callback());
+    EXPECT_EQ(synth_patch_operation_compact_section(f.p, mappings, f.callback()), 2u) << "modules moved";
     ASSERT_EQ(f.log.size(), 2u);
     EXPECT_EQ(f.log[0].payload.module.from, 1);
     EXPECT_EQ(f.log[0].payload.module.to, 3);
@@ -177,14 +177,17 @@ TEST(PatchOperation, CompactingMappingsClosesHolesInOrder)
     EXPECT_EQ(f.byte(mappings, 3, 0), synth_patch_source_none);
 
     f.log.clear();
-    synth_patch_operation_compact_section(f.p, general, f.callback());
+    EXPECT_EQ(synth_patch_operation_compact_section(f.p, general, f.callback()), 0u);
+    EXPECT_TRUE(f.log.empty());
+    // The whole patch: nothing left to move.
+    EXPECT_EQ(synth_patch_operation_compact(f.p, f.callback()), 0u);
     EXPECT_TRUE(f.log.empty());
 }
 
 TEST(PatchOperation, AutofillWithoutModulesUsesTheReverbAndIsIdempotent)
 {
     operation_fixture f;
-    synth_patch_operation_autofill_matrix(f.p, f.callback());
+    EXPECT_EQ(synth_patch_operation_autofill_matrix(f.p, f.callback()), 4u) << "mappings added";
     const uint8_t reverb = list_value(general, synth_metapatch_module_general_reverb);
     auto at = [&](const char* param) { return general_destination(synth_metapatch_module_general_reverb, param); };
     using row = operation_fixture::mapping_row;
@@ -197,7 +200,7 @@ TEST(PatchOperation, AutofillWithoutModulesUsesTheReverbAndIsIdempotent)
     EXPECT_EQ(f.assigned(), expected);
 
     f.log.clear();
-    synth_patch_operation_autofill_matrix(f.p, f.callback());
+    EXPECT_EQ(synth_patch_operation_autofill_matrix(f.p, f.callback()), 0u);
     EXPECT_TRUE(f.log.empty());
 }
 
@@ -206,7 +209,7 @@ TEST(PatchOperation, AutofillStopsWhenTheMappingsAreFull)
     operation_fixture f;
     for (uint8_t m = 2; m < synth_patch_mapping_count; ++m)
         f.map(m, synth_patch_source_ctrl1, 0, 1);
-    synth_patch_operation_autofill_matrix(f.p, f.callback());
+    EXPECT_EQ(synth_patch_operation_autofill_matrix(f.p, f.callback()), 2u) << "the two free slots";
     EXPECT_EQ(f.log.size(), 22u);
     EXPECT_EQ(f.byte(mappings, 0, 0), macro(5));
     EXPECT_EQ(f.byte(mappings, 1, 0), macro(6));
@@ -340,10 +343,11 @@ TEST(PatchOperation, AutofillTwiceAddsNothingTheSecondTime)
     for (uint8_t type : {synth_metapatch_module_osc_square, synth_metapatch_module_osc_va}) {
         operation_fixture f;
         f.put(osc, 0, type);
-        synth_patch_operation_autofill_matrix(f.p, f.callback());
+        const auto added = synth_patch_operation_autofill_matrix(f.p, f.callback());
         const auto first = f.assigned();
+        EXPECT_EQ(added, first.size()) << int(type);
         f.log.clear();
-        synth_patch_operation_autofill_matrix(f.p, f.callback());
+        EXPECT_EQ(synth_patch_operation_autofill_matrix(f.p, f.callback()), 0u) << int(type);
         EXPECT_TRUE(f.log.empty()) << int(type);
         EXPECT_EQ(f.assigned(), first) << int(type);
     }

@@ -239,13 +239,13 @@ TEST_F(FilesFixture, ADroppedBankFileIsImportedOnlyWhenConfirmed)
 
     editor->fileDragEnter({ path }, 10, 10);
     editor->filesDropped({ path }, 10, 10);
-    ASSERT_TRUE(answer("Import bank", 0));
+    ASSERT_TRUE(answer("Replace the bank?", 0));
     pump(300);
     EXPECT_FALSE(editor->isBankTransferRunning());
     EXPECT_EQ(countSent(synth_remote_code_bank_begin), 0u);
 
     editor->filesDropped({ path }, 10, 10);
-    ASSERT_TRUE(answer("Import bank", 1));
+    ASSERT_TRUE(answer("Replace the bank?", 1));
     EXPECT_TRUE(editor->isBankTransferRunning());
     EXPECT_FALSE(editor->isInterestedInFileDrag({ path })) << "not while the editor waits";
     ASSERT_TRUE(waitForTransferEnd());

@@ -111,6 +111,21 @@ TEST_F(AppFixture, UnansweredRequestRepeatsEvery500msUntilCancelled)
     EXPECT_TRUE(showsIdleFace());
 }
 
+TEST_F(AppFixture, APairThatDoesNotAnswerGetsAHintAfterFiveSeconds)
+{
+    synth.setAnswersHandshake(false);
+    launch();
+    ASSERT_TRUE(showsWaitingFace());
+    const auto hinted = [&] { return connection().messageText().contains("No answer: check that input and output"); };
+    EXPECT_FALSE(pumpUntil(hinted, 4000ms));
+    EXPECT_TRUE(pumpUntil(hinted, 2000ms));
+    EXPECT_TRUE(showsWaitingFace());
+    // Cancelling and trying again starts the wait afresh.
+    EXPECT_TRUE(pressKey(ctrlR));
+    EXPECT_TRUE(pressKey(ctrlR));
+    EXPECT_FALSE(hinted());
+}
+
 TEST_F(AppFixture, WithoutDevicesTheListsShowDisabledPlaceholders)
 {
     unsetenv("MORVANE_SIMULATOR");
@@ -133,25 +148,36 @@ TEST_F(AppFixture, WithoutDevicesTheListsShowDisabledPlaceholders)
     EXPECT_FALSE(app->settings()->containsKey(MVESettingsKey::midiInputPort));
 }
 
-TEST_F(AppFixture, FirstRunWithoutDevicesShowsEmptyPlaceholders)
+TEST_F(AppFixture, FirstRunWithoutDevicesPreselectsTheOfflinePairAndSaysWhy)
 {
     unsetenv("MORVANE_SIMULATOR");
     launch();
-    EXPECT_EQ(inputList().getSelectedId(), -1);
-    EXPECT_EQ(inputList().getText(), "");
-    EXPECT_EQ(outputList().getSelectedId(), -1);
-    EXPECT_FALSE(button("CONNECT").isEnabled());
+    EXPECT_EQ(state(), State::connection); // pre-selected, not connected to unasked
+    for (auto* list : { &inputList(), &outputList() }) {
+        EXPECT_EQ(list->getText(), "Morvane (offline)");
+        EXPECT_EQ(list->getNumItems(), 1) << "no empty placeholder line";
+    }
+    const auto message = connection().messageText();
+    EXPECT_TRUE(message.contains("No MIDI devices: the ALSA sequencer is not available")) << message;
+    // Stored only once the user connects, which one click does.
+    EXPECT_FALSE(app->settings()->containsKey(MVESettingsKey::midiInputPort));
+    ASSERT_TRUE(button("CONNECT").isEnabled());
+    button("CONNECT").triggerClick();
+    ASSERT_TRUE(pumpUntil([&] { return state() == State::editor && window().editorComponent().isReady(); }));
+    EXPECT_TRUE(window().editorComponent().isOfflineLink());
+    EXPECT_TRUE(window().getName().endsWith(" (Offline)")) << window().getName();
+    EXPECT_TRUE(window().editorComponent().statusNotice().startsWith("Offline")) << window().editorComponent().statusNotice();
 }
 
 TEST_F(AppFixture, PortsAppearingAreOfferedAndRemembered)
 {
     unsetenv("MORVANE_SIMULATOR");
     launch();
-    ASSERT_EQ(inputList().getSelectedId(), -1);
+    ASSERT_EQ(inputList().getText(), "Morvane (offline)");
     // The simulator's ports show up: the next refresh selects them by the default name.
     setenv("MORVANE_SIMULATOR", "1", 1);
-    ASSERT_TRUE(pumpUntil([&] { return button("CONNECT").isEnabled(); }));
-    EXPECT_EQ(inputList().getText(), "Morvane");
+    ASSERT_TRUE(pumpUntil([&] { return inputList().getText() == "Morvane"; }));
+    EXPECT_TRUE(button("CONNECT").isEnabled());
     ASSERT_TRUE(pumpUntil([&] { return app->settings()->containsKey(MVESettingsKey::midiOutputPort); }));
     EXPECT_EQ(app->settings()->getValue(MVESettingsKey::midiInputPort), "morvane-simulator-in");
     EXPECT_EQ(state(), State::connection); // only the first screen after start-up connects by itself

@@ -172,16 +172,49 @@ TEST_F(Leaving, DisconnectingMidTransferSaysHowFarItGot)
             EXPECT_FALSE(file.exists());
         } else {
             ASSERT_TRUE(std::regex_match(message, match,
-                                         std::regex(R"(Bank import stopped at patch (\d+) of 200; places (\d+)-200 still hold the old patches\.)")))
+                                         std::regex(R"(Bank import stopped at patch (\d+) of 200: places 1-(\d+) were replaced, places (\d+)-200 still hold the old patches\.)")))
                 << message;
             const int written = std::stoi(match[1]);
-            EXPECT_EQ(std::stoi(match[2]), written + 1);
+            EXPECT_EQ(std::stoi(match[2]), written);
+            EXPECT_EQ(std::stoi(match[3]), written + 1);
             expectStoppedImport(written);
         }
         EXPECT_EQ(MVETest::findAlertWindow("Export failed"), nullptr) << "the user's act is no failure of the link";
         EXPECT_EQ(MVETest::findAlertWindow("Import failed"), nullptr);
         closeAlerts();
     }
+}
+
+TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplaced)
+{
+    startImporting();
+    // In a window the editor has a parent, which holds the progress window while the editor is
+    // disabled.
+    juce::Component host;
+    host.setSize(400, 300);
+    host.addAndMakeVisible(*editor);
+    editor->performResized();
+    auto* stop = MVETest::findChild<juce::TextButton>(host, [](auto& b) { return b.getButtonText() == "Stop"; });
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(stop->isVisible() && stop->isEnabled());
+    stop->triggerClick();
+    // A second click while the stop waits for its step changes nothing.
+    ASSERT_TRUE(waitFor([&] { return !stop->isEnabled() || !editor->isBankTransferRunning(); }));
+    stop->triggerClick();
+    ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Bank import stopped") != nullptr; }, 5000));
+    const std::string message = boxMessage("Bank import stopped").toStdString();
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(message, match,
+                                 std::regex(R"(Bank import stopped at patch (\d+) of 200: places 1-(\d+) were replaced, places (\d+)-200 still hold the old patches\.)")))
+        << message;
+    const int written = std::stoi(match[1]);
+    EXPECT_EQ(std::stoi(match[2]), written);
+    expectStoppedImport(written);
+    // The editor stays connected and takes edits again.
+    EXPECT_TRUE(editor->isConnected());
+    EXPECT_TRUE(waitFor([&] { return editor->isReady(); }));
+    EXPECT_EQ(editor->statusTitle(), "Bank import stopped");
+    EXPECT_EQ(countSent(synth_remote_code_bank_begin), 1u);
 }
 
 TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)

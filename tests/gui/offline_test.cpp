@@ -139,7 +139,8 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
     auto& editor = window().editorComponent();
     ASSERT_TRUE(MVETest::pumpUntil([&] { return editor.isReady(); }));
     ASSERT_TRUE(editor.isOfflineLink());
-    auto* progressWindow = MVETest::findChild<juce::AlertWindow>(editor);
+    // The progress window lives beside the editor, which is disabled during a transfer.
+    auto* progressWindow = MVETest::findChild<juce::AlertWindow>(window());
     ASSERT_NE(progressWindow, nullptr);
 
     // Every place a patch of its own: each import step is a whole patch, cut into pieces.

@@ -67,7 +67,7 @@ TEST_F(LinkFixture, AnUnconfirmedSaveIsRepeatedTwiceAtMostAndThenGivenUp)
         EXPECT_TRUE(editor->isReady());
         EXPECT_TRUE(editor->isEnabled());
         if (row.confirmed) {
-            EXPECT_EQ(editor->statusTitle(), "Saved to place 7");
+            EXPECT_EQ(editor->statusTitle(), "Saved \"Keys\" to place 7");
             EXPECT_FALSE(editor->isModified());
         } else {
             EXPECT_EQ(editor->statusTitle(), notConfirmed);
@@ -85,7 +85,7 @@ TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringASaveFollowsItsEnd)
         uint32_t lostAnswers;
         const char* status;
     } rows[] = {
-        { "confirmed by the repeat", 1, "Saved to place 4" },
+        { "confirmed by the repeat", 1, "Saved \"Strings\" to place 4" },
         { "never confirmed", sim_fault_always, notConfirmed },
     };
     for (const auto& row : rows) {

@@ -144,7 +144,7 @@ TEST(EditorLayout, ChildrenTakeTheirRectanglesOfTheWindow)
     EXPECT_EQ(plain.viewContainer, juce::Rectangle<int>(194, 0, 1056, 666));
     EXPECT_EQ(plain.statusBar, juce::Rectangle<int>(0, 666, 1250, 24));
     EXPECT_EQ(plain.bankList, juce::Rectangle<int>(0, 0, 194, 666));
-    EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 283, 350, 100));
+    EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 268, 350, 130));
     const auto withDisplay = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, true);
     EXPECT_EQ(withDisplay.remoteDisplay, juce::Rectangle<int>(0, 566, 194, 100));
     EXPECT_EQ(withDisplay.bankList, juce::Rectangle<int>(0, 0, 194, 566));
