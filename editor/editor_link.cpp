@@ -337,7 +337,9 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     bankEntries[savedEntry] = entry;
     setEnabled(true);
-    showMessage("Saved \"" + MVEPatchNameToString(entry.name) + "\" to place " + juce::String(patchNumber + 1));
+    // A store into bank places says what it stored when it ends, not at each of its saves.
+    if (!store->running())
+        showMessage("Saved \"" + MVEPatchNameToString(entry.name) + "\" to place " + juce::String(patchNumber + 1));
     repaint();
     repaintBankList();
     commandStatusChanged();
