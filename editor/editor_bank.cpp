@@ -140,6 +140,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     hideProgressWindow();
     hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;
+    const bool compared = std::exchange(comparingBank, false) && exported;
     if (ending.how == synth_bank_end::abandoned) {
         // The link is closing: the editor stays disabled and the box says why.
         if (destroying || juce::MessageManager::getInstance()->hasStopMessageBeenSent()) {
@@ -166,7 +167,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
         // The synthesizer holds the imported place as its current patch again.
         bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
     }
-    if (finished && exported)
+    if (finished && exported && !compared)
         showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
     if (ending.switch_deferred) {
         receivePatchSwitched();
@@ -180,7 +181,11 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 
     switch (ending.how) {
     case synth_bank_end::finished:
-        if (exported) {
+        if (compared) {
+            showBankComparison(bankTransfer->patches());
+        } else if (exported) {
+            // Kept in the library as a bank backup, whether or not the file gets written.
+            patchLibrary->addBackup(bankTransfer->patches(), "Bank export");
             // The file holds the bank as it is now, whenever the user confirms.
             juce::MemoryBlock block(synth_bank_file_size);
             synth_bank_file_write(bankTransfer->patches(), static_cast<uint8_t*>(block.getData()));
@@ -222,7 +227,7 @@ void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
     // why and asks for a file again.
     exportedBankWaiting = true;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const bool opened = chooseFile("Export bank", {}, "*.morvane-bank", true, [safe, block](const juce::File& file) {
+    const bool opened = chooseFile("Export bank", {}, "*.morvane-bank", Choose::save, [safe, block](const juce::File& file) {
         if (safe == nullptr)
             return;
         if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {

@@ -132,6 +132,8 @@ void MVEEditorComponent::updatePatchColor()
 
 void MVEEditorComponent::pushUndoCheckpoint()
 {
+    // Any other step ends a run of library auditions.
+    auditioning = false;
     history->checkpoint(patch);
 }
 
@@ -150,6 +152,7 @@ void MVEEditorComponent::undo()
     // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
     // afterwards is a step of its own, so redo keeps both.
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
+    auditioning = false;
     if (!isReady() || !history->undo(patch))
         return;
     patchDidChangeWhole();
@@ -158,6 +161,7 @@ void MVEEditorComponent::undo()
 void MVEEditorComponent::redo()
 {
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
+    auditioning = false;
     if (!isReady() || !history->redo(patch))
         return;
     patchDidChangeWhole();
