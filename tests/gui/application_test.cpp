@@ -56,6 +56,10 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
                                        { exportBank, "Export Bank...", inEditor },
                                        { resetBank, "Reset Bank", inEditor },
                                        { 0, "", true },
+                                       { MVEMenuItemID::noBackup, "Restore bank from library", false },
+                                       { compareBankWithLibrary, "Compare with the Morvane", inEditor },
+                                       { addFolderToLibrary, "Add folder to library...", inEditor },
+                                       { 0, "", true },
                                        { closeWindow, "Close Window", true } };
     };
     EXPECT_EQ(lines(app->getMenuForIndex(0, "File")), file(true));

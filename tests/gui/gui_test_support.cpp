@@ -72,8 +72,15 @@ void dismissModalComponents()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // No test writes to the user's own library: editors made without a library of their own share
+    // one in a temporary folder.
+    const auto library = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                             .getNonexistentChildFile("gui-tests-library", "", false);
+    setenv("MORVANE_LIBRARY", library.getChildFile("library.sqlite3").getFullPathName().toRawUTF8(), 1);
     juce::ScopedJuceInitialiser_GUI framework;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    library.deleteRecursively();
+    return result;
 }
 
 double MVETest::contrastRatio(juce::Colour a, juce::Colour b)
