@@ -114,12 +114,14 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
             menu.addSubMenu(recoverTitle, std::move(recover));
         else
             menu.addItem(MVEMenuItemID::noRecovery, recoverTitle, false);
-        menu.add({ separator, importPatch, exportPatch, separator, importBank, exportBank, resetBank, separator });
+        // The library's items stand between the patch and the bank files: the bank commands keep
+        // their places counted from the end of the menu.
+        menu.add({ separator, importPatch, exportPatch, separator, addFolderToLibrary });
         if (restore.getNumItems() > 0)
             menu.addSubMenu(restoreTitle, std::move(restore));
         else
             menu.addItem(MVEMenuItemID::noBackup, restoreTitle, false);
-        menu.add({ compareBankWithLibrary, addFolderToLibrary, separator, closeWindow });
+        menu.add({ compareBankWithLibrary, separator, importBank, exportBank, resetBank, separator, closeWindow });
         break;
     case 1:
         menu.add({ undo, redo, separator, cut, copy, paste, selectAll, separator, copyPatch, pastePatch, separator,
@@ -130,11 +132,11 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
         if (MVESupportsSystemColourSchemeMode())
             appearance.add({ appearanceAutomatic });
         appearance.add({ appearanceLight, appearanceDark });
-        menu.add({ previousPatch, nextPatch, reserved2011, separator, showLibrary, findInLibrary, separator,
-                   remoteDisplay, remoteFollowsFocus, separator })
+        // The library's items follow the submenus, which keep their places from the top.
+        menu.add({ previousPatch, nextPatch, reserved2011, separator, remoteDisplay, remoteFollowsFocus, separator })
             .addSubMenu("Appearance", appearance.build())
             .addSubMenu("Zoom", MenuBuilder(commands).add({ zoom100, zoom125, zoom150, zoom200 }).build())
-            .add({ softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
+            .add({ separator, showLibrary, findInLibrary, separator, softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
                    disableFeedback });
         break;
     }

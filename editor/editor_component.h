@@ -330,6 +330,8 @@ public:
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    // The chosen left tab takes the highlight colour of the look in use.
+    void lookAndFeelChanged() override;
     // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
     // the time of the first complete paint once ready, and what the editor says the synthesizer
     // holds when it goes.

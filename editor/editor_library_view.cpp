@@ -3,6 +3,7 @@
 #include "editor/editor_component.h"
 
 #include "editor/editor_library_import.h"
+#include "look/colour_ids.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void MVEEditorComponent::initLibrary()
     libraryTab.setConnectedEdges(juce::Button::ConnectedOnLeft);
     bankTab.onClick = [this] { setShowsLibrary(false); };
     libraryTab.onClick = [this] { setShowsLibrary(true); };
+    lookAndFeelChanged();
     updateLeftTabs();
     // A damaged file was set aside and a new library started: said once, when the editor opens.
     if (const auto notice = patchLibrary->setAsideNotice(); notice.isNotEmpty()) {
@@ -35,6 +37,14 @@ void MVEEditorComponent::initLibrary()
             if (safe != nullptr)
                 safe->showLibraryBox("Library damaged", notice);
         });
+    }
+}
+
+void MVEEditorComponent::lookAndFeelChanged()
+{
+    for (auto* tab : { &bankTab, &libraryTab }) {
+        tab->setColour(juce::TextButton::buttonOnColourId, findColour(MVEColourId::patchLightColourId));
+        tab->setColour(juce::TextButton::textColourOnId, findColour(MVEColourId::patchLightTextColourId));
     }
 }
 

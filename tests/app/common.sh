@@ -4,6 +4,8 @@
 mkdir -p "$artefacts"
 export HOME
 HOME=$(mktemp -d)
+# The editor's data (the offline bank, the patch library) goes to the temporary $HOME as well.
+unset XDG_DATA_HOME
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$HOME"' EXIT
 settings="$HOME/.config/Morvane Editor.xml"

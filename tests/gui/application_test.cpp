@@ -52,13 +52,13 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
                                        { importPatch, "Import Patch...", inEditor },
                                        { exportPatch, "Export Patch...", inEditor },
                                        { 0, "", true },
+                                       { addFolderToLibrary, "Add folder to library...", inEditor },
+                                       { MVEMenuItemID::noBackup, "Restore bank from library", false },
+                                       { compareBankWithLibrary, "Compare with the Morvane", inEditor },
+                                       { 0, "", true },
                                        { importBank, "Import Bank...", inEditor },
                                        { exportBank, "Export Bank...", inEditor },
                                        { resetBank, "Reset Bank", inEditor },
-                                       { 0, "", true },
-                                       { MVEMenuItemID::noBackup, "Restore bank from library", false },
-                                       { compareBankWithLibrary, "Compare with the Morvane", inEditor },
-                                       { addFolderToLibrary, "Add folder to library...", inEditor },
                                        { 0, "", true },
                                        { closeWindow, "Close Window", true } };
     };
