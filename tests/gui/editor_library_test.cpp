@@ -371,3 +371,33 @@ TEST_F(EditorLibraryFixture, TheSummaryListsUnreadableFilesUpToALimit)
     EXPECT_FALSE(text.contains("/p/12.syx"));
     EXPECT_TRUE(text.endsWith("... and 3 more"));
 }
+
+TEST_F(EditorLibraryFixture, CancellingAFolderKeepsWhatWasCommittedAndSaysSo)
+{
+    startWithBank(sampleBank());
+    const auto many = folder.getChildFile("many");
+    many.createDirectory();
+    constexpr int files = 3000;
+    for (int i = 0; i < files; ++i)
+        writePatchFile(many.getChildFile(juce::String::formatted("%04d.morvane-patch", i)),
+                       seeded_random_patch(uint64_t(5000 + i), "Many"));
+    ASSERT_TRUE(waitForLibrary());
+    morvane_library::library_stats_t before;
+    ASSERT_TRUE(reader().stats(before));
+    editor->addFolderToLibraryNow(many);
+    EXPECT_FALSE(editor->canAddFolderToLibrary()) << "one folder at a time";
+    juce::AlertWindow* progress = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (progress = MVETest::findAlertWindow(MVELibraryFolderImport::windowTitle)) != nullptr; }));
+    progress->exitModalState(0); // Cancel
+    ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow("Added to the library") != nullptr; }, 10000));
+    const auto summary = boxMessage("Added to the library");
+    EXPECT_TRUE(summary.contains("(cancelled)")) << summary;
+    ASSERT_TRUE(answer("Added to the library", 1));
+    ASSERT_TRUE(waitFor([&] { return !editor->isAddingFolder() && editor->canAddFolderToLibrary(); }));
+    morvane_library::library_stats_t stats;
+    ASSERT_TRUE(reader().stats(stats));
+    EXPECT_LT(stats.sounds, before.sounds + files) << "stopped before the end";
+    // What the summary counts as added is all there.
+    const auto added = summary.upToFirstOccurrenceOf(" sound", false, false).removeCharacters(",").getLargeIntValue();
+    EXPECT_EQ(stats.sounds, before.sounds + added) << summary;
+}
