@@ -24,8 +24,20 @@ titled_as() { [ "$(title)" = "$1" ]; }
 expect_title() { wait_for 5 titled_as "$1" || fail "the title reads \"$(title)\", not \"$1\""; }
 found_in_library() { "$tool" library --library "$library" search "$1" 2>/dev/null | grep -q "^$2"; }
 
+# The tabs in the dark appearance.
+write_settings FeedbackSpeed=2 Appearance=2
+start_connected MORVANE_LIBRARY="$library"
+press ctrl+l
+sleep 0.5
+import -window root "$artefacts/library-tab-dark.png"
+press ctrl+l
+sleep 0.5
+import -window root "$artefacts/library-bank-tab-dark.png"
+quit_by_ctrl_w
+rm -f "$settings"
+
 without_feedback
-start_connected MORVANE_LIBRARY="$library" MORVANE_STATE_DUMP="$dump"
+start_connected MORVANE_LIBRARY="$library" MORVANE_STATE_DUMP="$dump" PATH="$(own_choosers_path)"
 expect_title "Morvane Editor - Sim Bells"
 sleep 0.5
 import -window root "$artefacts/library-bank-tab-light.png"
@@ -59,6 +71,36 @@ sleep 1
 wait_for 5 found_in_library Glass "Glass Pad" || fail "place 2's saved patch is not in the library"
 found_in_library Bells "Sim Bells" || fail "place 1's patch is not in the library"
 
+# File > Add folder to library...: two patch files and one that is not, below a folder; the
+# summary names the unreadable one, and the shell finds what was added.
+folder="$HOME/Patches"
+mkdir -p "$folder/deeper"
+"$tool" random --seed 11 "$folder/One.morvane-patch" > /dev/null # named "Random 11"
+"$tool" random --seed 12 "$folder/deeper/Two.morvane-patch" > /dev/null
+echo "not sysex" > "$folder/Broken.syx"
+xdotool windowfocus --sync "$(window_id)"
+xdotool mousemove --window "$(window_id)" 25 12 click 1
+wait_for 3 has_menu || fail "no File menu"
+sleep 0.5 # a popup ignores keys that come right after it opened
+# Disconnect, Rename patch, Save Patch, Import Patch, Export Patch (no draft to recover yet).
+xdotool key Down Down Down Down Down Down
+sleep 0.3
+import -window root "$artefacts/library-file-menu.png"
+xdotool key Return
+# The chooser goes into the typed folder, and Open (right of Cancel, along the bottom) takes it.
+wait_for 5 shown "Add folder to library" || fail "no folder chooser"
+id=$(titled "Add folder to library")
+read -r w h < <(extent "$id")
+xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
+xdotool key ctrl+a
+xdotool type --delay 10 "$folder/"
+xdotool key Return
+sleep 0.5
+xdotool mousemove --window "$id" $((w - 56)) $((h - 25)) click 1
+wait_for 5 gone "Add folder to library" || fail "the folder chooser stays"
+answer_box "Added to the library" Return "$artefacts/library-folder-summary.png"
+found_in_library "Random 12" "Random 12" || fail "the folder's patches are not in the library"
+
 # Ctrl+L, part of place 2's name, Down, Return: place 2's sound becomes the edited patch.
 pieces=$(sent "62 00 ")
 saves=$(sent "62 04 ")
@@ -84,14 +126,4 @@ place2=$(ls "$HOME"/places/002*)
     || fail "the edited patch is not place 2's: $("$tool" diff "$place2" "$dump/synth-current.morvane-patch" | head -5)"
 ! "$tool" diff "$place2" "$HOME"/places/001* > /dev/null || fail "places 1 and 2 hold the same patch"
 
-# The Library tab in the dark appearance.
-write_settings FeedbackSpeed=2 Appearance=2
-start_connected MORVANE_LIBRARY="$library"
-press ctrl+l
-sleep 0.5
-import -window root "$artefacts/library-tab-dark.png"
-press ctrl+l
-sleep 0.5
-import -window root "$artefacts/library-bank-tab-dark.png"
-quit_by_ctrl_w
 echo "all ok"
