@@ -87,17 +87,7 @@ xdotool key Down Down Down Down Down Down
 sleep 0.3
 import -window root "$artefacts/library-file-menu.png"
 xdotool key Return
-# The chooser goes into the typed folder, and Open (right of Cancel, along the bottom) takes it.
-wait_for 5 shown "Add folder to library" || fail "no folder chooser"
-id=$(titled "Add folder to library")
-read -r w h < <(extent "$id")
-xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
-xdotool key ctrl+a
-xdotool type --delay 10 "$folder/"
-xdotool key Return
-sleep 0.5
-xdotool mousemove --window "$id" $((w - 56)) $((h - 25)) click 1
-wait_for 5 gone "Add folder to library" || fail "the folder chooser stays"
+choose_folder "Add folder to library" "$folder"
 answer_box "Added to the library" Return "$artefacts/library-folder-summary.png"
 found_in_library "Random 12" "Random 12" || fail "the folder's patches are not in the library"
 

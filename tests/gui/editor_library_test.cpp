@@ -16,22 +16,9 @@ namespace {
 
 using morvane_library::appearance_kind;
 
-bool sameSound(const synth_patch_t& a, const synth_patch_t& b)
-{
-    return std::memcmp(a.modules, b.modules, sizeof a.modules) == 0 && std::strncmp(a.name, b.name, sizeof a.name) == 0;
-}
-
 std::vector<uint8_t> modulesOf(const synth_patch_t& patch)
 {
     return { patch.modules, patch.modules + sizeof patch.modules };
-}
-
-juce::File writePatchFile(const juce::File& file, const synth_patch_t& patch)
-{
-    std::vector<uint8_t> data(synth_patch_file_capacity);
-    data.resize(synth_patch_file_write(patch, data.data(), data.size()));
-    file.replaceWithData(data.data(), data.size());
-    return file;
 }
 
 } // namespace
