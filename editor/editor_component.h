@@ -24,6 +24,7 @@
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
+#include "views/left_tab.h"
 #include "views/library_panel.h"
 #include "views/meters.h"
 #include "views/remote_display.h"
@@ -589,7 +590,7 @@ private:
     // Patch library: the holder outlives the panel that reads through it.
     std::unique_ptr<MVEEditorLibrary> patchLibrary;
     std::unique_ptr<MVELibraryPanel> libraryView;
-    juce::TextButton bankTab { "Bank" }, libraryTab { "Library" };
+    MVELeftTab bankTab { "Bank" }, libraryTab { "Library" };
     bool libraryShown = false;
     bool auditioning = false; // the undo step of an audition run is pushed
     std::unique_ptr<MVELibraryFolderImport> folderImport;

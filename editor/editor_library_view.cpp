@@ -27,6 +27,8 @@ void MVEEditorComponent::initLibrary()
     bankTab.setConnectedEdges(juce::Button::ConnectedOnRight);
     libraryTab.setConnectedEdges(juce::Button::ConnectedOnLeft);
     bankTab.onClick = [this] { setShowsLibrary(false); };
+    // Sounds dragged out of the Library over the Bank tab go on to the bank list's rows.
+    bankTab.onPatchDragOver = [this] { setShowsLibrary(false); };
     libraryTab.onClick = [this] { setShowsLibrary(true); };
     lookAndFeelChanged();
     updateLeftTabs();

@@ -7,6 +7,8 @@
 #include "editor/editor_library_import.h"
 #include "library/identity.h"
 #include "tests/support/seeded_patch.h"
+#include "views/bank_component.h"
+#include "views/left_tab.h"
 
 #include <cstring>
 
@@ -264,7 +266,8 @@ TEST_F(EditorLibraryFixture, DraftsAreListedFromTheLibraryAndRecovered)
     reopenOn(libraryFile);
     startReady();
     const auto again = editor->recoverableDrafts();
-    ASSERT_EQ(again.size(), 2u);
+    ASSERT_EQ(again.size(), 2u) << editor->library().setAsideNotice() << editor->libraryProblem() << " "
+                                << libraryFile.getFullPathName();
     ASSERT_TRUE(editor->recoverDraft(again[1].id));
     EXPECT_TRUE(sameSound(editor->currentPatch(), first));
     EXPECT_TRUE(synthEdits(first));
@@ -387,4 +390,48 @@ TEST_F(EditorLibraryFixture, CancellingAFolderKeepsWhatWasCommittedAndSaysSo)
     // What the summary counts as added is all there.
     const auto added = summary.upToFirstOccurrenceOf(" sound", false, false).removeCharacters(",").getLargeIntValue();
     EXPECT_EQ(stats.sounds, before.sounds + added) << summary;
+}
+
+TEST_F(EditorLibraryFixture, TheTabsSwitchTheLeftColumnAndAPatchDragOverBankShowsTheList)
+{
+    startWithBank(sampleBank());
+    auto* list = MVETest::findChild<MVEBankComponent>(*editor);
+    ASSERT_NE(list, nullptr);
+    const auto listBounds = list->getBounds();
+    MVELeftTab* tabs[2] {};
+    for (auto* child : editor->getChildren())
+        if (auto* tab = dynamic_cast<MVELeftTab*>(child))
+            tabs[tab->getButtonText() == "Library" ? 1 : 0] = tab;
+    ASSERT_NE(tabs[0], nullptr);
+    ASSERT_NE(tabs[1], nullptr);
+
+    tabs[1]->triggerClick();
+    ASSERT_TRUE(waitFor([&] { return editor->showsLibrary(); }));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(editor->libraryPanel().isVisible());
+    EXPECT_EQ(editor->libraryPanel().getBounds(), listBounds) << "the panel takes the list's place";
+    EXPECT_TRUE(tabs[1]->getToggleState());
+
+    // A drag of patches coming over the Bank tab shows the list, so that the drop can reach a row;
+    // other drags leave the tab alone.
+    struct Source : juce::Component, MVEPatchDragSource {
+        std::vector<synth_patch_t> draggedPatches() const override { return {}; }
+    } patchSource;
+    juce::Label otherSource;
+    using Details = juce::DragAndDropTarget::SourceDetails;
+    EXPECT_FALSE(tabs[0]->isInterestedInDragSource(Details({}, &otherSource, {})));
+    ASSERT_TRUE(tabs[0]->isInterestedInDragSource(Details({}, &patchSource, {})));
+    tabs[0]->itemDragEnter(Details({}, &patchSource, {}));
+    EXPECT_FALSE(editor->showsLibrary());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->getBounds(), listBounds);
+
+    // Ctrl+L goes back and forth; Ctrl+F always ends on the library.
+    editor->toggleLibrary();
+    EXPECT_TRUE(editor->showsLibrary());
+    editor->toggleLibrary();
+    EXPECT_FALSE(editor->showsLibrary());
+    editor->findInLibrary();
+    editor->findInLibrary();
+    EXPECT_TRUE(editor->showsLibrary());
 }

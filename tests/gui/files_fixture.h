@@ -155,7 +155,8 @@ protected:
         return waitFor([&] { return !editor->isBankTransferRunning(); }, timeoutMs);
     }
 
+    // A name no other test process can pick (test programs run side by side).
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                            .getNonexistentChildFile("files-test", "", false);
+                            .getChildFile("files-test-" + juce::Uuid().toString());
     bool folderMade = folder.createDirectory().wasOk();
 };

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     // No test writes to the user's own library: editors made without a library of their own share
     // one in a temporary folder.
     const auto library = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                             .getNonexistentChildFile("gui-tests-library", "", false);
+                             .getChildFile("gui-tests-library-" + juce::Uuid().toString());
     setenv("MORVANE_LIBRARY", library.getChildFile("library.sqlite3").getFullPathName().toRawUTF8(), 1);
     juce::ScopedJuceInitialiser_GUI framework;
     const int result = RUN_ALL_TESTS();

@@ -30,7 +30,11 @@ public:
         options.osxLibrarySubFolder = "Application Support";
         properties = std::make_unique<juce::PropertiesFile>(folder.getChildFile("settings.xml"), options);
     }
-    ~LinkTestShared() { folder.deleteRecursively(); }
+    ~LinkTestShared()
+    {
+        folder.deleteRecursively();
+        libraryFolder.deleteRecursively();
+    }
 
     juce::PropertiesFile* settings() override { return properties.get(); }
     juce::ApplicationCommandManager& applicationCommandManager() override { return commands; }
@@ -40,11 +44,18 @@ public:
 
     MVEColourSchemeColor tint = MVEColourSchemeColorGrey;
 
-    // A library file of its own for each editor made, in the settings' folder.
-    juce::File nextLibraryFile() { return folder.getChildFile("library-" + juce::String(++libraries) + ".sqlite3"); }
+    // A library file of its own for each editor made, in a folder no other test process can pick
+    // (test programs run side by side).
+    juce::File nextLibraryFile()
+    {
+        libraryFolder.createDirectory();
+        return libraryFolder.getChildFile("library-" + juce::String(++libraries) + ".sqlite3");
+    }
 
 private:
     int libraries = 0;
+    juce::File libraryFolder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                                   .getChildFile("livelink-library-" + juce::Uuid().toString());
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
                             .getNonexistentChildFile("livelink", "", false);
     std::unique_ptr<juce::PropertiesFile> properties;
