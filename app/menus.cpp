@@ -4,15 +4,16 @@
 #include "editor/command_ids.h"
 #include "editor/platform.h"
 
-#include "patch/left_patches.h"
 #include "views/patchname.h"
 
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
 constexpr juce::CommandID separator = 0;
 const char* const recoverTitle = "Recover unsaved patch";
+const char* const restoreTitle = "Restore bank from library";
 
 // Adds the registered commands of the list; a separator is added only between two shown items.
 class MenuBuilder {
@@ -70,18 +71,39 @@ juce::StringArray MVEMenuBarNames()
     return { "File", "Edit", "View", "Help" };
 }
 
-juce::PopupMenu MVEMakeRecoverMenu(const synth_left_patches& left, bool enabled)
+juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorComponent::Draft>& drafts, bool enabled)
 {
     juce::PopupMenu menu;
-    for (size_t i = 0; const auto* entry = left.at(i); ++i)
-        menu.addItem(MVEMenuItemID::recoverFirst + static_cast<int>(entry->serial),
-                     MVEPatchNameToString(entry->patch.name) + ", place " + juce::String(entry->place + 1) + ", "
-                         + juce::Time(entry->time_ms).formatted("%H:%M:%S"),
+    const auto today = juce::Time::getCurrentTime().formatted("%Y-%m-%d");
+    for (const auto& draft : drafts) {
+        if (draft.id < 0 || draft.id >= MVEMenuItemID::restoreFirst - MVEMenuItemID::recoverFirst)
+            continue;
+        const juce::Time time(draft.time_ms);
+        const auto when = time.formatted("%Y-%m-%d") == today ? time.formatted("%H:%M:%S")
+                                                               : time.formatted("%Y-%m-%d %H:%M:%S");
+        menu.addItem(MVEMenuItemID::recoverFirst + static_cast<int>(draft.id),
+                     MVEPatchNameToString(draft.patch.name) + ", place " + juce::String(draft.place + 1) + ", " + when,
                      enabled);
+    }
     return menu;
 }
 
-juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManager& commands, juce::PopupMenu recover)
+juce::PopupMenu MVEMakeRestoreMenu(const std::vector<morvane_library::backup_t>& backups, bool enabled)
+{
+    juce::PopupMenu menu;
+    for (const auto& backup : backups) {
+        if (backup.id < 0 || backup.id > std::numeric_limits<int>::max() - MVEMenuItemID::restoreFirst)
+            continue;
+        menu.addItem(MVEMenuItemID::restoreFirst + static_cast<int>(backup.id),
+                     juce::String::fromUTF8(backup.name.c_str()) + ", "
+                         + juce::Time(backup.time_ms).formatted("%Y-%m-%d %H:%M"),
+                     enabled);
+    }
+    return menu;
+}
+
+juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManager& commands, juce::PopupMenu recover,
+                            juce::PopupMenu restore)
 {
     using namespace MVECommandID;
     MenuBuilder menu(commands);
@@ -92,8 +114,14 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
             menu.addSubMenu(recoverTitle, std::move(recover));
         else
             menu.addItem(MVEMenuItemID::noRecovery, recoverTitle, false);
-        menu.add({ separator, importPatch, exportPatch, separator, importBank, exportBank, resetBank, separator,
-                   closeWindow });
+        // The library's items stand between the patch and the bank files: the bank commands keep
+        // their places counted from the end of the menu.
+        menu.add({ separator, importPatch, exportPatch, separator, addFolderToLibrary });
+        if (restore.getNumItems() > 0)
+            menu.addSubMenu(restoreTitle, std::move(restore));
+        else
+            menu.addItem(MVEMenuItemID::noBackup, restoreTitle, false);
+        menu.add({ compareBankWithLibrary, separator, importBank, exportBank, resetBank, separator, closeWindow });
         break;
     case 1:
         menu.add({ undo, redo, separator, cut, copy, paste, selectAll, separator, copyPatch, pastePatch, separator,
@@ -104,10 +132,11 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
         if (MVESupportsSystemColourSchemeMode())
             appearance.add({ appearanceAutomatic });
         appearance.add({ appearanceLight, appearanceDark });
+        // The library's items follow the submenus, which keep their places from the top.
         menu.add({ previousPatch, nextPatch, reserved2011, separator, remoteDisplay, remoteFollowsFocus, separator })
             .addSubMenu("Appearance", appearance.build())
             .addSubMenu("Zoom", MenuBuilder(commands).add({ zoom100, zoom125, zoom150, zoom200 }).build())
-            .add({ softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
+            .add({ separator, showLibrary, findInLibrary, separator, softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
                    disableFeedback });
         break;
     }

@@ -41,6 +41,11 @@ inline constexpr juce::CommandID randomizePatch = 0x201A;
 inline constexpr juce::CommandID resetPatch = 0x201B;
 inline constexpr juce::CommandID compactifyPatch = 0x201C;
 inline constexpr juce::CommandID unmapMatrix = 0x201D;
+// The patch library.
+inline constexpr juce::CommandID showLibrary = 0x2040;
+inline constexpr juce::CommandID findInLibrary = 0x2041;
+inline constexpr juce::CommandID addFolderToLibrary = 0x2042;
+inline constexpr juce::CommandID compareBankWithLibrary = 0x2043;
 // View › Zoom: 100 %, 125 %, 150 %, 200 %.
 inline constexpr juce::CommandID zoom100 = 0x2100;
 inline constexpr juce::CommandID zoom125 = 0x2101;

@@ -153,6 +153,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     hideProgressWindow();
     hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;
+    const bool compared = std::exchange(comparingBank, false) && exported;
     if (ending.how == synth_bank_end::abandoned) {
         // The link is closing: the editor stays disabled and the box says why.
         if (destroying || juce::MessageManager::getInstance()->hasStopMessageBeenSent()) {
@@ -179,7 +180,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
         // The synthesizer holds the imported place as its current patch again.
         bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
     }
-    if (finished && exported)
+    if (finished && exported && !compared)
         showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
     if (finished && !exported)
         showMessage(resetting ? juce::String::formatted("Bank reset: all %u places hold the initial patch",
@@ -198,7 +199,11 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 
     switch (ending.how) {
     case synth_bank_end::finished:
-        if (exported) {
+        if (compared) {
+            showBankComparison(bankTransfer->patches());
+        } else if (exported) {
+            // Kept in the library as a bank backup, whether or not the file gets written.
+            patchLibrary->addBackup(bankTransfer->patches(), "Bank export");
             // The file holds the bank as it is now, whenever the user confirms.
             juce::MemoryBlock block(synth_bank_file_size);
             synth_bank_file_write(bankTransfer->patches(), static_cast<uint8_t*>(block.getData()));
@@ -243,7 +248,7 @@ void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     // A dated name in the folder of the last file chosen.
     const auto name = "Morvane bank " + juce::Time::getCurrentTime().formatted("%Y-%m-%d") + ".morvane-bank";
-    const bool opened = chooseFile("Export bank", MVEChooserStartFolder(settings()).getChildFile(name), "*.morvane-bank", true, [safe, block](const juce::File& file) {
+    const bool opened = chooseFile("Export bank", MVEChooserStartFolder(settings()).getChildFile(name), "*.morvane-bank", Choose::save, [safe, block](const juce::File& file) {
         if (safe == nullptr)
             return;
         if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {

@@ -1,6 +1,7 @@
 // The editor component itself: construction, its ports and its painting.
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
+#include "editor/editor_library_import.h"
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
@@ -24,6 +25,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     remoteDisplayTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
+    initLibrary();
     initViews();
     setVisible(false);
     setWantsKeyboardFocus(true);
@@ -37,6 +39,9 @@ MVEEditorComponent::~MVEEditorComponent()
     destroying = true;
     dumpStateIfAsked();
     stop();
+    // A folder import is cancelled and joined; queued adds are written before the holder goes.
+    folderImport.reset();
+    patchLibrary->onChanged = nullptr;
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();
     disableRenderer();

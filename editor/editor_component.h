@@ -19,10 +19,13 @@
 #include "patch/patch.h"
 #include "patch/transaction.h"
 #include "editor/editor_commands.h"
+#include "editor/editor_library.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
+#include "views/left_tab.h"
+#include "views/library_panel.h"
 #include "views/meters.h"
 #include "views/remote_display.h"
 #include "views/status_bar.h"
@@ -42,6 +45,7 @@ class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
 class MVEMenuGuard;
+class MVELibraryFolderImport;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -51,7 +55,8 @@ class MVEMenuGuard;
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
-                           public MVEBankComponentDelegate {
+                           public MVEBankComponentDelegate,
+                           public MVELibraryPanelDelegate {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
@@ -219,9 +224,50 @@ public:
     juce::String windowTitle(const juce::String& programName) const;
 
     // Modified patches left without saving (switching away, or the synthesizer switching), newest
-    // first. Recovering one loads it into the edited place as one undo step, without saving it.
+    // first: the library's drafts, or the ones kept in memory while the library cannot be used.
+    // Recovering one loads it into the edited place as one undo step, without saving it.
+    struct Draft {
+        int64_t id = 0; // the library's draft id, or the in-memory serial
+        synth_patch_t patch {};
+        int place = 0;
+        int64_t time_ms = 0;
+    };
+    static constexpr size_t draftsListed = 20;
+    std::vector<Draft> recoverableDrafts();
+    bool recoverDraft(int64_t id);
+    // The in-memory list, kept whether or not the library takes the drafts too.
     const synth_left_patches& leftPatches() const { return *leftBehind; }
-    bool recoverLeftPatch(uint32_t serial);
+
+    // Patch library (editor_library_view.cpp, editor_audition.cpp, editor_backups.cpp) ----------
+    MVEEditorLibrary& library() { return *patchLibrary; }
+    MVELibraryPanel& libraryPanel() { return *libraryView; }
+    // The left column shows the Library tab instead of the bank list.
+    bool showsLibrary() const { return libraryShown; }
+    void setShowsLibrary(bool shows);
+    // Ctrl+L: the Library tab and back; showing it gives its search field the keyboard.
+    void toggleLibrary();
+    // Ctrl+F: the Library tab with the keyboard in its search field.
+    void findInLibrary();
+    morvane_library::patch_library* libraryForReading() override { return patchLibrary->reader(); }
+    juce::String libraryProblem() const override { return patchLibrary->problem(); }
+    void libraryAudition(const synth_patch_t& chosen) override;
+    void libraryEndAudition() override;
+    void libraryLoad(const synth_patch_t& chosen) override;
+    // A run of auditions is under way: its one undo step returns to the patch edited before it.
+    bool isAuditioning() const { return auditioning; }
+    // Bank backups, newest first (empty while the library cannot be used).
+    std::vector<morvane_library::backup_t> bankBackups();
+    // Asks, then imports the backup into the synthesizer through the bank import.
+    void restoreBankBackup(int64_t backup);
+    // Fetches the bank and lists the places that differ from the last export kept.
+    void compareBankWithBackup();
+    // A folder chooser, then every patch, SysEx and bank file below the folder goes into the
+    // library on a worker thread, with a progress window that can be cancelled and a summary.
+    void addFolderToLibrary();
+    bool canAddFolderToLibrary() const;
+    bool isAddingFolder() const;
+    // Starts the import of `folder` at once (the chooser's answer; tests).
+    void addFolderToLibraryNow(const juce::File& folder);
 
     // Files -----------------------------------------------------------------------------------
     void renameCurrentPatch();
@@ -270,7 +316,7 @@ public:
     class EditorViewContainer;
     // The children's rectangles in the editor's bounds.
     struct Layout {
-        juce::Rectangle<int> bankList, remoteDisplay, statusBar, viewContainer, progress;
+        juce::Rectangle<int> bankList, leftTabs, remoteDisplay, statusBar, viewContainer, progress;
     };
     static Layout layoutFor(juce::Rectangle<int> bounds, bool remoteDisplayShown);
     // Restarts the layout timer, so that a burst of resizes lays the children out once.
@@ -312,6 +358,8 @@ public:
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
+    // The chosen left tab takes the highlight colour of the look in use.
+    void lookAndFeelChanged() override;
     // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
     // the time of the first complete paint once ready, and what the editor says the synthesizer
     // holds when it goes.
@@ -367,7 +415,8 @@ private:
     // Files (editor_files.cpp) ----------------------------------------------------------------
     // Opens a chooser whose answer (File() when cancelled) goes to `chosen`; false, and nothing
     // opened, while another chooser is open.
-    bool chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, bool save,
+    enum class Choose { open, save, folder };
+    bool chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, Choose how,
                     std::function<void(const juce::File&)> chosen);
     // What a chooser's answer must still find: the same link and, for a choice about the current
     // patch, the same patch.
@@ -574,6 +623,8 @@ private:
     double progress = 0.0;
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
+    // The bank transfer running is an export that only compares (no file, no backup).
+    bool comparingBank = false;
     juce::String shownTitle; // the window title last announced
     MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
     EditorProgressWindow progressWindow { progress, [this] { stopBankTransferFromProgressWindow(); } };
@@ -592,6 +643,19 @@ private:
     bool feedbackActive = true;  // false while frozen in an inactive window
     MVETimer snapshotTimer, remoteDisplayTimer;
     MVERemoteDisplayComponent remoteDisplay;
+
+    // Patch library: the holder outlives the panel that reads through it.
+    std::unique_ptr<MVEEditorLibrary> patchLibrary;
+    std::unique_ptr<MVELibraryPanel> libraryView;
+    MVELeftTab bankTab { "Bank" }, libraryTab { "Library" };
+    bool libraryShown = false;
+    bool auditioning = false; // the undo step of an audition run is pushed
+    std::unique_ptr<MVELibraryFolderImport> folderImport;
+    void initLibrary();
+    void updateLeftTabs();
+    // What the finished export fetched, compared with the newest backup.
+    void showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count]);
+    void showLibraryBox(const juce::String& title, const juce::String& message);
 
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;

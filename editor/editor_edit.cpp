@@ -141,6 +141,8 @@ void MVEEditorComponent::updatePatchColor()
 
 void MVEEditorComponent::pushUndoCheckpoint(const char* label)
 {
+    // Any other step ends a run of library auditions.
+    auditioning = false;
     history->checkpoint(patch, label);
 }
 
@@ -159,6 +161,7 @@ void MVEEditorComponent::undo()
     // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
     // afterwards is a step of its own, so redo keeps both.
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
+    auditioning = false;
     if (!isReady() || !history->undo(patch))
         return;
     patchDidChangeWhole();
@@ -167,6 +170,7 @@ void MVEEditorComponent::undo()
 void MVEEditorComponent::redo()
 {
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
+    auditioning = false;
     if (!isReady() || !history->redo(patch))
         return;
     patchDidChangeWhole();

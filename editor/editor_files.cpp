@@ -124,7 +124,7 @@ bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size)
 // Choosers and messages ----------------------------------------------------------------------
 
 bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
-                                    bool save, std::function<void(const juce::File&)> chosen)
+                                    Choose how, std::function<void(const juce::File&)> chosen)
 {
     // One chooser at a time: a second one would replace the first, whose answer would then
     // never come.
@@ -155,9 +155,10 @@ bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
     // Without a file or folder of its own, a chooser starts where the last one ended.
     const juce::File start = initial == juce::File() ? MVEChooserStartFolder(settings()) : initial;
     fileChooser = std::make_unique<juce::FileChooser>(title, start, patterns, true);
-    const int flags = save ? juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                 | juce::FileBrowserComponent::warnAboutOverwriting
-                           : juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles;
+    using Browser = juce::FileBrowserComponent;
+    const int flags = how == Choose::save     ? Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting
+                      : how == Choose::folder ? Browser::openMode | Browser::canSelectDirectories
+                                              : Browser::openMode | Browser::canSelectFiles;
     // The chooser belongs to the editor: its callback cannot outlive it.
     fileChooser->launchAsync(flags, [answered](const juce::FileChooser& chooser) { answered(chooser.getResult()); });
     return true;
@@ -198,7 +199,7 @@ void MVEEditorComponent::chooseFileToImport(const juce::String& title, const juc
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     const auto context = choiceContext();
-    chooseFile(title, {}, patterns, false, [safe, context, aboutThePatch, import](const juce::File& file) {
+    chooseFile(title, {}, patterns, Choose::open, [safe, context, aboutThePatch, import](const juce::File& file) {
         if (safe != nullptr && file != juce::File()
             && safe->choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
             (safe.getComponent()->*import)(file.getFullPathName());
@@ -221,6 +222,8 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
         showFileError("Import failed", "The file is not a valid patch file.");
         return false;
     }
+    // The file's patch is kept in the library whether or not the user goes on with the import.
+    patchLibrary->addFile(path.toStdString());
     // The import stores the patch: a place that holds more than the default patch is replaced
     // only when the user says so.
     if (!sameEntry(bankEntries[savedEntry], synth_patch_metadata_default())) {
@@ -284,7 +287,7 @@ void MVEEditorComponent::exportCurrentPatch()
         patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
     const auto context = choiceContext();
-    chooseFile("Export patch", proposed, "*.morvane-patch", true, [safe, context](const juce::File& file) {
+    chooseFile("Export patch", proposed, "*.morvane-patch", Choose::save, [safe, context](const juce::File& file) {
         if (safe == nullptr || file == juce::File()
             || !safe->choiceStillApplies(context, true, "Export failed", "nothing was exported"))
             return;
@@ -356,6 +359,7 @@ bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
         showFileError("Import failed", "This file is not a valid bank file.");
         return false;
     }
+    patchLibrary->addFile(path.toStdString());
     resetting = false;
     importBankNow();
     return true;

@@ -83,6 +83,7 @@ bool MVEEditorComponent::connect()
     coalescing = false;
     undoneWhileCoalescing = false;
     history->reset();
+    auditioning = false;
     patch = synth_patch_t {};
     patchNumber = 0;
     remoteEditPending = false;
@@ -268,9 +269,12 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     pendingUpdate = synth_patch_update_t {};
     remoteEditPending = false;
     history->reset();
+    auditioning = false;
     cancelPatchCheck();
     repaintBankList();
     patchReceived = true;
+    // Every patch the synthesizer sends is kept in the library.
+    patchLibrary->addReceived(patch, patchNumber);
     clearFeedback();
     synth_patch_update_t all;
     all.update_all();
@@ -336,6 +340,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     if (!saveState.switch_held() && synth_remote_name_field(payload, length, patch.name))
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     bankEntries[savedEntry] = entry;
+    patchLibrary->addSaved(patch, patchNumber);
     setEnabled(true);
     // A store into bank places says what it stored when it ends, not at each of its saves.
     if (!store->running())

@@ -83,6 +83,7 @@ void MVEEditorComponent::prepareForPatchChange()
     ++patchGeneration;
     patchReceived = false;
     modified = false;
+    auditioning = false;
     transactionTimer.stopTimer();
     stopChunkTransfer();
     // A save waiting for its naming delay would land on the next patch: it is dropped, and the

@@ -16,6 +16,8 @@ MVEEditorComponent::Layout MVEEditorComponent::layoutFor(juce::Rectangle<int> bo
     auto left = bounds.removeFromLeft(bankListWidth);
     if (showsRemoteDisplay)
         layout.remoteDisplay = left.removeFromBottom(remoteDisplayHeight);
+    // The tabs go under the list, so that its rows stay where they were without them.
+    layout.leftTabs = left.removeFromBottom(leftTabsHeight);
     layout.bankList = left;
     layout.viewContainer = bounds;
     layout.progress = juce::Rectangle<int>(progressWidth, progressHeight).withCentre(bounds.getCentre());
@@ -66,6 +68,10 @@ void MVEEditorComponent::performResized()
 {
     const auto layout = layoutFor(getLocalBounds(), remoteDisplayShown());
     bankList.setBounds(layout.bankList);
+    libraryView->setBounds(layout.bankList);
+    auto tabs = layout.leftTabs.reduced(MVELayout::leftTabsInset);
+    bankTab.setBounds(tabs.removeFromLeft(tabs.getWidth() / 2));
+    libraryTab.setBounds(tabs);
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
     placeProgressWindow();

@@ -7,6 +7,8 @@ namespace MVELayout {
 // Editor window
 inline constexpr int bankListWidth = 194;        // left column: bank list and remote display
 inline constexpr int remoteDisplayHeight = 100;  // remote display, at the bottom of the left column
+inline constexpr int leftTabsHeight = 26;        // "Bank" and "Library", under the list
+inline constexpr int leftTabsInset = 2;
 inline constexpr int statusBarHeight = 24;       // along the bottom of the window
 inline constexpr int progressWidth = 350;        // progress window, centred over the view area
 inline constexpr int progressHeight = 130;

@@ -4,6 +4,8 @@
 mkdir -p "$artefacts"
 export HOME
 HOME=$(mktemp -d)
+# The editor's data (the offline bank, the patch library) goes to the temporary $HOME as well.
+unset XDG_DATA_HOME
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$HOME"' EXIT
 settings="$HOME/.config/Morvane Editor.xml"
@@ -145,7 +147,7 @@ gone() { [ -z "$(titled "$1")" ]; }
 # types the path $3 into its file field and confirms: the first Return goes to the path's folder
 # with the name filled in, the second chooses it.
 choose_file() {
-    local key=$1 title=$2 path=$3 id w h
+    local key=$1 title=$2 path=$3
     # A key pressed while the window is still taking the focus on a loaded machine is lost: press
     # it again until the chooser shows.
     local attempt
@@ -154,15 +156,32 @@ choose_file() {
         wait_for 5 shown "$title" && break
     done
     shown "$title" || fail "no chooser \"$title\""
-    id=$(titled "$title")
-    read -r w h < <(extent "$id")
-    xdotool mousemove --window "$id" $((w / 2)) $((h - 64)) click 1
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$path"
+    type_chooser_path "$(titled "$title")" "$path"
     xdotool key Return
     sleep 0.3
     xdotool key Return
     wait_for 5 gone "$title" || fail "the chooser \"$title\" stays"
+}
+# Types the path $2 into the file field of the chooser window $1, over what it held.
+type_chooser_path() {
+    local w h
+    read -r w h < <(extent "$1")
+    xdotool mousemove --window "$1" $((w / 2)) $((h - 64)) click 1
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$2"
+}
+# In the open folder chooser titled $1, goes into the folder $2 and chooses it with Open (right of
+# Cancel, along the bottom).
+choose_folder() {
+    local id w h
+    wait_for 5 shown "$1" || fail "no chooser \"$1\""
+    id=$(titled "$1")
+    type_chooser_path "$id" "$2/"
+    xdotool key Return
+    sleep 0.5
+    read -r w h < <(extent "$id")
+    xdotool mousemove --window "$id" $((w - 56)) $((h - 25)) click 1
+    wait_for 5 gone "$1" || fail "the chooser \"$1\" stays"
 }
 # Waits for the box titled $1 and answers it with the key $2 (Return: its first button, Escape:
 # its last); a screenshot of the box goes to $3 when given.

@@ -8,6 +8,7 @@
 #include "tests/gui/fake_editor.h"
 #include "tests/gui/livelink_fixture.h"
 #include "views/bank_component.h"
+#include "views/layout.h"
 #include "views/meters.h"
 #include "views/status_bar.h"
 
@@ -498,7 +499,8 @@ TEST_F(EditorStatusFixture, StatusBarLaysOutRightToLeftAndForwardsHelp)
     startReady(); // the editor ignores the mouse until then
     auto& bar = statusBar();
     EXPECT_EQ(bar.getBounds(), juce::Rectangle<int>(0, 376, 800, 24));
-    EXPECT_EQ(bankList().getBounds(), juce::Rectangle<int>(0, 0, 194, 376));
+    // The Bank and Library tabs take the bottom of the left column, under the list.
+    EXPECT_EQ(bankList().getBounds(), juce::Rectangle<int>(0, 0, 194, 376 - MVELayout::leftTabsHeight));
     int right = 798;
     auto expectNext = [&](juce::Component& c, int width, const char* what) {
         EXPECT_EQ(c.getBounds(), juce::Rectangle<int>(right - width, 2, width, 20)) << what;

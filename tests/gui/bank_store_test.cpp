@@ -18,11 +18,6 @@ public:
     std::vector<synth_patch_t> draggedPatches() const override { return patches; }
 };
 
-bool sameSound(const synth_patch_t& a, const synth_patch_t& b)
-{
-    return std::string(a.name) == std::string(b.name) && std::memcmp(a.modules, b.modules, sizeof a.modules) == 0;
-}
-
 } // namespace
 
 class BankStoreFixture : public FilesFixture {

@@ -70,6 +70,22 @@ protected:
         });
     }
 
+    static juce::File writePatchFile(const juce::File& file, const synth_patch_t& patch)
+    {
+        std::vector<uint8_t> data(synth_patch_file_capacity);
+        data.resize(synth_patch_file_write(patch, data.data(), data.size()));
+        file.replaceWithData(data.data(), data.size());
+        return file;
+    }
+
+    // The same modules and name (a patch read back from the library has nothing after the name's
+    // end, so the whole records may differ).
+    static bool sameSound(const synth_patch_t& a, const synth_patch_t& b)
+    {
+        return std::memcmp(a.modules, b.modules, sizeof a.modules) == 0
+            && std::strncmp(a.name, b.name, sizeof a.name) == 0;
+    }
+
     static Bank readBankFile(const juce::File& file)
     {
         juce::MemoryBlock data;
@@ -139,7 +155,8 @@ protected:
         return waitFor([&] { return !editor->isBankTransferRunning(); }, timeoutMs);
     }
 
+    // A name no other test process can pick (test programs run side by side).
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
-                            .getNonexistentChildFile("files-test", "", false);
+                            .getChildFile("files-test-" + juce::Uuid().toString());
     bool folderMade = folder.createDirectory().wasOk();
 };

@@ -73,11 +73,17 @@ void dismissModalComponents()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // No test writes to the user's own library: editors made without a library of their own share
+    // one in a temporary folder.
+    const auto library = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                             .getChildFile("gui-tests-library-" + juce::Uuid().toString());
+    setenv("MORVANE_LIBRARY", library.getChildFile("library.sqlite3").getFullPathName().toRawUTF8(), 1);
     juce::ScopedJuceInitialiser_GUI framework;
     const int result = RUN_ALL_TESTS();
     // A question to the display's OpenGL still running ends before the framework closes its
     // display; left to the end of the program, its wait can deadlock with the driver's own exit.
     MVEOpenGLKindOfDisplay();
+    library.deleteRecursively();
     return result;
 }
 

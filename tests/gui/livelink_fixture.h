@@ -30,7 +30,11 @@ public:
         options.osxLibrarySubFolder = "Application Support";
         properties = std::make_unique<juce::PropertiesFile>(folder.getChildFile("settings.xml"), options);
     }
-    ~LinkTestShared() { folder.deleteRecursively(); }
+    ~LinkTestShared()
+    {
+        folder.deleteRecursively();
+        libraryFolder.deleteRecursively();
+    }
 
     juce::PropertiesFile* settings() override { return properties.get(); }
     juce::ApplicationCommandManager& applicationCommandManager() override { return commands; }
@@ -40,7 +44,18 @@ public:
 
     MVEColourSchemeColor tint = MVEColourSchemeColorGrey;
 
+    // A library file of its own for each editor made, in a folder no other test process can pick
+    // (test programs run side by side).
+    juce::File nextLibraryFile()
+    {
+        libraryFolder.createDirectory();
+        return libraryFolder.getChildFile("library-" + juce::String(++libraries) + ".sqlite3");
+    }
+
 private:
+    int libraries = 0;
+    juce::File libraryFolder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                                   .getChildFile("livelink-library-" + juce::Uuid().toString());
     juce::File folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
                             .getNonexistentChildFile("livelink", "", false);
     std::unique_ptr<juce::PropertiesFile> properties;
@@ -74,6 +89,9 @@ protected:
         sim.reset();
         shared.settings()->setValue(MVESettingsKey::midiInputPort, sim.inputIdentifier());
         shared.settings()->setValue(MVESettingsKey::midiOutputPort, sim.outputIdentifier());
+        // Each editor starts with an empty library, so that no test sees another's drafts.
+        libraryFile = shared.nextLibraryFile();
+        setenv("MORVANE_LIBRARY", libraryFile.getFullPathName().toRawUTF8(), 1);
         editor = std::make_unique<MVEEditorComponent>(shared);
         editor->setSize(400, 300);
     }
@@ -122,7 +140,14 @@ protected:
     static juce::AlertWindow* findAlert() { return MVETest::findAlertWindow("Discard changes?"); }
     static void closeAlerts() { MVETest::dismissModalComponents(); }
 
+    // Runs the message loop until the library wrote what the editor queued.
+    bool waitForLibrary(int timeoutMs = 3000)
+    {
+        return waitFor([&] { return editor->library().pendingWrites() == 0; }, timeoutMs);
+    }
+
     SimDriver sim;
     LinkTestShared shared;
+    juce::File libraryFile;
     std::unique_ptr<MVEEditorComponent> editor;
 };

@@ -20,14 +20,6 @@ bool identicalBytes(const synth_patch_t& a, const synth_patch_t& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-juce::File writePatchFile(const juce::File& file, const synth_patch_t& patch)
-{
-    std::vector<uint8_t> data(synth_patch_file_capacity);
-    data.resize(synth_patch_file_write(patch, data.data(), data.size()));
-    file.replaceWithData(data.data(), data.size());
-    return file;
-}
-
 } // namespace
 
 class UnsavedFixture : public FilesFixture {
@@ -178,20 +170,22 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
             ASSERT_TRUE(answer("Discard changes?", 1));
         }
         ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 3; }, 3000));
-        const auto& kept = editor->leftPatches();
+        ASSERT_TRUE(waitForLibrary());
+        const auto kept = editor->recoverableDrafts();
         ASSERT_EQ(kept.size(), row.kept ? 1u : 0u);
         if (!row.kept)
             continue;
-        EXPECT_TRUE(identicalBytes(kept.at(0)->patch, left));
-        EXPECT_EQ(kept.at(0)->place, 1);
-        EXPECT_GE(kept.at(0)->time_ms, before);
+        EXPECT_TRUE(sameSound(kept[0].patch, left));
+        EXPECT_EQ(kept[0].id % 2, 0) << "listed from the library";
+        EXPECT_EQ(kept[0].place, 1);
+        EXPECT_GE(kept[0].time_ms, before);
 
         // Recovered into the edited place: one undo step, sent, not saved.
         const auto stored = simBank();
         const auto replaced = editor->currentPatch();
         clearSent();
-        ASSERT_TRUE(editor->recoverLeftPatch(kept.at(0)->serial));
-        EXPECT_TRUE(identicalBytes(editor->currentPatch(), left));
+        ASSERT_TRUE(editor->recoverDraft(kept[0].id));
+        EXPECT_TRUE(sameSound(editor->currentPatch(), left));
         EXPECT_EQ(editor->currentPatchNumber(), 3);
         EXPECT_TRUE(editor->isModified());
         EXPECT_EQ(title(), "Morvane Editor - Second (modified)");
@@ -215,18 +209,19 @@ TEST_F(UnsavedFixture, TheRecoverMenuListsTheLeftPatchesNewestFirst)
     editor->bankSelectPatch(41);
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 41; }, 3000));
 
-    const auto& left = editor->leftPatches();
+    ASSERT_TRUE(waitForLibrary());
+    const auto left = editor->recoverableDrafts();
     ASSERT_EQ(left.size(), 2u);
     const auto menu = MVEMakeRecoverMenu(left, true);
     std::vector<std::pair<int, juce::String>> items;
     for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
         items.emplace_back(it.getItem().itemID, it.getItem().text.upToLastOccurrenceOf(", ", false, false));
     const std::vector<std::pair<int, juce::String>> expected {
-        { MVEMenuItemID::recoverFirst + static_cast<int>(left.at(0)->serial), "Second, place 2" },
-        { MVEMenuItemID::recoverFirst + static_cast<int>(left.at(1)->serial), "First, place 1" },
+        { MVEMenuItemID::recoverFirst + static_cast<int>(left[0].id), "Second, place 2" },
+        { MVEMenuItemID::recoverFirst + static_cast<int>(left[1].id), "First, place 1" },
     };
     EXPECT_EQ(items, expected);
-    const auto time = juce::Time(left.at(0)->time_ms).formatted("%H:%M:%S");
+    const auto time = juce::Time(left[0].time_ms).formatted("%H:%M:%S");
     const auto disabled = MVEMakeRecoverMenu(left, false);
     for (juce::PopupMenu::MenuItemIterator it(disabled); it.next();)
         EXPECT_FALSE(it.getItem().isEnabled) << "offered only while the editor is ready";

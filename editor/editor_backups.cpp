@@ -1,0 +1,148 @@
+// The library's whole banks and folders: every bank export kept as a bank backup, restoring one
+// through the bank import, comparing the synthesizer's bank with the last export, and adding a
+// folder of patch files.
+#include "editor/editor_component.h"
+
+#include "editor/editor_library_import.h"
+
+#include <algorithm>
+
+namespace {
+
+// "3, 17 and 42"
+juce::String placeList(const std::vector<int>& places, size_t listed)
+{
+    juce::StringArray numbers;
+    for (size_t i = 0; i < places.size() && i < listed; ++i)
+        numbers.add(juce::String(places[i] + 1));
+    if (places.size() > listed)
+        return numbers.joinIntoString(", ") + " and " + juce::String(int(places.size() - listed)) + " more";
+    if (numbers.size() < 2)
+        return numbers.joinIntoString({});
+    const auto last = numbers[numbers.size() - 1];
+    numbers.remove(numbers.size() - 1);
+    return numbers.joinIntoString(", ") + " and " + last;
+}
+
+juce::String backupDate(int64_t timeMs)
+{
+    return juce::Time(timeMs).formatted("%Y-%m-%d %H:%M");
+}
+
+} // namespace
+
+std::vector<morvane_library::backup_t> MVEEditorComponent::bankBackups()
+{
+    std::vector<morvane_library::backup_t> backups;
+    if (auto* library = patchLibrary->reader(); library == nullptr || !library->backups(backups))
+        backups.clear();
+    return backups;
+}
+
+// Restoring ----------------------------------------------------------------------------------
+
+void MVEEditorComponent::restoreBankBackup(int64_t backup)
+{
+    if (!isIdle() || patchLibrary->reader() == nullptr)
+        return;
+    const auto backups = bankBackups();
+    const auto found = std::find_if(backups.begin(), backups.end(), [backup](const auto& b) { return b.id == backup; });
+    if (found == backups.end())
+        return;
+    const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the bank backup \"",
+                                                  static_cast<unsigned>(synth_patch_bank_count))
+                          + juce::String::fromUTF8(found->name.c_str()) + "\" of " + backupDate(found->time_ms) + "?";
+    askToConfirm("Restore bank", question, [this, backup] {
+        // Read when confirmed: the transfer writes exactly the bank as it was kept.
+        auto* library = patchLibrary->reader();
+        if (!isIdle() || library == nullptr || !library->backup_bank(backup, bankTransfer->patches())) {
+            showFileError("Restore failed", "The bank backup could not be read from the library.");
+            return;
+        }
+        resetting = false;
+        importBankNow();
+    });
+}
+
+// Comparing ----------------------------------------------------------------------------------
+
+void MVEEditorComponent::compareBankWithBackup()
+{
+    if (!isIdle())
+        return;
+    if (bankBackups().empty()) {
+        showLibraryBox("Compare with the Morvane", "No bank export is kept in the library yet: export the bank once "
+                                                   "to compare with it later.");
+        return;
+    }
+    comparingBank = true;
+    beginBankOperation(synth_bank_operation::export_bank, "Reading the bank to compare...", "  ");
+}
+
+void MVEEditorComponent::showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count])
+{
+    const auto backups = bankBackups();
+    auto* library = patchLibrary->reader();
+    std::vector<int> places;
+    if (backups.empty() || library == nullptr || !library->compare_backup(backups.front().id, bank, places)) {
+        showFileError("Compare failed", "The last bank export could not be read from the library.");
+        return;
+    }
+    const auto since = "the bank export \"" + juce::String::fromUTF8(backups.front().name.c_str()) + "\" of "
+                       + backupDate(backups.front().time_ms);
+    if (places.empty()) {
+        showLibraryBox("Compare with the Morvane", "The Morvane holds the same 200 patches as " + since + ".");
+        return;
+    }
+    const auto count = juce::String(int(places.size()));
+    showLibraryBox("Compare with the Morvane", (places.size() == 1 ? "Place " : "Places ") + placeList(places, 40)
+                                                   + (places.size() == 1 ? " differs" : " differ") + " from " + since
+                                                   + " (" + count + " of 200).");
+}
+
+// Adding a folder ----------------------------------------------------------------------------
+
+bool MVEEditorComponent::isAddingFolder() const
+{
+    return folderImport != nullptr;
+}
+
+bool MVEEditorComponent::canAddFolderToLibrary() const
+{
+    return patchLibrary->reader() != nullptr && !isAddingFolder() && !choosingFile;
+}
+
+void MVEEditorComponent::addFolderToLibrary()
+{
+    if (!canAddFolderToLibrary())
+        return;
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    chooseFile("Add folder to library", {}, "*", Choose::folder, [safe](const juce::File& folder) {
+        if (safe != nullptr && folder != juce::File())
+            safe->addFolderToLibraryNow(folder);
+    });
+}
+
+void MVEEditorComponent::addFolderToLibraryNow(const juce::File& folder)
+{
+    if (isAddingFolder() || patchLibrary->reader() == nullptr)
+        return;
+    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    folderImport = std::make_unique<MVELibraryFolderImport>(
+        patchLibrary->path(), folder.getFullPathName().toStdString(),
+        [safe](const morvane_library::import_summary_t& summary) {
+            if (safe == nullptr)
+                return;
+            safe->showLibraryBox(summary.failed ? "Adding to the library failed" : "Added to the library",
+                                 MVELibraryFolderImport::summaryText(summary));
+            safe->libraryView->libraryChanged();
+            // The import calls this from its own callback: it goes once the callback returned.
+            juce::MessageManager::callAsync([safe] {
+                if (safe != nullptr) {
+                    safe->folderImport.reset();
+                    safe->commandStatusChanged();
+                }
+            });
+        });
+    commandStatusChanged();
+}
