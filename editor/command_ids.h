@@ -41,6 +41,7 @@ inline constexpr juce::CommandID randomizePatch = 0x201A;
 inline constexpr juce::CommandID resetPatch = 0x201B;
 inline constexpr juce::CommandID compactifyPatch = 0x201C;
 inline constexpr juce::CommandID unmapMatrix = 0x201D;
+inline constexpr juce::CommandID variations = 0x201E;
 // View › Zoom: 100 %, 125 %, 150 %, 200 %.
 inline constexpr juce::CommandID zoom100 = 0x2100;
 inline constexpr juce::CommandID zoom125 = 0x2101;

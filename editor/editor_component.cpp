@@ -23,6 +23,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     initViews();
+    loadVariationLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);

@@ -45,6 +45,7 @@ void MVEEditorComponent::start()
 
 void MVEEditorComponent::stop()
 {
+    variationsWindow.reset();
     disconnect();
     linkTimer.stopTimer();
     transactionTimer.stopTimer();
@@ -276,6 +277,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     commandStatusChanged();
     restartSnapshotTimer();
     updateShowsRemoteDisplay();
+    variationsFollowLoadedPatch();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)

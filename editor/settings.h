@@ -19,6 +19,8 @@ inline constexpr const char* lastScreenWasSettings = "LastScreenWasSettings";
 inline constexpr const char* zoom = "Zoom";
 // The main window's "x y width height" in the interface's units (MVEWindowPlacement).
 inline constexpr const char* windowBounds = "WindowBounds";
+// What the variations leave alone (patch/locks_text.h).
+inline constexpr const char* variationLocks = "VariationLocks";
 } // namespace MVESettingsKey
 
 // The "Appearance" setting.

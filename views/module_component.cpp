@@ -7,6 +7,7 @@
 #include "patch/slots.h"
 #include "schema/metapatch.h"
 #include "views/layout.h"
+#include "views/lock_mark.h"
 #include "views/text_button.h"
 
 #include <algorithm>
@@ -460,6 +461,9 @@ void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
         g.setColour(text);
         g.drawText(title, area.removeFromLeft(width), juce::Justification::centredLeft, false);
     }
+    if (module.editor.isModuleLockedForVariations(module.coords))
+        MVEDrawLockMark(g, getLocalBounds().withTrimmedTop((getHeight() - MVELockMarkSize) / 2 - 1).withTrimmedRight(2),
+                        text, background);
 }
 
 void MVEModuleComponent::Titlebar::mouseEnter(const juce::MouseEvent&)

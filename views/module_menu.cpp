@@ -6,6 +6,7 @@
 #include "patch/edit_step.h"
 #include "patch/module_reset.h"
 #include "schema/module_sources.h"
+#include "views/lock_mark.h"
 #include "views/value_menus.h"
 
 
@@ -35,6 +36,10 @@ juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) 
         if (context.source != synth_metapatch_value_source_none)
             MVEPopupMenuAddValueSourceItems(menu, context.source, editor.currentPatch());
     }
+    if (menu.getNumItems() > 0) {
+        menu.addSeparator();
+        menu.addItem(MVELockItemId, MVELockForVariationsText, true, editor.isModuleLockedForVariations(coords));
+    }
     return menu;
 }
 
@@ -61,6 +66,12 @@ void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context
     if (!context.guard.holds(editor))
         return;
 
+    if (result == MVELockItemId) {
+        // Every control of the module shows its lock mark, and the title bar too.
+        editor.setModuleLockedForVariations(coords, !editor.isModuleLockedForVariations(coords));
+        repaint();
+        return;
+    }
     if (result == copyItem) {
         if (context.canCopy && context.enabled)
             editor.copyModule(coords);

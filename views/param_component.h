@@ -42,6 +42,10 @@ public:
     static constexpr int resetItemId = 1;
     virtual juce::PopupMenu buildMenu();
     virtual void handleMenuResult(int result);
+    // The menu as shown: buildMenu's items and, last, the "Lock for variations" tick; and what a
+    // choice from it does.
+    juce::PopupMenu buildShownMenu();
+    void handleShownMenuResult(int result);
     // Opens the menu at the mouse; the result arrives later, if the control still exists.
     void showMenu();
 
@@ -51,6 +55,8 @@ public:
     bool isCoalescing() const { return coalescing; }
 
     void paint(juce::Graphics& g) override;
+    // The lock mark of a parameter locked for variations.
+    void paintOverChildren(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void enablementChanged() override;
