@@ -40,12 +40,17 @@ void MVEEditorComponent::showVariations()
 {
     if (variationsWindow == nullptr) {
         variationsWindow = std::make_unique<VariationsWindow>(*this, std::make_unique<MVEVariationsComponent>(*this));
-        // To the right of the editor's window, kept on the display that shows it.
         const auto* top = getTopLevelComponent();
         const auto editorBounds = top != nullptr ? top->getScreenBounds() : getScreenBounds();
+        // To the right of the editor's window, or to its left where the display has no room on the
+        // right; over its edge where it has room on neither side.
         auto bounds = variationsWindow->getBounds().withPosition(editorBounds.getRight() + windowGap, editorBounds.getY());
-        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(editorBounds))
-            bounds = bounds.constrainedWithin(display->userArea);
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(editorBounds)) {
+            const auto room = display->userArea;
+            if (bounds.getRight() > room.getRight() && editorBounds.getX() - windowGap - bounds.getWidth() >= room.getX())
+                bounds.setX(editorBounds.getX() - windowGap - bounds.getWidth());
+            bounds = bounds.constrainedWithin(room);
+        }
         variationsWindow->setBounds(bounds);
         variationsWindow->setVisible(true);
     }

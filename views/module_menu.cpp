@@ -36,6 +36,12 @@ juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) 
         if (context.source != synth_metapatch_value_source_none)
             MVEPopupMenuAddValueSourceItems(menu, context.source, editor.currentPatch());
     }
+    return menu;
+}
+
+juce::PopupMenu MVEModuleComponent::buildShownModuleMenu(const MenuContext& context) const
+{
+    auto menu = buildModuleMenu(context);
     if (menu.getNumItems() > 0) {
         menu.addSeparator();
         menu.addItem(MVELockItemId, MVELockForVariationsText, true, editor.isModuleLockedForVariations(coords));
@@ -46,7 +52,7 @@ juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) 
 void MVEModuleComponent::showModulePopupMenu(const juce::MouseEvent&, bool enabled)
 {
     auto context = std::make_shared<const MenuContext>(makeMenuContext(enabled));
-    auto menu = buildModuleMenu(*context);
+    auto menu = buildShownModuleMenu(*context);
     if (menu.getNumItems() == 0)
         return;
     juce::Component::SafePointer<MVEModuleComponent> safe(this);

@@ -27,6 +27,18 @@ juce::String loadText(float load)
     return juce::String(juce::roundToInt(load)) + " %";
 }
 
+// How a candidate was made, in a few words: "mutant 45 %", "blend 1 + 2", "opposite 1 - 3".
+juce::String lineageText(const synth_patch_lineage_t& lineage)
+{
+    juce::String text = operationText(lineage.operation);
+    if (lineage.operation == synth_patch_variation_mutate)
+        return text + " " + loadText(lineage.amount * 100.0f);
+    if (lineage.parent_b != synth_patch_no_parent)
+        return text + " " + juce::String(lineage.parent_a + 1)
+             + (lineage.operation == synth_patch_variation_opposite ? " - " : " + ") + juce::String(lineage.parent_b + 1);
+    return text;
+}
+
 } // namespace
 
 // One candidate: its number, how it was made and its load; the picked ones show their rank, the
@@ -60,11 +72,10 @@ public:
         g.drawText(juce::String(index + 1), inner.removeFromTop(20), juce::Justification::centredLeft, false);
         if (!climb.started())
             return;
-        const auto& candidate = climb.candidate(idx);
         g.setFont(juce::Font(MVELayout::variationsPadSmallFontSize));
-        g.drawText(operationText(candidate.lineage.operation), inner.removeFromTop(16), juce::Justification::centredLeft,
+        g.drawText(owner.operations[static_cast<size_t>(index)], inner.removeFromTop(16), juce::Justification::centredLeft,
                    true);
-        g.drawText(loadText(owner.loads[static_cast<size_t>(index)]), inner.removeFromBottom(16),
+        g.drawText("load " + loadText(owner.loads[static_cast<size_t>(index)]), inner.removeFromBottom(16),
                    juce::Justification::centredLeft, false);
         if (const uint8_t rank = climb.rank_of(idx); rank != 0) {
             // The rank in a disc at the top right, in the colours opposite to the pad's.
@@ -155,8 +166,10 @@ MVEVariationsComponent::MVEVariationsComponent(MVEVariationsHost& h)
         setMorphPosition(morphSlider.getValue());
     };
     morphKeepButton.onClick = [this] { keep(); };
+    morphHint.setJustificationType(juce::Justification::topLeft);
     for (juce::Component* c : std::initializer_list<juce::Component*> { &morphALabel, &morphA, &morphBLabel, &morphB,
-                                                                        &morphSlider, &morphLoadLabel, &morphKeepButton })
+                                                                        &morphSlider, &morphLoadLabel, &morphKeepButton,
+                                                                        &morphHint })
         morphPage.addAndMakeVisible(*c);
 
     addAndMakeVisible(locksLabel);
@@ -170,6 +183,7 @@ MVEVariationsComponent::MVEVariationsComponent(MVEVariationsHost& h)
     addAndMakeVisible(typesLock);
 
     locksDidChange();
+    lookAndFeelChanged();
     startOver();
     setSize(MVELayout::variationsWidth, MVELayout::variationsHeight);
 }
@@ -259,8 +273,11 @@ void MVEVariationsComponent::startOver()
 
 void MVEVariationsComponent::generationDidChange()
 {
-    for (size_t i = 0; i < synth_patch_generation_size; ++i)
-        loads[i] = synth_metapatch_cpu_load(hillClimb->candidate(static_cast<uint8_t>(i)).patch.modules);
+    for (size_t i = 0; i < synth_patch_generation_size; ++i) {
+        const auto& candidate = hillClimb->candidate(static_cast<uint8_t>(i));
+        loads[i] = synth_metapatch_cpu_load(candidate.patch.modules);
+        operations[i] = lineageText(candidate.lineage);
+    }
     hillClimbPage.repaint();
     updateButtons();
 }
@@ -370,6 +387,20 @@ void MVEVariationsComponent::updateButtons()
                             juce::dontSendNotification);
 }
 
+void MVEVariationsComponent::lookAndFeelChanged()
+{
+    // The chosen page and the sliders' tracks in the patch's colours, readable light and dark.
+    for (auto* tab : { &hillClimbTab, &morphTab }) {
+        tab->setColour(juce::TextButton::buttonOnColourId, findColour(patchDarkColourId));
+        tab->setColour(juce::TextButton::textColourOnId, findColour(patchDarkTextColourId));
+    }
+    for (auto* slider : { &strengthSlider, &morphSlider }) {
+        slider->setColour(juce::Slider::trackColourId, findColour(patchDarkColourId));
+        slider->setColour(juce::Slider::backgroundColourId, findColour(patchLightColourId));
+        slider->setColour(juce::Slider::thumbColourId, findColour(patchDarkColourId));
+    }
+}
+
 void MVEVariationsComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(backgroundColourId));
@@ -439,4 +470,5 @@ void MVEVariationsComponent::resized()
     morphSlider.setBounds(row());
     morphLoadLabel.setBounds(row());
     morphKeepButton.setBounds(row().removeFromLeft(quarter));
+    morphHint.setBounds(morphArea.removeFromTop(3 * variationsRowHeight));
 }

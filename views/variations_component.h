@@ -46,6 +46,7 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
+    void lookAndFeelChanged() override;
 
 private:
     class Pad;
@@ -60,6 +61,7 @@ private:
     Page page = Page::hillClimb;
     std::unique_ptr<synth_hill_climb> hillClimb = std::make_unique<synth_hill_climb>();
     std::array<float, synth_patch_generation_size> loads {};
+    std::array<juce::String, synth_patch_generation_size> operations;
     uint64_t seedCounter;
 
     // Page switch
@@ -79,6 +81,8 @@ private:
     juce::Slider morphSlider { juce::Slider::LinearHorizontal, juce::Slider::TextBoxRight };
     juce::Label morphLoadLabel;
     juce::TextButton morphKeepButton { "Keep" };
+    juce::Label morphHint { {}, "Moving the slider plays the blend of A and B; Keep loads it into the editor as one "
+                                "step to undo." };
     std::vector<MVEVariationsHost::MorphSource> morphSources;
     synth_patch_t morphPatch {};
     bool morphAuditioned = false;

@@ -274,7 +274,7 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
     const synth_metapatch_module_coords_t oscillator { Section::osc, 0 };
     auto& oscModule = editor->getAdvancedView().getModule(oscillator);
     const auto context = oscModule.makeMenuContext(true);
-    const auto moduleMenu = oscModule.buildModuleMenu(context);
+    const auto moduleMenu = oscModule.buildShownModuleMenu(context);
     juce::PopupMenu::MenuItemIterator moduleItems(moduleMenu);
     last = nullptr;
     while (moduleItems.next())

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The Variations window in the real program against the simulated synthesizer: Ctrl+Shift+H
+# opens it; a pad click sends the candidate as one whole patch (the simulator's log) and Undo
+# stays as it was; Keep adds exactly one undo step. Screenshots of both pages, light and dark.
+#   variations_test.sh <program> <folder for screenshots>
+set -euo pipefail
+program=$1
+artefacts=$2
+source "$(dirname "$0")/common.sh"
+
+# Whole patches the simulator took (they arrive in pieces; it notes each one complete).
+taken() { grep -c 'note took 0x89' "$log" || true; }
+taken_is() { [ "$(taken)" -eq "$1" ]; }
+variations() { titled Variations; }
+has_variations() { [ -n "$(variations)" ]; }
+focus_editor() { xdotool windowfocus --sync "$(window_id)"; }
+# A click at ($1, $2) in the Variations window.
+click_variations() { xdotool mousemove --window "$(variations)" "$1" "$2" click 1; }
+
+# Where the window's contents are (views/layout.h): 8 pixels of margin, the page switch 28 high,
+# pads of 89 pixels 6 apart from y 42, the buttons Back, Next, Start over and Keep along y 495.
+pad_x() { echo $((8 + ($1 % 4) * 95 + 44)); }
+pad_y() { echo $((42 + ($1 / 4) * 95 + 44)); }
+keep_x=362
+buttons_y=495
+morph_tab_x=311
+hill_climb_tab_x=109
+tabs_y=22
+
+open_variations() {
+    local attempt
+    for attempt in 1 2 3; do
+        focus_editor
+        xdotool key ctrl+shift+h
+        wait_for 5 has_variations && return
+    done
+    fail "Ctrl+Shift+H opened no window named Variations"
+}
+
+# Both pages of the window, as the appearance $1 draws them.
+shoot_pages() {
+    sleep 0.5
+    import -window "$(variations)" "$artefacts/variations-hill-climb-$1.png"
+    click_variations $morph_tab_x $tabs_y
+    sleep 0.5
+    import -window "$(variations)" "$artefacts/variations-morph-$1.png"
+    click_variations $hill_climb_tab_x $tabs_y
+}
+
+write_settings FeedbackSpeed=2 Appearance=1
+start_connected
+open_variations
+import -window root "$artefacts/variations-beside-editor.png"
+
+# A pad: one whole patch, and no undo step (Ctrl+Z in the editor sends nothing).
+sleep 1
+before=$(taken)
+click_variations "$(pad_x 5)" "$(pad_y 5)"
+wait_for 5 taken_is $((before + 1)) || fail "the pad click sent no whole patch"
+sleep 1
+taken_is $((before + 1)) || fail "the pad click sent $(($(taken) - before)) whole patches, not one"
+focus_editor
+xdotool key ctrl+z
+sleep 1
+taken_is $((before + 1)) || fail "Undo was enabled after the pad click"
+shoot_pages light
+
+# Keep: the candidate goes out as the edited patch, and exactly one undo step comes back.
+click_variations "$(pad_x 10)" "$(pad_y 10)"
+wait_for 5 taken_is $((before + 2)) || fail "the second pad click sent no whole patch"
+click_variations $keep_x $buttons_y
+wait_for 5 taken_is $((before + 3)) || fail "Keep sent no whole patch"
+sleep 1
+focus_editor
+xdotool key ctrl+z
+wait_for 5 taken_is $((before + 4)) || fail "no undo step after Keep"
+sleep 1
+focus_editor
+xdotool key ctrl+z
+sleep 1
+taken_is $((before + 4)) || fail "Keep added more than one undo step"
+quit_by_ctrl_w
+
+# Dark: the same pages.
+write_settings FeedbackSpeed=2 Appearance=2
+start_connected
+open_variations
+shoot_pages dark
+quit_by_ctrl_w
+echo "all ok"
