@@ -5,6 +5,7 @@
 
 #include "editor/editor_view_container.h"
 #include "editor/settings.h"
+#include "editor/shared.h"
 #include "link/core/remote_protocol.h"
 #include "look/colour_ids.h"
 #include "patch/locks_text.h"
@@ -52,6 +53,8 @@ void MVEEditorComponent::showVariations()
             bounds = bounds.constrainedWithin(room);
         }
         variationsWindow->setBounds(bounds);
+        // The editor's keys work in the window too (Ctrl+Z, Ctrl+S...), after the pads' own.
+        variationsWindow->addKeyListener(shared.applicationCommandManager().getKeyMappings());
         variationsWindow->setVisible(true);
     }
     variationsWindow->toFront(true);

@@ -227,6 +227,16 @@ TEST(HillClimb, LocksTextReadsBackAndRefusesAnythingElse)
     EXPECT_EQ(read.types, locks.types);
     EXPECT_EQ(read.name, locks.name);
 
+    // A section is locked whole when each of its slots is; unlocking one byte ends that.
+    EXPECT_TRUE(synth_patch_locks_all_in_section(read, 2));
+    EXPECT_TRUE(synth_patch_locks_all_in_slot(read, { 2, 1 }));
+    EXPECT_FALSE(synth_patch_locks_all_in_section(read, 3));
+    synth_patch_locks_set_param(read, { 2, 1, 4 }, false);
+    EXPECT_FALSE(synth_patch_locks_all_in_slot(read, { 2, 1 }));
+    EXPECT_FALSE(synth_patch_locks_all_in_section(read, 2));
+    EXPECT_TRUE(synth_patch_locks_any_in_slot(read, { 2, 1 }));
+    EXPECT_FALSE(synth_patch_locks_all_in_slot(read, { 2, 200 }));
+
     const std::string good = text;
     const std::vector<std::string> bad = {
         "",

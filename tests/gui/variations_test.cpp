@@ -6,7 +6,6 @@
 
 #include "editor/command_ids.h"
 #include "look/lookandfeel.h"
-#include "link/core/chop.h"
 #include "link/core/remote_protocol.h"
 #include "patch/locks_text.h"
 #include "patch/variation.h"
@@ -33,6 +32,17 @@ bool sameModules(const unsigned char* a, const unsigned char* b)
     return std::memcmp(a, b, synth_patch_module_size) == 0;
 }
 
+juce::Component* findById(juce::Component& parent, const juce::String& id)
+{
+    for (auto* child : parent.getChildren()) {
+        if (child->getComponentID() == id)
+            return child;
+        if (auto* found = findById(*child, id))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class VariationsFixture : public LinkFixture {
@@ -52,20 +62,7 @@ protected:
         return *view;
     }
 
-    // The whole patches (0x89 payloads) the editor completed since the last clear, reassembled.
-    std::vector<std::vector<uint8_t>> wholePatchesSent()
-    {
-        chop_reader_buffered<synth_remote_chunk_payload_max> reader;
-        std::vector<std::vector<uint8_t>> whole;
-        for (const auto& m : sentLog()) {
-            if (m.payload.size() < 2 || m.payload[0] != synth_remote_code_chunk)
-                continue;
-            if (reader.process(m.payload.data() + 1, m.payload.size() - 1) && reader.size() > 0
-                && reader.data()[0] == synth_remote_code_whole_patch)
-                whole.emplace_back(reader.data(), reader.data() + reader.size());
-        }
-        return whole;
-    }
+    std::vector<std::vector<uint8_t>> wholePatchesSent() { return sim.wholePatches(); }
 
     // The module bytes of the last whole patch, once one has gone out completely.
     bool lastWholePatchIs(const unsigned char* modules)
@@ -177,7 +174,12 @@ TEST_F(VariationsFixture, NextBackAndStartOverMoveThroughTheGenerations)
 
     view.clickPad(2);
     view.clickPad(9);
-    view.rankPad(9, 1);
+    // Key 1 on the focused pad makes it the best pick.
+    auto* pad10 = findById(view, "pad10");
+    ASSERT_NE(pad10, nullptr);
+    EXPECT_TRUE(pad10->keyPressed(juce::KeyPress('1', 0, '1')));
+    EXPECT_EQ(view.climb().rank_of(9), 1);
+    EXPECT_EQ(view.climb().rank_of(2), 2);
     const auto best = view.climb().candidate(9).patch, second = view.climb().candidate(2).patch;
     view.next();
     ASSERT_EQ(view.climb().depth(), 2u);
