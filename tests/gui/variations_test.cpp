@@ -335,3 +335,24 @@ TEST_F(VariationsFixture, TheCommandHasItsKeyAndWaitsForTheEditor)
     EXPECT_TRUE(editor->commands().perform(juce::ApplicationCommandTarget::InvocationInfo(MVECommandID::variations)));
     EXPECT_NE(editor->getVariationsView(), nullptr);
 }
+
+TEST_F(VariationsFixture, TheWindowFollowsThePatchTheEditorLoads)
+{
+    startReady();
+    auto& view = openWindow();
+    view.clickPad(2);
+    ASSERT_TRUE(editor->isAuditioningVariation());
+    const int from = editor->currentPatchNumber();
+    editor->bankSelectPatch(from + 1);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == from + 1; }));
+    // The place switched to plays its own patch, and the climb starts from it.
+    EXPECT_FALSE(editor->isAuditioningVariation());
+    EXPECT_EQ(view.climb().depth(), 1u);
+    EXPECT_TRUE(sameModules(view.climb().current().parents[0].modules, editor->currentPatch().modules));
+    // Both places as loaded are ends a morph may use, after the edited patch.
+    const auto sources = editor->variationMorphSources();
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_TRUE(sources[0].name.startsWith("Edited patch"));
+    EXPECT_TRUE(sources[1].name.startsWith("Place " + juce::String(from + 1) + ":"));
+    EXPECT_TRUE(sources[2].name.startsWith("Place " + juce::String(from + 2) + ":"));
+}
