@@ -27,16 +27,22 @@ juce::String loadText(float load)
     return juce::String(juce::roundToInt(load)) + " %";
 }
 
-// How a candidate was made, in a few words: "mutant 45 %", "blend 1 + 2", "opposite 1 - 3".
-juce::String lineageText(const synth_patch_lineage_t& lineage)
+// How a candidate was made, in two short lines: the operation ("mutant 45 %", "blend") and its
+// parents among the picks ("of 2", "1 + 2", "1 from 3").
+juce::String operationLine(const synth_patch_lineage_t& lineage)
 {
     juce::String text = operationText(lineage.operation);
     if (lineage.operation == synth_patch_variation_mutate)
         return text + " " + loadText(lineage.amount * 100.0f);
-    if (lineage.parent_b != synth_patch_no_parent)
-        return text + " " + juce::String(lineage.parent_a + 1)
-             + (lineage.operation == synth_patch_variation_opposite ? " - " : " + ") + juce::String(lineage.parent_b + 1);
     return text;
+}
+
+juce::String parentsLine(const synth_patch_lineage_t& lineage, uint8_t parentCount)
+{
+    const juce::String a(lineage.parent_a + 1), b(lineage.parent_b + 1);
+    if (lineage.parent_b == synth_patch_no_parent)
+        return parentCount <= 1 ? juce::String("of the patch") : "of " + a;
+    return lineage.operation == synth_patch_variation_opposite ? a + " from " + b : a + " + " + b;
 }
 
 } // namespace
@@ -56,35 +62,32 @@ public:
     {
         const auto& climb = owner.climb();
         const auto idx = static_cast<uint8_t>(index);
+        const auto i = static_cast<size_t>(index);
         const bool auditioned = climb.auditioned() == idx;
         const auto background = findColour(auditioned ? patchDarkColourId : patchLightColourId);
         const auto text = findColour(auditioned ? patchDarkTextColourId : patchLightTextColourId);
-        auto area = getLocalBounds().toFloat();
         g.setColour(background);
-        g.fillRoundedRectangle(area, 4.0f);
+        g.fillRoundedRectangle(getLocalBounds().toFloat(), 4.0f);
         if (hasKeyboardFocus(false)) {
             g.setColour(findColour(textColourId));
-            g.drawRoundedRectangle(area.reduced(1.0f), 4.0f, 2.0f);
+            g.drawRoundedRectangle(getLocalBounds().toFloat().reduced(1.0f), 4.0f, 2.0f);
         }
         auto inner = getLocalBounds().reduced(6);
         g.setColour(text);
-        g.setFont(juce::Font(MVELayout::variationsPadFontSize, juce::Font::bold));
-        g.drawText(juce::String(index + 1), inner.removeFromTop(20), juce::Justification::centredLeft, false);
-        if (!climb.started())
-            return;
-        g.setFont(juce::Font(MVELayout::variationsPadSmallFontSize));
-        g.drawText(owner.operations[static_cast<size_t>(index)], inner.removeFromTop(16), juce::Justification::centredLeft,
-                   true);
-        g.drawText("load " + loadText(owner.loads[static_cast<size_t>(index)]), inner.removeFromBottom(16),
-                   juce::Justification::centredLeft, false);
+        g.setFont(bold);
+        g.drawText(number, inner.removeFromTop(20), juce::Justification::centredLeft, false);
+        g.setFont(small);
+        g.drawText(owner.operations[i], inner.removeFromTop(16), juce::Justification::centredLeft, true);
+        g.drawText(owner.parentTexts[i], inner.removeFromTop(16), juce::Justification::centredLeft, true);
+        g.drawText(owner.loadTexts[i], inner.removeFromBottom(16), juce::Justification::centredLeft, false);
         if (const uint8_t rank = climb.rank_of(idx); rank != 0) {
             // The rank in a disc at the top right, in the colours opposite to the pad's.
             const auto disc = getLocalBounds().reduced(6).removeFromTop(22).removeFromRight(22).toFloat();
             g.setColour(text);
             g.fillEllipse(disc);
             g.setColour(background);
-            g.setFont(juce::Font(MVELayout::variationsPadFontSize, juce::Font::bold));
-            g.drawText(juce::String(rank), disc, juce::Justification::centred, false);
+            g.setFont(bold);
+            g.drawText(rankTexts[rank - 1], disc, juce::Justification::centred, false);
         }
     }
 
@@ -120,6 +123,11 @@ public:
 private:
     MVEVariationsComponent& owner;
     const int index;
+    // Made once: paint allocates nothing.
+    const juce::String number { index + 1 };
+    const juce::String rankTexts[3] { "1", "2", "3" };
+    const juce::Font bold { MVELayout::variationsPadFontSize, juce::Font::bold };
+    const juce::Font small { MVELayout::variationsPadSmallFontSize };
 };
 
 MVEVariationsComponent::MVEVariationsComponent(MVEVariationsHost& h)
@@ -275,8 +283,9 @@ void MVEVariationsComponent::generationDidChange()
 {
     for (size_t i = 0; i < synth_patch_generation_size; ++i) {
         const auto& candidate = hillClimb->candidate(static_cast<uint8_t>(i));
-        loads[i] = synth_metapatch_cpu_load(candidate.patch.modules);
-        operations[i] = lineageText(candidate.lineage);
+        loadTexts[i] = "load " + loadText(synth_metapatch_cpu_load(candidate.patch.modules));
+        operations[i] = operationLine(candidate.lineage);
+        parentTexts[i] = parentsLine(candidate.lineage, hillClimb->current().parent_count);
     }
     hillClimbPage.repaint();
     updateButtons();
@@ -297,12 +306,8 @@ void MVEVariationsComponent::keep()
         if (host.keepVariation(candidate.patch, generation.parents, generation.parent_count, candidate.lineage))
             hillClimb->set_auditioned(synth_hill_climb_none);
     } else {
-        const int a = morphA.getSelectedItemIndex(), b = morphB.getSelectedItemIndex();
-        if (a < 0 || b < 0 || a >= static_cast<int>(morphSources.size()) || b >= static_cast<int>(morphSources.size()))
-            return;
-        const synth_patch_t parents[] = { morphSources[static_cast<size_t>(a)].patch, morphSources[static_cast<size_t>(b)].patch };
-        const synth_patch_lineage_t lineage { synth_patch_variation_morph, 0, 1, static_cast<float>(morphSlider.getValue()), 0 };
-        if (host.keepVariation(morphPatch, parents, 2, lineage))
+        const synth_patch_lineage_t lineage { synth_patch_variation_morph, 0, 1, morphAt, 0 };
+        if (host.keepVariation(morphPatch, morphEnds, 2, lineage))
             morphAuditioned = false;
     }
     hillClimbPage.repaint();
@@ -363,8 +368,12 @@ void MVEVariationsComponent::auditionMorph()
     const int count = static_cast<int>(morphSources.size());
     if (a < 0 || b < 0 || a >= count || b >= count || !host.variationsCanAudition())
         return;
-    synth_patch_morph(morphSources[static_cast<size_t>(a)].patch, morphSources[static_cast<size_t>(b)].patch,
-                      static_cast<float>(morphSlider.getValue()), morphPatch);
+    // The ends and the position are kept with the blend: Keep hands them on even when the
+    // choices change meanwhile.
+    morphEnds[0] = morphSources[static_cast<size_t>(a)].patch;
+    morphEnds[1] = morphSources[static_cast<size_t>(b)].patch;
+    morphAt = static_cast<float>(morphSlider.getValue());
+    synth_patch_morph(morphEnds[0], morphEnds[1], morphAt, morphPatch);
     hillClimb->set_auditioned(synth_hill_climb_none);
     morphAuditioned = true;
     host.auditionVariation(morphPatch);

@@ -60,8 +60,8 @@ private:
     MVEVariationsHost& host;
     Page page = Page::hillClimb;
     std::unique_ptr<synth_hill_climb> hillClimb = std::make_unique<synth_hill_climb>();
-    std::array<float, synth_patch_generation_size> loads {};
-    std::array<juce::String, synth_patch_generation_size> operations;
+    // What the pads show of their candidates, made once a generation.
+    std::array<juce::String, synth_patch_generation_size> operations, parentTexts, loadTexts;
     uint64_t seedCounter;
 
     // Page switch
@@ -85,6 +85,8 @@ private:
                                 "step to undo." };
     std::vector<MVEVariationsHost::MorphSource> morphSources;
     synth_patch_t morphPatch {};
+    synth_patch_t morphEnds[2] {};
+    float morphAt = 0.0f;
     bool morphAuditioned = false;
     synth_audition_throttle throttle;
     // Shared: the locks

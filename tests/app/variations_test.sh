@@ -21,6 +21,7 @@ click_variations() { xdotool mousemove --window "$(variations)" "$1" "$2" click 
 # pads of 89 pixels 6 apart from y 42, the buttons Back, Next, Start over and Keep along y 495.
 pad_x() { echo $((8 + ($1 % 4) * 95 + 44)); }
 pad_y() { echo $((42 + ($1 / 4) * 95 + 44)); }
+next_x=158
 keep_x=362
 buttons_y=495
 morph_tab_x=311
@@ -79,6 +80,11 @@ focus_editor
 xdotool key ctrl+z
 sleep 1
 taken_is $((before + 4)) || fail "Keep added more than one undo step"
+
+# Next breeds from the two picks: blends, oppositions and mutants of each.
+click_variations $next_x $buttons_y
+sleep 0.5
+import -window "$(variations)" "$artefacts/variations-next-generation-light.png"
 quit_by_ctrl_w
 
 # Dark: the same pages.
