@@ -272,6 +272,11 @@ void MVEModuleComponent::paint(juce::Graphics& g)
 
 void MVEModuleComponent::paintOverChildren(juce::Graphics& g)
 {
+    // Lock marks over the controls locked for variations, at the top right of each one's face.
+    for (const auto& control : controls)
+        if (control != nullptr && control->isVisible() && control->isLockedForVariations())
+            MVEDrawLockMark(g, control->faceArea() + control->getPosition(), findColour(textColourId),
+                            findColour(backgroundColourId));
     if (container == nullptr)
         return;
     const auto bounds = getLocalBounds();

@@ -92,7 +92,9 @@ void MVEParamComponent::handleShownMenuResult(int result)
     if (!recordIsLive())
         return;
     editor.setLockedForVariations(coords, !editor.isLockedForVariations(coords));
-    repaint();
+    // The mark is drawn by the module over its controls.
+    if (auto* parent = getParentComponent())
+        parent->repaint(getBounds());
 }
 
 void MVEParamComponent::showMenu()
@@ -113,11 +115,9 @@ void MVEParamComponent::paint(juce::Graphics& g)
     g.fillAll(findColour(backgroundColourId));
 }
 
-void MVEParamComponent::paintOverChildren(juce::Graphics& g)
+bool MVEParamComponent::isLockedForVariations() const
 {
-    if (param.type == nullptr || !editor.isLockedForVariations(coords))
-        return;
-    MVEDrawLockMark(g, getLocalBounds(), findColour(textColourId), findColour(backgroundColourId));
+    return param.type != nullptr && editor.isLockedForVariations(coords);
 }
 
 void MVEParamComponent::mouseEnter(const juce::MouseEvent&)

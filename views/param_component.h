@@ -50,13 +50,17 @@ public:
     void showMenu();
 
     synth_metapatch_param_coords_t getCoords() const { return coords; }
+    // Where the control draws its face, in its own coordinates: its lock mark goes at the top
+    // right of it. The whole control by default.
+    virtual juce::Rectangle<int> faceArea() const { return getLocalBounds(); }
+    // Whether the parameter is locked for variations (the module draws the mark over its controls,
+    // so that a neighbour's bounds never hide it).
+    bool isLockedForVariations() const;
     const synth_metapatch_param_t& getParam() const { return param; }
     bool isHovered() const { return hover; }
     bool isCoalescing() const { return coalescing; }
 
     void paint(juce::Graphics& g) override;
-    // The lock mark of a parameter locked for variations.
-    void paintOverChildren(juce::Graphics& g) override;
     void mouseEnter(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void enablementChanged() override;

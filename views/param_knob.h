@@ -49,6 +49,8 @@ public:
     // Only for a parameter of the slot's current module type that has a value type.
     // "Reset", then for a knob standing for a source "Add mapping to..." and "Go to..." its
     // mappings, and for a mappable parameter "Add mapping from..." and "Go to..." its mappings.
+    // The dial with its ticks.
+    juce::Rectangle<int> faceArea() const override;
     juce::PopupMenu buildMenu() override;
     void handleMenuResult(int result) override;
 

@@ -85,12 +85,36 @@ taken_is $((before + 4)) || fail "Keep added more than one undo step"
 click_variations $next_x $buttons_y
 sleep 0.5
 import -window "$(variations)" "$artefacts/variations-next-generation-light.png"
-quit_by_ctrl_w
 
-# Dark: the same pages.
-write_settings FeedbackSpeed=2 Appearance=2
+# Locks from the context menus' last item: the GLIDE knob and the OSC1 module, each then drawn with
+# its lock mark; they are in the settings after quitting and shown again after a restart.
+lock_by_menu() {
+    focus_editor
+    at "$1" "$2"
+    sleep 0.3
+    xdotool click 3
+    wait_for 5 has_menu || fail "no context menu at $1 $2"
+    sleep 0.5 # a popup ignores keys that come right after it opened
+    xdotool key Up Return
+    wait_for 5 no_menu || fail "the menu at $1 $2 stayed open"
+}
+glide=(224 184)
+osc1_title=(496 157)
+lock_by_menu "${glide[@]}"
+lock_by_menu "${osc1_title[@]}"
+sleep 0.5
+import -window "$(window_id)" "$artefacts/variations-locks-light.png"
+quit_by_ctrl_w
+stored_locks() { grep -o 'name="VariationLocks" val="[^"]*"' "$settings" || true; }
+locks=$(stored_locks)
+[ -n "$locks" ] || fail "the locks were not stored"
+
+# Dark: the same pages, and the locks read back.
+sed -i 's/name="Appearance" val="1"/name="Appearance" val="2"/' "$settings"
 start_connected
 open_variations
 shoot_pages dark
+import -window "$(window_id)" "$artefacts/variations-locks-dark.png"
 quit_by_ctrl_w
+[ "$(stored_locks)" = "$locks" ] || fail "the locks changed over a restart"
 echo "all ok"

@@ -251,24 +251,24 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
     control->handleShownMenuResult(MVELockItemId);
     EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
 
-    // The lock mark shows in the control's top right corner, light and dark, and only there.
-    if (control->getWidth() < 40)
-        control->setSize(60, 50);
-    const juce::Point<int> mark { control->getWidth() - 6, 7 };
+    // The lock mark shows at the top right of the control's face, light and dark, drawn by the
+    // module over its controls so that no neighbour hides it.
+    const auto face = control->faceArea() + control->getPosition();
+    const juce::Point<int> mark { face.getRight() - 6, face.getY() + 7 };
     for (const auto mode : { MVEColourSchemeModeLight, MVEColourSchemeModeDark }) {
         auto lookAndFeel = MakeMVELookAndFeel({ mode, MVEColourSchemeColorBlue });
-        control->setLookAndFeel(lookAndFeel.get());
+        module.setLookAndFeel(lookAndFeel.get());
         editor->setLockedForVariations(generalParam, false);
-        const auto unlocked = control->createComponentSnapshot(control->getLocalBounds());
+        const auto unlocked = module.createComponentSnapshot(module.getLocalBounds());
         editor->setLockedForVariations(generalParam, true);
-        const auto locked = control->createComponentSnapshot(control->getLocalBounds());
-        control->setLookAndFeel(nullptr);
+        const auto locked = module.createComponentSnapshot(module.getLocalBounds());
+        module.setLookAndFeel(nullptr);
         EXPECT_GT(std::abs(unlocked.getPixelAt(mark.x, mark.y).getPerceivedBrightness()
                            - locked.getPixelAt(mark.x, mark.y).getPerceivedBrightness()),
                   0.3f)
             << "mode " << int(mode);
-        EXPECT_EQ(unlocked.getPixelAt(control->getWidth() / 2, control->getHeight() - 3),
-                  locked.getPixelAt(control->getWidth() / 2, control->getHeight() - 3));
+        EXPECT_EQ(unlocked.getPixelAt(face.getCentreX(), face.getBottom() - 3),
+                  locked.getPixelAt(face.getCentreX(), face.getBottom() - 3));
     }
     editor->setLockedForVariations(generalParam, !lockedByDefault);
 
@@ -285,6 +285,7 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
     EXPECT_EQ(last->text, MVELockForVariationsText);
     oscModule.handleMenuResult(MVELockItemId, context);
     EXPECT_TRUE(editor->isModuleLockedForVariations(oscillator));
+    EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
     editor->setVariationSectionLocked(Section::fx, true);
 
     // Kept in the settings and read back by the next editor.
