@@ -125,7 +125,7 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
         break;
     case 1:
         menu.add({ undo, redo, separator, cut, copy, paste, selectAll, separator, copyPatch, pastePatch, separator,
-                   autofillMatrix, unmapMatrix, compactifyPatch, randomizePatch, resetPatch });
+                   autofillMatrix, unmapMatrix, compactifyPatch, randomizePatch, resetPatch, separator, variations });
         break;
     case 2: {
         MenuBuilder appearance(commands);

@@ -46,6 +46,7 @@ inline constexpr juce::CommandID showLibrary = 0x2040;
 inline constexpr juce::CommandID findInLibrary = 0x2041;
 inline constexpr juce::CommandID addFolderToLibrary = 0x2042;
 inline constexpr juce::CommandID compareBankWithLibrary = 0x2043;
+inline constexpr juce::CommandID variations = 0x201E;
 // View › Zoom: 100 %, 125 %, 150 %, 200 %.
 inline constexpr juce::CommandID zoom100 = 0x2100;
 inline constexpr juce::CommandID zoom125 = 0x2101;

@@ -18,7 +18,8 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 
 void MVEEditorComponent::wholePatchDidGoOut()
 {
-    if (bankTransfer->running())
+    // An audition is no patch of the editor's: nothing to compare it with.
+    if (bankTransfer->running() || auditionOnWire)
         return;
     patchCheck.begin(outbox.whole_patch_is_resend());
     outbox.clear_resend();

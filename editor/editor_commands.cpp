@@ -179,6 +179,8 @@ constexpr Command commandTable[] = {
       ready, nullptr, run<&Editor::autofillMatrix>, true },
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
       run<&Editor::unmapMatrix>, true },
+    { MVECommandID::variations, "Variations...", "Breed, audition and morph variations of the patch", edit, ctrl,
+      'h', true, ready, nullptr, run<&Editor::showVariations>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
       isOn<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
       turnOver<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,

@@ -27,6 +27,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     addAndMakeVisible(statusBar);
     initLibrary();
     initViews();
+    loadVariationLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);

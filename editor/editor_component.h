@@ -14,6 +14,7 @@
 #include "link/core/undo_history.h"
 #include "link/midi_ports.h"
 #include "look/renderer.h"
+#include "patch/hill_climb.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
@@ -29,6 +30,7 @@
 #include "views/meters.h"
 #include "views/remote_display.h"
 #include "views/status_bar.h"
+#include "views/variations_host.h"
 #include "views/timer.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -46,6 +48,7 @@ class MVEAdvancedViewComponent;
 class MVEEditorStore;
 class MVEMenuGuard;
 class MVELibraryFolderImport;
+class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -56,7 +59,8 @@ class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
                            public MVEBankComponentDelegate,
-                           public MVELibraryPanelDelegate {
+                           public MVELibraryPanelDelegate,
+                           public MVEVariationsHost {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
@@ -336,6 +340,29 @@ public:
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
     synth_metapatch_module_coords_t focusedModule() const { return focus; }
 
+    // Variations (editor_variations.cpp) -------------------------------------------------------
+    // Opens the Variations window beside the editor, or brings it to the front.
+    void showVariations();
+    // Closes it: the synthesizer gets the edited patch back unless a variation was kept.
+    void closeVariations();
+    MVEVariationsComponent* getVariationsView() const;
+    juce::DocumentWindow* getVariationsWindow() const { return variationsWindow.get(); }
+    bool isAuditioningVariation() const { return audition.active(); }
+    const synth_patch_t& variationsEditedPatch() const override { return patch; }
+    bool variationsCanAudition() const override { return isReady(); }
+    void auditionVariation(const synth_patch_t& candidate) override;
+    void endVariationAudition() override;
+    bool keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                       const synth_patch_lineage_t& lineage) override;
+    const synth_patch_locks_t& variationLocks() const override { return locks; }
+    void setVariationSectionLocked(uint8_t section, bool locked) override;
+    void setVariationTypesLocked(bool locked) override;
+    std::vector<MorphSource> variationMorphSources() const override;
+    bool isLockedForVariations(synth_metapatch_param_coords_t coords) const override;
+    void setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked) override;
+    bool isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const override;
+    void setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked) override;
+
     // The target of the editor's commands.
     MVEEditorCommands& commands() { return commandTarget; }
 
@@ -528,6 +555,16 @@ private:
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
+    // Variations: the kept variation and how it was made, handed on to be stored with its
+    // lineage. Nothing takes it yet.
+    void variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                       const synth_patch_lineage_t& lineage);
+    // The locks as stored in the settings, the defaults when none or unreadable; and back.
+    void loadVariationLocks();
+    void variationLocksDidChange();
+    // Another patch was loaded: no variation plays any more, and the window follows the patch.
+    void variationsFollowLoadedPatch();
+
     // Feedback: timers stopped, the decoded snapshot and the shown feedback cleared.
     void stopFeedback();
 
@@ -656,6 +693,14 @@ private:
     // What the finished export fetched, compared with the newest backup.
     void showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count]);
     void showLibraryBox(const juce::String& title, const juce::String& message);
+    // Variations
+    synth_patch_locks_t locks {};
+    synth_audition audition;
+    bool auditionOnWire = false; // the whole patch on its way is an audition: no read-back check
+    std::unique_ptr<juce::DocumentWindow> variationsWindow;
+    // The patch each place held when the editor last loaded it, for the morph's ends.
+    std::unique_ptr<std::array<synth_patch_t, bankSize>> placesSeen = std::make_unique<std::array<synth_patch_t, bankSize>>();
+    std::array<bool, bankSize> placeSeen {};
 
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;

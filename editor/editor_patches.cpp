@@ -81,6 +81,9 @@ const synth_patch_metadata_t& MVEEditorComponent::bankMetadataForPatch(int index
 void MVEEditorComponent::prepareForPatchChange()
 {
     ++patchGeneration;
+    // The place switched to plays its own patch: no audition is left to end.
+    audition.forget();
+    auditionOnWire = false;
     patchReceived = false;
     modified = false;
     auditioning = false;

@@ -120,6 +120,9 @@ void MVEEditorComponent::sendWholePatch(bool clean, bool resend)
 {
     uint8_t payload[synth_remote_whole_patch_size];
     synth_remote_whole_patch_message(patch.modules, clean, payload);
+    // The editor's own patch ends any audition and is checked once it is out.
+    audition.forget();
+    auditionOnWire = false;
     if (outbox.start_whole_patch(payload, sizeof payload, resend))
         chopTimerDidTick();
 }

@@ -21,6 +21,8 @@ inline constexpr const char* zoom = "Zoom";
 inline constexpr const char* windowBounds = "WindowBounds";
 // The folder of the last file chosen for an import or an export, where the next chooser starts.
 inline constexpr const char* lastFileFolder = "LastFileFolder";
+// What the variations leave alone (patch/locks_text.h).
+inline constexpr const char* variationLocks = "VariationLocks";
 } // namespace MVESettingsKey
 
 // The "Appearance" setting.

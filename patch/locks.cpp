@@ -60,6 +60,27 @@ bool synth_patch_locks_any_in_slot(const synth_patch_locks_t& locks, synth_metap
     return false;
 }
 
+bool synth_patch_locks_all_in_slot(const synth_patch_locks_t& locks, synth_metapatch_module_coords_t c)
+{
+    if (!synth_patch_slot_exists(c.section, c.module))
+        return false;
+    const size_t start = slot_start(c);
+    for (size_t i = 0; i < synth_patch_section(c.section).slot_size; ++i)
+        if (!synth_patch_locks_byte(locks, start + i))
+            return false;
+    return true;
+}
+
+bool synth_patch_locks_all_in_section(const synth_patch_locks_t& locks, uint8_t section)
+{
+    if (section >= synth_metapatch_section_count)
+        return false;
+    for (uint8_t m = 0; m < synth_patch_section(section).slot_count; ++m)
+        if (!synth_patch_locks_all_in_slot(locks, {section, m}))
+            return false;
+    return true;
+}
+
 bool synth_patch_locks_type(const synth_patch_locks_t& locks, synth_metapatch_module_coords_t c)
 {
     return locks.types || synth_patch_locks_any_in_slot(locks, c);

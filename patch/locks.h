@@ -26,6 +26,9 @@ bool synth_patch_locks_byte(const synth_patch_locks_t& locks, size_t byte);
 bool synth_patch_locks_param(const synth_patch_locks_t& locks, synth_metapatch_param_coords_t c);
 // True when any byte of the slot is locked.
 bool synth_patch_locks_any_in_slot(const synth_patch_locks_t& locks, synth_metapatch_module_coords_t c);
+// True when every byte of the slot, or of every slot of the section, is locked.
+bool synth_patch_locks_all_in_slot(const synth_patch_locks_t& locks, synth_metapatch_module_coords_t c);
+bool synth_patch_locks_all_in_section(const synth_patch_locks_t& locks, uint8_t section);
 // True when the slot keeps its module type: `types` is set or a byte of the slot is locked.
 bool synth_patch_locks_type(const synth_patch_locks_t& locks, synth_metapatch_module_coords_t c);
 

@@ -40,6 +40,29 @@ public:
     virtual bool pasteToModule(synth_metapatch_module_coords_t coords) = 0;
     virtual bool canCopyModule(synth_metapatch_module_coords_t coords) = 0;
     virtual bool canPasteToModule(synth_metapatch_module_coords_t coords) = 0;
+
+    // What the variations leave alone: a parameter, or every byte of a module. The defaults
+    // lock nothing.
+    virtual bool isLockedForVariations(synth_metapatch_param_coords_t coords) const
+    {
+        (void)coords;
+        return false;
+    }
+    virtual void setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked)
+    {
+        (void)coords;
+        (void)locked;
+    }
+    virtual bool isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const
+    {
+        (void)coords;
+        return false;
+    }
+    virtual void setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked)
+    {
+        (void)coords;
+        (void)locked;
+    }
 };
 
 // What the editor tells its view.

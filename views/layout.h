@@ -89,4 +89,15 @@ inline constexpr int cpuLoadWidth = 42;
 inline constexpr int statusBarSpacerWidth = 4;
 inline constexpr int meterSize = 22;
 
+// Variations window: a page switch on top, a 4 x 4 grid of pads, a row of controls under it.
+inline constexpr int variationsWidth = 420;
+inline constexpr int variationsHeight = 600;
+inline constexpr int variationsMargin = 8;
+inline constexpr int variationsTabHeight = 28;
+inline constexpr int variationsPadGap = 6;
+inline constexpr int variationsRowHeight = 26;   // buttons, sliders and lock toggles
+inline constexpr int variationsRowGap = 6;
+inline constexpr float variationsPadFontSize = 15.0f;
+inline constexpr float variationsPadSmallFontSize = 12.0f;
+
 } // namespace MVELayout

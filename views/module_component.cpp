@@ -7,6 +7,7 @@
 #include "patch/slots.h"
 #include "schema/metapatch.h"
 #include "views/layout.h"
+#include "views/lock_mark.h"
 #include "views/text_button.h"
 
 #include <algorithm>
@@ -280,6 +281,11 @@ void MVEModuleComponent::paint(juce::Graphics& g)
 
 void MVEModuleComponent::paintOverChildren(juce::Graphics& g)
 {
+    // Lock marks over the controls locked for variations, at the top right of each one's face.
+    for (const auto& control : controls)
+        if (control != nullptr && control->isVisible() && control->isLockedForVariations())
+            MVEDrawLockMark(g, control->faceArea() + control->getPosition(), findColour(textColourId),
+                            findColour(backgroundColourId));
     if (container == nullptr)
         return;
     const auto bounds = getLocalBounds();
@@ -469,6 +475,9 @@ void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
         g.setColour(text);
         g.drawText(title, area.removeFromLeft(width), juce::Justification::centredLeft, false);
     }
+    if (module.editor.isModuleLockedForVariations(module.coords))
+        MVEDrawLockMark(g, getLocalBounds().withTrimmedTop((getHeight() - MVELockMarkSize) / 2 - 1).withTrimmedRight(2),
+                        text, background);
 }
 
 void MVEModuleComponent::Titlebar::mouseEnter(const juce::MouseEvent&)

@@ -114,6 +114,8 @@ public:
 
     MenuContext makeMenuContext(bool enabled) const;
     juce::PopupMenu buildModuleMenu(const MenuContext& context) const;
+    // The menu as shown: buildModuleMenu's items and, last, the "Lock for variations" tick.
+    juce::PopupMenu buildShownModuleMenu(const MenuContext& context) const;
     void showModulePopupMenu(const juce::MouseEvent& e, bool enabled);
     // Acts on a menu choice made from `context`.
     void handleMenuResult(int result, const MenuContext& context);

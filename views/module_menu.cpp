@@ -6,6 +6,7 @@
 #include "patch/edit_step.h"
 #include "patch/module_reset.h"
 #include "schema/module_sources.h"
+#include "views/lock_mark.h"
 #include "views/value_menus.h"
 
 
@@ -38,10 +39,20 @@ juce::PopupMenu MVEModuleComponent::buildModuleMenu(const MenuContext& context) 
     return menu;
 }
 
+juce::PopupMenu MVEModuleComponent::buildShownModuleMenu(const MenuContext& context) const
+{
+    auto menu = buildModuleMenu(context);
+    if (menu.getNumItems() > 0) {
+        menu.addSeparator();
+        menu.addItem(MVELockItemId, MVELockForVariationsText, true, editor.isModuleLockedForVariations(coords));
+    }
+    return menu;
+}
+
 void MVEModuleComponent::showModulePopupMenu(const juce::MouseEvent&, bool enabled)
 {
     auto context = std::make_shared<const MenuContext>(makeMenuContext(enabled));
-    auto menu = buildModuleMenu(*context);
+    auto menu = buildShownModuleMenu(*context);
     if (menu.getNumItems() == 0)
         return;
     juce::Component::SafePointer<MVEModuleComponent> safe(this);
@@ -61,6 +72,12 @@ void MVEModuleComponent::handleMenuResult(int result, const MenuContext& context
     if (!context.guard.holds(editor))
         return;
 
+    if (result == MVELockItemId) {
+        // Every control of the module shows its lock mark, and the title bar too.
+        editor.setModuleLockedForVariations(coords, !editor.isModuleLockedForVariations(coords));
+        repaint();
+        return;
+    }
     if (result == copyItem) {
         if (context.canCopy && context.enabled)
             editor.copyModule(coords);

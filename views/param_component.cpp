@@ -1,6 +1,7 @@
 #include "views/param_component.h"
 
 #include "look/colour_ids.h"
+#include "views/lock_mark.h"
 #include "patch/transaction.h"
 #include "patch/wheel_gesture.h"
 #include "schema/metapatch.h"
@@ -125,22 +126,52 @@ bool MVEParamComponent::menuChoiceCounts() const
     return isEnabled() && menuGuard != nullptr && menuGuard->holds(editor) && recordIsLive();
 }
 
+juce::PopupMenu MVEParamComponent::buildShownMenu()
+{
+    auto menu = buildMenu();
+    if (menu.getNumItems() > 0 && param.type != nullptr) {
+        menu.addSeparator();
+        menu.addItem(MVELockItemId, MVELockForVariationsText, true, editor.isLockedForVariations(coords));
+    }
+    return menu;
+}
+
+void MVEParamComponent::handleShownMenuResult(int result)
+{
+    if (result != MVELockItemId) {
+        handleMenuResult(result);
+        return;
+    }
+    // A lock is no edit of the patch: it needs only the control to still stand for the parameter.
+    if (!recordIsLive())
+        return;
+    editor.setLockedForVariations(coords, !editor.isLockedForVariations(coords));
+    // The mark is drawn by the module over its controls.
+    if (auto* parent = getParentComponent())
+        parent->repaint(getBounds());
+}
+
 void MVEParamComponent::showMenu()
 {
     clearHover();
-    auto menu = buildMenu();
+    auto menu = buildShownMenu();
     if (menu.getNumItems() == 0)
         return;
     auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
     menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEParamComponent>(this)](int result) {
         if (safe != nullptr)
-            safe->handleMenuResult(result);
+            safe->handleShownMenuResult(result);
     });
 }
 
 void MVEParamComponent::paint(juce::Graphics& g)
 {
     g.fillAll(findColour(backgroundColourId));
+}
+
+bool MVEParamComponent::isLockedForVariations() const
+{
+    return param.type != nullptr && editor.isLockedForVariations(coords);
 }
 
 void MVEParamComponent::mouseEnter(const juce::MouseEvent&)

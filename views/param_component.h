@@ -44,10 +44,20 @@ public:
     static constexpr int resetItemId = 1;
     virtual juce::PopupMenu buildMenu();
     virtual void handleMenuResult(int result);
+    // The menu as shown: buildMenu's items and, last, the "Lock for variations" tick; and what a
+    // choice from it does.
+    juce::PopupMenu buildShownMenu();
+    void handleShownMenuResult(int result);
     // Opens the menu at the mouse; the result arrives later, if the control still exists.
     void showMenu();
 
     synth_metapatch_param_coords_t getCoords() const { return coords; }
+    // Where the control draws its face, in its own coordinates: its lock mark goes at the top
+    // right of it. The whole control by default.
+    virtual juce::Rectangle<int> faceArea() const { return getLocalBounds(); }
+    // Whether the parameter is locked for variations (the module draws the mark over its controls,
+    // so that a neighbour's bounds never hide it).
+    bool isLockedForVariations() const;
     const synth_metapatch_param_t& getParam() const { return param; }
     bool isHovered() const { return hover; }
     bool isCoalescing() const { return coalescing; }

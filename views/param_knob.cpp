@@ -217,6 +217,14 @@ float MVEParamKnob::positionOf(unsigned char v) const
     return position;
 }
 
+juce::Rectangle<int> MVEParamKnob::faceArea() const
+{
+    const float half = 1.4f * radius;
+    return juce::Rectangle<float>(centre.x - half, centre.y - half, 2.0f * half, 2.0f * half)
+        .getSmallestIntegerContainer()
+        .getIntersection(getLocalBounds());
+}
+
 void MVEParamKnob::resized()
 {
     const auto area = getLocalBounds().toFloat().reduced(3.0f);

@@ -52,6 +52,8 @@ public:
     // "Go to..." its mappings, and for a mappable parameter "Add mapping from..." and "Go to..."
     // its mappings.
     static constexpr int enterValueItemId = 2;
+    // The dial with its ticks.
+    juce::Rectangle<int> faceArea() const override;
     juce::PopupMenu buildMenu() override;
     void handleMenuResult(int result) override;
 

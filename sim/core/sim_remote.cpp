@@ -126,8 +126,11 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
             refuse(payload, "whole patch of the wrong size");
         else if (!seven_bit(payload + 1, synth_remote_module_bytes + 1) || payload[1] > 1)
             refuse(payload, "whole patch with a byte above 127 or a clean flag above 1");
-        else
+        else {
             sim_bank_set_modules(bank_, payload + 2, payload[1] != 0);
+            // Whole patches arrive in pieces: the log says when one was complete and taken.
+            link_.note("took 0x89: whole patch");
+        }
         break;
     case synth_remote_code_bank_begin:
     {

@@ -78,7 +78,9 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
                                        { unmapMatrix, "Unmap Matrix", inEditor },
                                        { compactifyPatch, "Compactify Patch", inEditor },
                                        { randomizePatch, "Randomize Patch", inEditor },
-                                       { resetPatch, "Reset Patch", inEditor } };
+                                       { resetPatch, "Reset Patch", inEditor },
+                                       { 0, "", true },
+                                       { variations, "Variations...", inEditor } };
     };
     window().editorComponent().focusOnModule({ 1, 0 });
     EXPECT_EQ(lines(app->getMenuForIndex(1, "Edit")), edit(true, true));

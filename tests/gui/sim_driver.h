@@ -53,19 +53,27 @@ public:
         return result;
     }
 
-    // The last whole patch (0x89 payload) the editor sent in chunks, reassembled.
-    std::vector<uint8_t> lastWholePatch()
+    // The whole patches (0x89 payloads) the editor completed in chunks since the last clear,
+    // reassembled, in order.
+    std::vector<std::vector<uint8_t>> wholePatches()
     {
         chop_reader_buffered<synth_remote_chunk_payload_max> reader;
-        std::vector<uint8_t> whole;
+        std::vector<std::vector<uint8_t>> whole;
         for (const auto& m : sent()) {
             if (m.payload.size() < 2 || m.payload[0] != synth_remote_code_chunk)
                 continue;
             if (reader.process(m.payload.data() + 1, m.payload.size() - 1) && reader.size() > 0
                 && reader.data()[0] == synth_remote_code_whole_patch)
-                whole.assign(reader.data(), reader.data() + reader.size());
+                whole.emplace_back(reader.data(), reader.data() + reader.size());
         }
         return whole;
+    }
+
+    // The last of them, empty when none.
+    std::vector<uint8_t> lastWholePatch()
+    {
+        auto whole = wholePatches();
+        return whole.empty() ? std::vector<uint8_t>() : whole.back();
     }
 
     // Messages of the editor the synthesizer refused since the last reset (each noted in the log).

@@ -1,0 +1,210 @@
+// The editor's side of the Variations window: the window beside the editor, auditions that
+// leave the edited patch and its undo history alone, keeping a variation as one undo step, the
+// locks in the settings, and the patches a morph may use.
+#include "editor/editor_component.h"
+#include "editor/editor_library.h"
+#include "library/identity.h"
+
+#include "editor/editor_view_container.h"
+#include "editor/settings.h"
+#include "editor/shared.h"
+#include "link/core/remote_protocol.h"
+#include "look/colour_ids.h"
+#include "patch/locks_text.h"
+#include "views/layout.h"
+#include "views/patchname.h"
+#include "views/variations_component.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int windowGap = 8; // between the editor's window and the Variations window
+
+// A window of its own, closed by its close button; the editor owns it.
+class VariationsWindow final : public juce::DocumentWindow {
+public:
+    VariationsWindow(MVEEditorComponent& e, std::unique_ptr<MVEVariationsComponent> content)
+        : juce::DocumentWindow("Variations", content->findColour(backgroundColourId), juce::DocumentWindow::closeButton),
+          editor(e)
+    {
+        setUsingNativeTitleBar(true);
+        setResizable(false, false);
+        setContentOwned(content.release(), true);
+    }
+
+    void closeButtonPressed() override { editor.closeVariations(); }
+
+private:
+    MVEEditorComponent& editor;
+};
+
+} // namespace
+
+void MVEEditorComponent::showVariations()
+{
+    if (variationsWindow == nullptr) {
+        variationsWindow = std::make_unique<VariationsWindow>(*this, std::make_unique<MVEVariationsComponent>(*this));
+        const auto* top = getTopLevelComponent();
+        const auto editorBounds = top != nullptr ? top->getScreenBounds() : getScreenBounds();
+        // To the right of the editor's window, or to its left where the display has no room on the
+        // right; over its edge where it has room on neither side.
+        auto bounds = variationsWindow->getBounds().withPosition(editorBounds.getRight() + windowGap, editorBounds.getY());
+        if (const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect(editorBounds)) {
+            const auto room = display->userArea;
+            if (bounds.getRight() > room.getRight() && editorBounds.getX() - windowGap - bounds.getWidth() >= room.getX())
+                bounds.setX(editorBounds.getX() - windowGap - bounds.getWidth());
+            bounds = bounds.constrainedWithin(room);
+        }
+        variationsWindow->setBounds(bounds);
+        // The editor's keys work in the window too (Ctrl+Z, Ctrl+S...), after the pads' own.
+        variationsWindow->addKeyListener(shared.applicationCommandManager().getKeyMappings());
+        variationsWindow->setVisible(true);
+    }
+    variationsWindow->toFront(true);
+}
+
+void MVEEditorComponent::closeVariations()
+{
+    endVariationAudition();
+    variationsWindow.reset();
+}
+
+MVEVariationsComponent* MVEEditorComponent::getVariationsView() const
+{
+    return variationsWindow != nullptr ? dynamic_cast<MVEVariationsComponent*>(variationsWindow->getContentComponent())
+                                       : nullptr;
+}
+
+// Auditions ----------------------------------------------------------------------------------
+
+void MVEEditorComponent::auditionVariation(const synth_patch_t& candidate)
+{
+    if (!isReady())
+        return;
+    // Edits made so far leave first, so that the edited patch on the synthesizer is complete
+    // when it comes back.
+    flushPendingUpdate();
+    audition.audition();
+    // A check under way would compare the candidate with the edited patch and send that again.
+    cancelPatchCheck();
+    uint8_t payload[synth_remote_whole_patch_size];
+    synth_remote_whole_patch_message(candidate.modules, false, payload);
+    if (outbox.start_whole_patch(payload, sizeof payload, false)) {
+        auditionOnWire = true;
+        chopTimerDidTick();
+    }
+}
+
+void MVEEditorComponent::endVariationAudition()
+{
+    if (audition.leave() == synth_audition_send::edited_patch && isReady())
+        sendWholePatch(!modified);
+}
+
+bool MVEEditorComponent::keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                                       const synth_patch_lineage_t& lineage)
+{
+    if (!beginLocalChange("Keep Variation"))
+        return false;
+    audition.kept();
+    patch = kept;
+    // Sent as the edited patch, with its name.
+    patchDidChangeWhole();
+    variationKept(patch, parents, parentCount, lineage);
+    return true;
+}
+
+void MVEEditorComponent::variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                                       const synth_patch_lineage_t& lineage)
+{
+    // The library keeps the patch as a variation of its parents (at most two are recorded).
+    (void)lineage;
+    morvane_library::sound_hash_t hashes[2] {};
+    const int count = static_cast<int>(std::min<size_t>(parentCount, 2));
+    for (int i = 0; i < count; ++i)
+        hashes[i] = morvane_library::sound_hash(parents[i]);
+    patchLibrary->addVariation(kept, hashes, count);
+}
+
+void MVEEditorComponent::variationsFollowLoadedPatch()
+{
+    const auto place = static_cast<size_t>(patchNumber);
+    (*placesSeen)[place] = patch;
+    placeSeen[place] = true;
+    if (auto* v = getVariationsView())
+        v->editedPatchDidChange();
+}
+
+std::vector<MVEVariationsHost::MorphSource> MVEEditorComponent::variationMorphSources() const
+{
+    std::vector<MorphSource> sources;
+    sources.push_back({ "Edited patch: " + MVEPatchNameToString(patch.name), patch });
+    for (int place = 0; place < bankSize; ++place) {
+        const auto& held = (*placesSeen)[static_cast<size_t>(place)];
+        if (placeSeen[static_cast<size_t>(place)])
+            sources.push_back({ "Place " + juce::String(place + 1) + ": " + MVEPatchNameToString(held.name) + " (as loaded)",
+                                held });
+    }
+    for (size_t i = 0; const auto* entry = leftBehind->at(i); ++i)
+        sources.push_back({ "Left unsaved: " + MVEPatchNameToString(entry->patch.name) + ", place "
+                                + juce::String(entry->place + 1),
+                            entry->patch });
+    return sources;
+}
+
+// Locks --------------------------------------------------------------------------------------
+
+void MVEEditorComponent::loadVariationLocks()
+{
+    locks = synth_patch_locks_default();
+    if (auto* s = settings())
+        synth_patch_locks_from_text(s->getValue(MVESettingsKey::variationLocks).toRawUTF8(), locks);
+}
+
+void MVEEditorComponent::variationLocksDidChange()
+{
+    char text[synth_patch_locks_text_size];
+    synth_patch_locks_to_text(locks, text);
+    if (auto* s = settings())
+        s->setValue(MVESettingsKey::variationLocks, juce::String(text));
+    // The lock marks are drawn by the controls and title bars.
+    if (viewContainer != nullptr)
+        getViewContainer().repaint();
+    if (auto* v = getVariationsView())
+        v->locksDidChange();
+}
+
+bool MVEEditorComponent::isLockedForVariations(synth_metapatch_param_coords_t coords) const
+{
+    return synth_patch_locks_param(locks, coords);
+}
+
+void MVEEditorComponent::setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked)
+{
+    synth_patch_locks_set_param(locks, coords, locked);
+    variationLocksDidChange();
+}
+
+bool MVEEditorComponent::isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const
+{
+    return synth_patch_locks_all_in_slot(locks, coords);
+}
+
+void MVEEditorComponent::setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked)
+{
+    synth_patch_locks_set_module(locks, coords, locked);
+    variationLocksDidChange();
+}
+
+void MVEEditorComponent::setVariationSectionLocked(uint8_t section, bool locked)
+{
+    synth_patch_locks_set_section(locks, section, locked);
+    variationLocksDidChange();
+}
+
+void MVEEditorComponent::setVariationTypesLocked(bool locked)
+{
+    locks.types = locked;
+    variationLocksDidChange();
+}

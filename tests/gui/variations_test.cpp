@@ -1,0 +1,359 @@
+// The Variations window against the simulated synthesizer: a pad auditions its candidate as the
+// edited patch without an undo step, Keep makes exactly one, Next, Back and Start over move
+// through the generations, the morph slider's auditions are throttled, and the locks are kept in
+// the settings, shown by the controls and honoured by the candidates.
+#include "tests/gui/livelink_fixture.h"
+
+#include "editor/command_ids.h"
+#include "look/lookandfeel.h"
+#include "link/core/remote_protocol.h"
+#include "patch/locks_text.h"
+#include "patch/variation.h"
+#include "patch/slots.h"
+#include "views/advanced_view.h"
+#include "views/lock_mark.h"
+#include "views/module_component.h"
+#include "views/param_component.h"
+#include "views/variations_component.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+[[maybe_unused]] const bool windowManagerAtoms = (ensureWindowManagerAtom(), true);
+
+using Section = synth_metapatch_section_id_t;
+
+bool sameModules(const unsigned char* a, const unsigned char* b)
+{
+    return std::memcmp(a, b, synth_patch_module_size) == 0;
+}
+
+juce::Component* findById(juce::Component& parent, const juce::String& id)
+{
+    for (auto* child : parent.getChildren()) {
+        if (child->getComponentID() == id)
+            return child;
+        if (auto* found = findById(*child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class VariationsFixture : public LinkFixture {
+protected:
+    void TearDown() override
+    {
+        if (editor != nullptr)
+            editor->closeVariations();
+        LinkFixture::TearDown();
+    }
+
+    MVEVariationsComponent& openWindow()
+    {
+        editor->showVariations();
+        auto* view = editor->getVariationsView();
+        EXPECT_NE(view, nullptr);
+        return *view;
+    }
+
+    std::vector<std::vector<uint8_t>> wholePatchesSent() { return sim.wholePatches(); }
+
+    // The module bytes of the last whole patch, once one has gone out completely.
+    bool lastWholePatchIs(const unsigned char* modules)
+    {
+        return waitFor([&] {
+            const auto last = sim.lastWholePatch();
+            return last.size() == synth_remote_whole_patch_size && sameModules(last.data() + 2, modules);
+        });
+    }
+
+    bool simulatorHolds(const unsigned char* modules)
+    {
+        return waitFor([&] {
+            const auto held = sim.patchModules();
+            return sameModules(held.data(), modules);
+        });
+    }
+
+    // Undo steps, counted by undoing them all.
+    int undoSteps()
+    {
+        int steps = 0;
+        while (editor->canUndo() && steps < 1000) {
+            editor->undo();
+            ++steps;
+        }
+        return steps;
+    }
+};
+
+TEST_F(VariationsFixture, APadAuditionsItsCandidateWithoutAnUndoStepAndClosingBringsTheEditedPatchBack)
+{
+    startReady();
+    const auto edited = editor->currentPatch();
+    auto& view = openWindow();
+    EXPECT_EQ(editor->getVariationsWindow()->getName(), "Variations");
+    clearSent();
+
+    view.clickPad(3);
+    const auto candidate = view.climb().candidate(3).patch;
+    ASSERT_FALSE(sameModules(candidate.modules, edited.modules));
+    ASSERT_TRUE(lastWholePatchIs(candidate.modules));
+    ASSERT_TRUE(simulatorHolds(candidate.modules));
+    pump(300);
+    // One whole patch, no read-back check that would send the edited patch over it, no save.
+    EXPECT_EQ(wholePatchesSent().size(), 1u);
+    EXPECT_EQ(countSent(synth_remote_code_patch), 0u);
+    EXPECT_EQ(countSent(synth_remote_code_save), 0u);
+    EXPECT_TRUE(sameModules(editor->currentPatch().modules, edited.modules));
+    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->isModified());
+    EXPECT_TRUE(editor->isAuditioningVariation());
+    EXPECT_EQ(view.climb().rank_of(3), 1);
+
+    clearSent();
+    editor->closeVariations();
+    EXPECT_EQ(editor->getVariationsWindow(), nullptr);
+    ASSERT_TRUE(lastWholePatchIs(edited.modules));
+    ASSERT_TRUE(simulatorHolds(edited.modules));
+    EXPECT_FALSE(editor->canUndo());
+}
+
+TEST_F(VariationsFixture, KeepLoadsTheCandidateAsExactlyOneUndoStep)
+{
+    startReady();
+    const auto edited = editor->currentPatch();
+    auto& view = openWindow();
+    view.clickPad(5);
+    view.clickPad(7);
+    const auto kept = view.climb().candidate(7).patch;
+    ASSERT_TRUE(view.hasSomethingToKeep());
+    view.keep();
+    EXPECT_TRUE(sameModules(editor->currentPatch().modules, kept.modules));
+    EXPECT_TRUE(editor->isModified());
+    EXPECT_FALSE(editor->isAuditioningVariation());
+    ASSERT_TRUE(simulatorHolds(kept.modules));
+
+    // Closing leaves the kept patch playing.
+    clearSent();
+    editor->closeVariations();
+    pump(200);
+    EXPECT_TRUE(wholePatchesSent().empty());
+
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_TRUE(sameModules(editor->currentPatch().modules, edited.modules));
+}
+
+TEST_F(VariationsFixture, AnEditWhileAuditioningGoesToTheEditedPatch)
+{
+    startReady();
+    auto& view = openWindow();
+    view.clickPad(0);
+    ASSERT_TRUE(lastWholePatchIs(view.climb().candidate(0).patch.modules));
+    const uint8_t volume = static_cast<uint8_t>((editor->currentPatch().modules[3] + 7) % 100);
+    editor->pushTransaction(synth_patch_transaction_set_param({ Section::general, 0, 3 }, volume));
+    EXPECT_FALSE(editor->isAuditioningVariation());
+    ASSERT_TRUE(simulatorHolds(editor->currentPatch().modules));
+    EXPECT_EQ(editor->currentPatch().modules[3], volume);
+}
+
+TEST_F(VariationsFixture, NextBackAndStartOverMoveThroughTheGenerations)
+{
+    startReady();
+    auto& view = openWindow();
+    const auto first = view.climb().current().candidates[0].patch;
+    ASSERT_EQ(view.climb().depth(), 1u);
+    view.next(); // no pick: nothing bred
+    EXPECT_EQ(view.climb().depth(), 1u);
+
+    view.clickPad(2);
+    view.clickPad(9);
+    // Key 1 on the focused pad makes it the best pick.
+    auto* pad10 = findById(view, "pad10");
+    ASSERT_NE(pad10, nullptr);
+    EXPECT_TRUE(pad10->keyPressed(juce::KeyPress('1', 0, '1')));
+    EXPECT_EQ(view.climb().rank_of(9), 1);
+    EXPECT_EQ(view.climb().rank_of(2), 2);
+    const auto best = view.climb().candidate(9).patch, second = view.climb().candidate(2).patch;
+    view.next();
+    ASSERT_EQ(view.climb().depth(), 2u);
+    ASSERT_EQ(view.climb().current().parent_count, 2);
+    EXPECT_TRUE(sameModules(view.climb().current().parents[0].modules, best.modules));
+    EXPECT_TRUE(sameModules(view.climb().current().parents[1].modules, second.modules));
+
+    view.back();
+    EXPECT_EQ(view.climb().depth(), 1u);
+    EXPECT_TRUE(sameModules(view.climb().current().candidates[0].patch.modules, first.modules));
+
+    // Start over breeds from the edited patch as it is now: the kept one.
+    view.clickPad(4);
+    view.keep();
+    view.startOver();
+    EXPECT_EQ(view.climb().depth(), 1u);
+    EXPECT_TRUE(sameModules(view.climb().current().parents[0].modules, editor->currentPatch().modules));
+}
+
+TEST_F(VariationsFixture, TheMorphSliderAuditionsAtMostTenTimesASecondAndEndsOnItsLastPosition)
+{
+    startReady();
+    // The edited patch differs from the place as loaded: the two ends of the morph.
+    editor->randomizeCurrentPatch();
+    auto& view = openWindow();
+    view.showPage(MVEVariationsComponent::Page::morph);
+    view.setMorphEnds(1, 0);
+    pump(200);
+    clearSent();
+    const auto start = juce::Time::getMillisecondCounter();
+    for (int i = 1; i <= 30; ++i) {
+        view.setMorphPosition(i / 30.0);
+        pump(10);
+    }
+    pump(400);
+    const double seconds = (juce::Time::getMillisecondCounter() - start) / 1000.0;
+    const auto whole = wholePatchesSent();
+    ASSERT_FALSE(whole.empty());
+    EXPECT_LE(static_cast<double>(whole.size()), 10.0 * seconds + 1.0);
+    // The last one is the blend at the slider's end: B itself.
+    EXPECT_TRUE(sameModules(whole.back().data() + 2, editor->currentPatch().modules));
+
+    // Keep: one undo step over the randomize.
+    view.setMorphPosition(0.25);
+    pump(200);
+    ASSERT_TRUE(view.hasSomethingToKeep());
+    view.keep();
+    EXPECT_EQ(undoSteps(), 2);
+}
+
+TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured)
+{
+    startReady();
+    const synth_metapatch_param_coords_t generalParam { Section::general, 0, 3 };
+    auto& module = editor->getAdvancedView().getModule({ Section::general, 0 });
+    auto* control = module.controlForParam(generalParam.param);
+    ASSERT_NE(control, nullptr);
+
+    // The control's menu ends with the tick item, unticked, and choosing it locks the parameter.
+    auto menu = control->buildShownMenu();
+    juce::PopupMenu::MenuItemIterator items(menu);
+    const juce::PopupMenu::Item* last = nullptr;
+    while (items.next())
+        last = &items.getItem();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text, MVELockForVariationsText);
+    const bool lockedByDefault = editor->isLockedForVariations(generalParam);
+    EXPECT_EQ(last->isTicked, lockedByDefault);
+    control->handleShownMenuResult(MVELockItemId);
+    EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
+
+    // The lock mark shows at the top right of the control's face, light and dark, drawn by the
+    // module over its controls so that no neighbour hides it.
+    const auto face = control->faceArea() + control->getPosition();
+    const juce::Point<int> mark { face.getRight() - 6, face.getY() + 7 };
+    for (const auto mode : { MVEColourSchemeModeLight, MVEColourSchemeModeDark }) {
+        auto lookAndFeel = MakeMVELookAndFeel({ mode, MVEColourSchemeColorBlue });
+        module.setLookAndFeel(lookAndFeel.get());
+        editor->setLockedForVariations(generalParam, false);
+        const auto unlocked = module.createComponentSnapshot(module.getLocalBounds());
+        editor->setLockedForVariations(generalParam, true);
+        const auto locked = module.createComponentSnapshot(module.getLocalBounds());
+        module.setLookAndFeel(nullptr);
+        EXPECT_GT(std::abs(unlocked.getPixelAt(mark.x, mark.y).getPerceivedBrightness()
+                           - locked.getPixelAt(mark.x, mark.y).getPerceivedBrightness()),
+                  0.3f)
+            << "mode " << int(mode);
+        EXPECT_EQ(unlocked.getPixelAt(face.getCentreX(), face.getBottom() - 3),
+                  locked.getPixelAt(face.getCentreX(), face.getBottom() - 3));
+    }
+    editor->setLockedForVariations(generalParam, !lockedByDefault);
+
+    // The module title bar's menu locks the whole slot; the Variations window a whole section.
+    const synth_metapatch_module_coords_t oscillator { Section::osc, 0 };
+    auto& oscModule = editor->getAdvancedView().getModule(oscillator);
+    const auto context = oscModule.makeMenuContext(true);
+    const auto moduleMenu = oscModule.buildShownModuleMenu(context);
+    juce::PopupMenu::MenuItemIterator moduleItems(moduleMenu);
+    last = nullptr;
+    while (moduleItems.next())
+        last = &moduleItems.getItem();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->text, MVELockForVariationsText);
+    oscModule.handleMenuResult(MVELockItemId, context);
+    EXPECT_TRUE(editor->isModuleLockedForVariations(oscillator));
+    EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
+    editor->setVariationSectionLocked(Section::fx, true);
+
+    // Kept in the settings and read back by the next editor.
+    restart();
+    startReady();
+    EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
+    EXPECT_TRUE(editor->isModuleLockedForVariations(oscillator));
+    EXPECT_TRUE(synth_patch_locks_all_in_section(editor->variationLocks(), Section::fx));
+    auto& view = openWindow();
+    // Honoured: every candidate keeps the locked slot and section, through two generations.
+    const auto base = editor->currentPatch();
+    const auto keepsLocked = [&](const synth_patch_t& p) {
+        const size_t osc = static_cast<size_t>(synth_patch_slot(p.modules, Section::osc, 0) - p.modules);
+        const size_t fx = static_cast<size_t>(synth_patch_slot(p.modules, Section::fx, 0) - p.modules);
+        const size_t fxEnd = static_cast<size_t>(synth_patch_slot(p.modules, Section::mod, 0) - p.modules);
+        return std::memcmp(p.modules + osc, base.modules + osc, synth_patch_section(Section::osc).slot_size) == 0
+            && std::memcmp(p.modules + fx, base.modules + fx, fxEnd - fx) == 0;
+    };
+    for (int generation = 0; generation < 2; ++generation) {
+        for (uint8_t i = 0; i < synth_patch_generation_size; ++i)
+            EXPECT_TRUE(keepsLocked(view.climb().candidate(i).patch)) << "generation " << generation << " pad " << i;
+        view.clickPad(1);
+        view.next();
+    }
+
+    // A setting that cannot be read gives the default locks.
+    editor->closeVariations();
+    shared.settings()->setValue(MVESettingsKey::variationLocks, "1:zz");
+    restart();
+    startReady();
+    EXPECT_EQ(std::memcmp(editor->variationLocks().bits, synth_patch_locks_default().bits, sizeof synth_patch_locks_t::bits), 0);
+}
+
+TEST_F(VariationsFixture, TheCommandHasItsKeyAndWaitsForTheEditor)
+{
+    auto& commands = shared.applicationCommandManager();
+    commands.setFirstCommandTarget(&editor->commands());
+    juce::ApplicationCommandInfo info(MVECommandID::variations);
+    ASSERT_NE(commands.getTargetForCommand(MVECommandID::variations, info), nullptr);
+    EXPECT_EQ(info.shortName, "Variations...");
+    ASSERT_EQ(info.defaultKeypresses.size(), 1);
+    EXPECT_EQ(info.defaultKeypresses[0],
+              juce::KeyPress('h', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 0));
+    EXPECT_TRUE(info.flags & juce::ApplicationCommandInfo::isDisabled);
+    startReady();
+    commands.getTargetForCommand(MVECommandID::variations, info);
+    EXPECT_FALSE(info.flags & juce::ApplicationCommandInfo::isDisabled);
+    EXPECT_TRUE(editor->commands().perform(juce::ApplicationCommandTarget::InvocationInfo(MVECommandID::variations)));
+    EXPECT_NE(editor->getVariationsView(), nullptr);
+}
+
+TEST_F(VariationsFixture, TheWindowFollowsThePatchTheEditorLoads)
+{
+    startReady();
+    auto& view = openWindow();
+    view.clickPad(2);
+    ASSERT_TRUE(editor->isAuditioningVariation());
+    const int from = editor->currentPatchNumber();
+    editor->bankSelectPatch(from + 1);
+    ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == from + 1; }));
+    // The place switched to plays its own patch, and the climb starts from it.
+    EXPECT_FALSE(editor->isAuditioningVariation());
+    EXPECT_EQ(view.climb().depth(), 1u);
+    EXPECT_TRUE(sameModules(view.climb().current().parents[0].modules, editor->currentPatch().modules));
+    // Both places as loaded are ends a morph may use, after the edited patch.
+    const auto sources = editor->variationMorphSources();
+    ASSERT_EQ(sources.size(), 3u);
+    EXPECT_TRUE(sources[0].name.startsWith("Edited patch"));
+    EXPECT_TRUE(sources[1].name.startsWith("Place " + juce::String(from + 1) + ":"));
+    EXPECT_TRUE(sources[2].name.startsWith("Place " + juce::String(from + 2) + ":"));
+}
