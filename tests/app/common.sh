@@ -238,7 +238,8 @@ reset_bank() {
     sleep 0.5 # a popup ignores keys that come right after it opened
     xdotool key Up Up Return
     wait_for 5 shown "Reset bank" || fail "no question before the reset"
-    [ -z "${1:-}" ] || import -window root "$1"
+    # Mapped is not yet drawn: the box paints once the message loop gets to it.
+    [ -z "${1:-}" ] || { sleep 0.5; import -window root "$1"; }
     answer_box "Reset bank" Return
 }
 
