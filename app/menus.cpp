@@ -132,12 +132,12 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
         if (MVESupportsSystemColourSchemeMode())
             appearance.add({ appearanceAutomatic });
         appearance.add({ appearanceLight, appearanceDark });
-        // The library's items follow the submenus, which keep their places from the top.
+        // The library's items come last, so that the other lines keep their places from the top.
         menu.add({ previousPatch, nextPatch, reserved2011, separator, remoteDisplay, remoteFollowsFocus, separator })
             .addSubMenu("Appearance", appearance.build())
             .addSubMenu("Zoom", MenuBuilder(commands).add({ zoom100, zoom125, zoom150, zoom200 }).build())
-            .add({ separator, showLibrary, findInLibrary, separator, softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
-                   disableFeedback });
+            .add({ separator, softwareRendering, freezeFeedbackWhenInactive, separator, showFeedback, slowDownFeedback,
+                   disableFeedback, separator, showLibrary, findInLibrary });
         break;
     }
     default:
