@@ -10,6 +10,9 @@
 #include "schema/metapatch.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,44 @@ float angleOf(float position)
 {
     return startAngle + travelAngle * position;
 }
+
+// The stroked pointers of every value for one knob geometry, around the origin, made at first
+// use and shared by all knobs of that geometry: the live value's pointer moves with every
+// feedback answer, and stroking a path is the dearest part of drawing a knob.
+class PointerPaths {
+public:
+    static const juce::Path& get(float radius, float thickness, bool bipolar, unsigned char value, float angle)
+    {
+        static std::vector<std::unique_ptr<PointerPaths>> sets;
+        PointerPaths* set = nullptr;
+        for (auto& s : sets)
+            if (s->radius == radius && s->thickness == thickness && s->bipolar == bipolar)
+                set = s.get();
+        if (set == nullptr) {
+            sets.push_back(std::make_unique<PointerPaths>(radius, thickness, bipolar));
+            set = sets.back().get();
+        }
+        auto& path = set->paths[value];
+        if (!set->made[value]) {
+            juce::Path line;
+            const juce::Point<float> origin;
+            line.startNewSubPath(origin.getPointOnCircumference(0.2f * radius, angle));
+            line.lineTo(origin.getPointOnCircumference(0.65f * radius, angle));
+            juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+                .createStrokedPath(path, line);
+            set->made[value] = true;
+        }
+        return path;
+    }
+
+    PointerPaths(float r, float t, bool b) : radius(r), thickness(t), bipolar(b) {}
+
+private:
+    float radius, thickness;
+    bool bipolar;
+    std::array<juce::Path, 128> paths;
+    std::array<bool, 128> made {};
+};
 
 } // namespace
 
@@ -230,6 +271,11 @@ void MVEParamKnob::resized()
     track.clear();
     juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
         .createStrokedPath(track, travel);
+
+    const float bodyRadius = arcRadius - 0.2f * radius;
+    body.clear();
+    body.addEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
+    valueArcValue = -1;
 }
 
 void MVEParamKnob::paint(juce::Graphics& g)
@@ -240,41 +286,46 @@ void MVEParamKnob::paint(juce::Graphics& g)
     const auto arcColour = findColour(highlighted ? patchFeedbackHighlightColourId : patchControlHighlightColourId);
     const auto pointerColour = findColour(highlighted ? patchFeedbackColourId : patchControlColourId);
     const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
-    const juce::PathStrokeType stroke(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
 
     g.setColour(trackColour.interpolatedWith(background, 0.5f));
     g.fillPath(ticks);
     g.setColour(trackColour);
     g.fillPath(track);
 
-    const float position = positionOf(value);
-    const float angle = angleOf(position);
-    float from = angleOf(0.0f), to = angle;
-    if (bipolar) {
-        from = position > 0.5f ? centreAngle : angle;
-        to = position > 0.5f ? angle : centreAngle;
-    }
-    if (to > from) {
+    // The value's arc is stroked again only when the value moved since the last paint.
+    if (valueArcValue != value) {
+        valueArcValue = value;
+        const float position = positionOf(value);
+        const float angle = angleOf(position);
+        float from = angleOf(0.0f), to = angle;
+        if (bipolar) {
+            from = position > 0.5f ? centreAngle : angle;
+            to = position > 0.5f ? angle : centreAngle;
+        }
         valueArc.clear();
-        valueArc.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, from, to, true);
+        if (to > from) {
+            juce::Path arc;
+            arc.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, from, to, true);
+            juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+                .createStrokedPath(valueArc, arc);
+        }
+    }
+    if (!valueArc.isEmpty()) {
         g.setColour(arcColour);
-        g.strokePath(valueArc, stroke);
+        g.fillPath(valueArc);
     }
 
-    const float bodyRadius = arcRadius - 0.2f * radius;
     g.setColour(trackColour.interpolatedWith(background, 0.65f));
-    g.fillEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
+    g.fillPath(body);
 
-    auto drawPointer = [&](float pointerAngle, juce::Colour colour) {
-        pointer.clear();
-        pointer.startNewSubPath(centre.getPointOnCircumference(0.2f * radius, pointerAngle));
-        pointer.lineTo(centre.getPointOnCircumference(0.65f * radius, pointerAngle));
+    const auto at = juce::AffineTransform::translation(centre);
+    auto drawPointer = [&](unsigned char v, juce::Colour colour) {
         g.setColour(colour);
-        g.strokePath(pointer, stroke);
+        g.fillPath(PointerPaths::get(radius, thickness, bipolar, v, angleOf(positionOf(v))), at);
     };
     if (feedbackActive)
-        drawPointer(angleOf(positionOf(feedbackValue)), pointerColour.withMultipliedAlpha(0.5f));
-    drawPointer(angle, pointerColour);
+        drawPointer(feedbackValue, pointerColour.withMultipliedAlpha(0.5f));
+    drawPointer(value, pointerColour);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -113,10 +113,12 @@ private:
     PopupDisplay bubble { *this };
     MVETimer bubbleTimer;
 
-    // Geometry of the travel, computed in resized(); ticks and track are pre-stroked there.
+    // Geometry of the travel, computed in resized(); ticks, track and body are made there, the
+    // value's arc when a paint finds the value changed (`valueArcValue` is the value it shows).
     juce::Point<float> centre;
     float radius = 1.0f, arcRadius = 1.0f, thickness = 1.5f;
-    juce::Path ticks, track, valueArc, pointer;
+    juce::Path ticks, track, body, valueArc;
+    int valueArcValue = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamKnob)
 };
