@@ -3,7 +3,7 @@
 // per iteration, with the allocations of one paint reported: all of them, and those of the paint
 // code alone, without the software rasteriser's (a paint into a context that draws nothing).
 #include "tests/support/allocation_counter.h"
-#include "tests/support/null_graphics_context.h"
+#include "tests/gui/null_graphics_context.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

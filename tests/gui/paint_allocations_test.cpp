@@ -9,7 +9,7 @@
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
 #include "tests/support/allocation_counter.h"
-#include "tests/support/null_graphics_context.h"
+#include "tests/gui/null_graphics_context.h"
 #include "views/bank_component.h"
 #include "views/meters.h"
 #include "views/param_knob.h"
