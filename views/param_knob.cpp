@@ -159,7 +159,9 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
     const bool found = synth_patch_snapshot_param_value(snapshot, offset, reported);
     const unsigned char candidate = found ? clampToValue(reported) : feedbackValue;
 
-    bool changed = false;
+    // A live value that only moved repaints the pointers' circle; a change of colours (live value
+    // shown or gone, the source's light) the whole knob.
+    bool changed = false, moved = false;
     if (representsSource) {
         const bool inUse = synth_patch_has_mapping_from(patch.modules, valueSource);
         if (inUse != sourceInUse) {
@@ -167,13 +169,18 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
             changed = true;
         }
     }
-    if (found != feedbackActive || (found && candidate != feedbackValue)) {
+    if (found != feedbackActive) {
         feedbackActive = found;
         feedbackValue = candidate;
         changed = true;
+    } else if (found && candidate != feedbackValue) {
+        feedbackValue = candidate;
+        moved = true;
     }
     if (changed)
         scheduleRepaint();
+    else if (moved)
+        schedulePointerRepaint();
 }
 
 juce::PopupMenu MVEParamKnob::buildMenu()
@@ -276,21 +283,64 @@ void MVEParamKnob::resized()
     body.clear();
     body.addEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
     valueArcValue = -1;
+    // The pointers reach 0.65 of the radius, plus half their thickness and a pixel of smoothing.
+    const float reach = 0.65f * radius + 0.5f * thickness + 1.0f;
+    pointerArea = juce::Rectangle<float>(centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach)
+                      .getSmallestIntegerContainer()
+                      .getIntersection(getLocalBounds());
+}
+
+// The knob's parts that stay as they are while its value and the live value move: the
+// background, ticks, track and body, the same for every knob of one size and colours.
+void MVEParamKnob::paintStill(juce::Graphics& g, juce::Colour background, juce::Colour arcColour) const
+{
+    const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
+    g.fillAll(background);
+    g.setColour(trackColour.interpolatedWith(background, 0.5f));
+    g.fillPath(ticks);
+    g.setColour(trackColour);
+    g.fillPath(track);
+    g.setColour(trackColour.interpolatedWith(background, 0.65f));
+    g.fillPath(body);
+}
+
+const juce::Image& MVEParamKnob::stillImage(juce::Colour background, juce::Colour arcColour) const
+{
+    struct Still {
+        int width, height;
+        juce::Colour background, arc;
+        juce::Image image;
+    };
+    // A few sizes in a few appearances; the oldest goes first when there are more.
+    constexpr size_t kept = 32;
+    static std::vector<Still> stills;
+    for (const auto& still : stills)
+        if (still.width == getWidth() && still.height == getHeight() && still.background == background && still.arc == arcColour)
+            return still.image;
+    if (stills.size() >= kept)
+        stills.erase(stills.begin());
+    juce::Image image(juce::Image::ARGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    {
+        juce::Graphics ig(image);
+        paintStill(ig, background, arcColour);
+    }
+    stills.push_back({ getWidth(), getHeight(), background, arcColour, image });
+    return stills.back().image;
 }
 
 void MVEParamKnob::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
-    g.fillAll(background);
     const bool highlighted = feedbackActive || sourceInUse;
     const auto arcColour = findColour(highlighted ? patchFeedbackHighlightColourId : patchControlHighlightColourId);
     const auto pointerColour = findColour(highlighted ? patchFeedbackColourId : patchControlColourId);
-    const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
-
-    g.setColour(trackColour.interpolatedWith(background, 0.5f));
-    g.fillPath(ticks);
-    g.setColour(trackColour);
-    g.fillPath(track);
+    // Copied from a shared image where the context draws pixel for pixel, else drawn.
+    if (getWidth() > 0 && getHeight() > 0 && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f) {
+        g.setOpacity(1.0f);
+        g.drawImageAt(stillImage(background, arcColour), 0, 0);
+    } else {
+        paintStill(g, background, arcColour);
+    }
 
     // The value's arc is stroked again only when the value moved since the last paint.
     if (valueArcValue != value) {
@@ -314,9 +364,6 @@ void MVEParamKnob::paint(juce::Graphics& g)
         g.setColour(arcColour);
         g.fillPath(valueArc);
     }
-
-    g.setColour(trackColour.interpolatedWith(background, 0.65f));
-    g.fillPath(body);
 
     const auto at = juce::AffineTransform::translation(centre);
     auto drawPointer = [&](unsigned char v, juce::Colour colour) {
@@ -415,12 +462,22 @@ void MVEParamKnob::endGesture()
 
 void MVEParamKnob::deferredRepaint()
 {
-    repaint();
+    if (wholeRepaintPending)
+        repaint();
+    else
+        repaint(pointerArea);
+    wholeRepaintPending = false;
     if (bubbleShown)
         bubble.repaint();
 }
 
 void MVEParamKnob::scheduleRepaint()
+{
+    wholeRepaintPending = true;
+    scheduleDeferredRepaint();
+}
+
+void MVEParamKnob::schedulePointerRepaint()
 {
     scheduleDeferredRepaint();
 }

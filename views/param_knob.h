@@ -92,11 +92,15 @@ protected:
 
 private:
     void deferredRepaint() override;
+    // The whole knob, or only the circle the pointers turn in (where a moved live value shows).
     void scheduleRepaint();
+    void schedulePointerRepaint();
     void showBubble();
     void hideBubble();
     void updateBubbleText();
     void endGesture();
+    void paintStill(juce::Graphics& g, juce::Colour background, juce::Colour arcColour) const;
+    const juce::Image& stillImage(juce::Colour background, juce::Colour arcColour) const;
     // Position on the travel, 0..1, with the centre of a bipolar knob caught at exactly 0.5.
     float positionOf(unsigned char v) const;
 
@@ -119,6 +123,8 @@ private:
     float radius = 1.0f, arcRadius = 1.0f, thickness = 1.5f;
     juce::Path ticks, track, body, valueArc;
     int valueArcValue = -1;
+    juce::Rectangle<int> pointerArea;
+    bool wholeRepaintPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamKnob)
 };
