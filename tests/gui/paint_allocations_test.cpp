@@ -8,6 +8,7 @@
 #include "schema/sources.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
+#include "tests/gui/sample_bank.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/gui/null_graphics_context.h"
 #include "views/bank_component.h"
@@ -138,37 +139,10 @@ TEST_F(PaintAllocations, StatusBarWithItsHelpLine)
     EXPECT_EQ(allocationsOfAlternatingPaints(bar, [](int) {}), 0);
 }
 
-namespace {
-
-// A full bank of distinct names in every colour, the edited place among the visible rows and
-// modified.
-struct Bank : MVEBankComponentDelegate {
-    Bank()
-    {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            std::snprintf(entries[i].name, sizeof entries[i].name, "Patch %03d", static_cast<int>(i + 1));
-            entries[i].color = static_cast<uint8_t>(i % 9);
-        }
-    }
-    const synth_patch_metadata_t& bankMetadataForPatch(int index) const override
-    {
-        return entries[static_cast<size_t>(juce::jlimit(0, MVEBankComponent::rowCount - 1, index))];
-    }
-    void bankSelectPatch(int) override {}
-    int bankCurrentPatchNumber() const override { return 3; }
-    bool bankCurrentPatchIsModified() const override { return true; }
-    void bankShowPopupMenuForPatch(int, const juce::MouseEvent&) override {}
-    void bankMovePatch(int, int) override {}
-    juce::String bankExportCurrentPatchToTemporaryFile() override { return {}; }
-
-    std::array<synth_patch_metadata_t, MVEBankComponent::rowCount> entries {};
-};
-
-} // namespace
-
 TEST_F(PaintAllocations, BankListRepaintedAndAfterARename)
 {
-    Bank bank;
+    MVESampleBank bank;
+    bank.modified = true;
     MVEBankComponent list(bank);
     harness.add(list, { 0, 0, 190, 300 });
     list.update();
