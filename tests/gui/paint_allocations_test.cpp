@@ -139,18 +139,31 @@ TEST_F(PaintAllocations, StatusBarWithItsHelpLine)
     EXPECT_EQ(allocationsOfAlternatingPaints(bar, [](int) {}), 0);
 }
 
-TEST_F(PaintAllocations, BankListRepaintedAndAfterARename)
+TEST_F(PaintAllocations, BankListRowsRepaintedAndAfterARename)
 {
     MVESampleBank bank;
     bank.modified = true;
     MVEBankComponent list(bank);
     harness.add(list, { 0, 0, 190, 300 });
     list.update();
-    EXPECT_EQ(allocationsOfAlternatingPaints(list, [](int) {}), 0);
+    // The rows the list shows, the edited one among them, as the list box paints them (its
+    // scroll bar is the framework's, and builds a path for its thumb every time).
+    const int width = list.listBox().getVisibleRowWidth(), height = list.listBox().getRowHeight();
+    const auto rowsAllocations = [&] {
+        MVENullGraphicsContext nothing({ 0, 0, width, height });
+        juce::Graphics g(nothing);
+        const long before = MVEAllocationCount();
+        for (int row = 0; row < 12; ++row)
+            list.paintListBoxItem(row, g, width, height, row == bank.bankCurrentPatchNumber());
+        EXPECT_GT(nothing.drawn, 12);
+        return MVEAllocationCount() - before;
+    };
+    rowsAllocations();
+    EXPECT_EQ(rowsAllocations(), 0);
 
     // A renamed place lays out its new name once; the rest of the list is drawn as before.
     std::snprintf(bank.entries[2].name, sizeof bank.entries[2].name, "Renamed");
     list.update();
-    allocationsOfPaint(list);
-    EXPECT_EQ(allocationsOfPaint(list), 0);
+    EXPECT_GT(rowsAllocations(), 0);
+    EXPECT_EQ(rowsAllocations(), 0);
 }
