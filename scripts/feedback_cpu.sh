@@ -19,7 +19,8 @@
 # FEEDBACK_CPU_TRACE=1 to print every 5 s sample (seconds, resident kB, CPU seconds so far), and
 # FEEDBACK_CPU_PERF=FILE to record where the CPU time goes during the run with perf (call graphs;
 # `perf report -i FILE.<renderer>`; FEEDBACK_CPU_PERF_OPTIONS="--call-graph dwarf" for whole
-# call chains through the framework).
+# call chains through the framework). FEEDBACK_CPU_SETTINGS="Key=value ..." adds settings (e.g.
+# Appearance=2 for the dark appearance).
 set -euo pipefail
 seconds=${1:-60}
 build=$(cd "${2:-build/release}" && pwd)
@@ -39,9 +40,10 @@ source "$root/tests/app/common.sh"
 # One measured run with the given renderer ("software" or "default").
 measure() {
     local renderer=$1
+    # shellcheck disable=SC2086 # the extra settings are words
     case $renderer in
-        software) write_settings FeedbackSpeed=0 FeedbackFreezeWhenInactive=0 ShowPresenter=1 UseSoftwareRenderer=1 ;;
-        default) write_settings FeedbackSpeed=0 FeedbackFreezeWhenInactive=0 ShowPresenter=1 ;;
+        software) write_settings FeedbackSpeed=0 FeedbackFreezeWhenInactive=0 ShowPresenter=1 UseSoftwareRenderer=1 ${FEEDBACK_CPU_SETTINGS:-} ;;
+        default) write_settings FeedbackSpeed=0 FeedbackFreezeWhenInactive=0 ShowPresenter=1 ${FEEDBACK_CPU_SETTINGS:-} ;;
         *) fail "unknown renderer $renderer" ;;
     esac
     rm -f "$log"
