@@ -4,12 +4,23 @@
 
 #include "link/core/diffstream.h"
 #include "link/core/snapshot.h"
+#include "views/deferred_repaint.h"
 
 namespace {
 
 constexpr int snapshotPeriodNormalMs = 30;
 constexpr int snapshotPeriodSlowMs = 100;
 constexpr int remoteDisplayPeriodMs = 30;
+
+// Restarts two timers of the same period together, so that the framework's timer thread wakes
+// the message thread once for both ticks instead of twice.
+void startInStep(juce::Timer& a, juce::Timer& b)
+{
+    if (!a.isTimerRunning() || !b.isTimerRunning() || a.getTimerInterval() != b.getTimerInterval())
+        return;
+    a.startTimer(a.getTimerInterval());
+    b.startTimer(b.getTimerInterval());
+}
 
 } // namespace
 
@@ -43,6 +54,7 @@ void MVEEditorComponent::restartSnapshotTimer()
         return;
     }
     snapshotTimer.startTimer(speed == MVEFeedbackSpeedSlow ? snapshotPeriodSlowMs : snapshotPeriodNormalMs);
+    startInStep(snapshotTimer, remoteDisplayTimer);
 }
 
 void MVEEditorComponent::snapshotTimerDidTick()
@@ -69,6 +81,7 @@ void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_
     if (!isFeedbackEnabled() || !isReady())
         return;
     synth_patch_snapshot_read(snapshot, snapshotImage.data(), juce::Time::getApproximateMillisecondCounter());
+    const MVEDeferredRepaints::Batch sameFrame;
     updateCPULoad();
     updateInputMeters(snapshot);
     if (view != nullptr)
@@ -95,9 +108,10 @@ void MVEEditorComponent::stopFeedback()
 void MVEEditorComponent::updateShowsRemoteDisplay()
 {
     const bool shows = showsRemoteDisplay();
-    if (shows && linkOpen)
+    if (shows && linkOpen) {
         remoteDisplayTimer.startTimer(remoteDisplayPeriodMs);
-    else
+        startInStep(snapshotTimer, remoteDisplayTimer);
+    } else
         remoteDisplayTimer.stopTimer();
     remoteDisplay.setVisible(shows);
     performResized();

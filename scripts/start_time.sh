@@ -12,7 +12,9 @@
 #
 # Needs the targets morvane_editor, morvane_full_patch and morvane-patch built. Without a display
 # it starts itself under xvfb-run. START_TIME_SETTINGS="Key=value ..." adds settings (e.g.
-# UseSoftwareRenderer=0 for OpenGL on a display without a graphics driver).
+# UseSoftwareRenderer=0 for OpenGL on a display without a graphics driver). START_TIME_PERF=FILE
+# records each run with perf (call graphs) into FILE.<run>, for `perf report -i FILE.<run>`
+# (START_TIME_PERF_OPTIONS="--call-graph dwarf" for whole call chains through the framework).
 set -euo pipefail
 runs=${1:-10}
 build=$(cd "${2:-build/release}" && pwd)
@@ -47,7 +49,10 @@ measure() {
     # The last run's report must not be read: the program's own redirection may come late.
     rm -f "$out"
     began=$(date +%s.%N)
-    MORVANE_SIMULATOR=0 MORVANE_REPORT_START=1 "$program" > "$out" 2>> "$HOME/stderr" &
+    local record=()
+    # shellcheck disable=SC2086 # the options are words
+    [ -z "${START_TIME_PERF:-}" ] || record=(perf record -q ${START_TIME_PERF_OPTIONS:--g} -o "$START_TIME_PERF.$run" --)
+    MORVANE_SIMULATOR=0 MORVANE_REPORT_START=1 "${record[@]}" "$program" > "$out" 2>> "$HOME/stderr" &
     pid=$!
     wait_for 30 grep -qs 'editor drawn at' "$out" || fail "no report of the drawn editor"
     read -r drawn cpu < <(awk '/editor drawn at/ { sub(",", "", $6); print $6, $9; exit }' "$out")

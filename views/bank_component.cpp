@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -127,6 +128,12 @@ void MVEBankComponent::resized()
 
 void MVEBankComponent::lookAndFeelChanged()
 {
+    // Layouts hold the typefaces the look chose: made again at the next paint.
+    for (auto& cache : rowCaches) {
+        cache.read = false;
+        cache.numberLayout.clear();
+    }
+    badgeFill.clear();
     repaint();
 }
 
@@ -140,53 +147,109 @@ int MVEBankComponent::getNumRows()
     return rowCount;
 }
 
+void MVEBankComponent::updateRowShapes(int width, int height)
+{
+    if (rowShapesSize == juce::Point<int>(width, height) && !badgeFill.isEmpty())
+        return;
+    rowShapesSize = { width, height };
+    const juce::PathStrokeType outline(1.0f);
+    badgeFill.clear();
+    badgeFill.addRoundedRectangle(badgeBounds(height).toFloat(), cornerSize);
+    badgeOutline.clear();
+    outline.createStrokedPath(badgeOutline, badgeFill);
+    const auto tag = editTagBounds(width, height);
+    tagFill.clear();
+    tagFill.addRoundedRectangle(tag.toFloat(), cornerSize);
+    tagOutline.clear();
+    outline.createStrokedPath(tagOutline, tagFill);
+    editLayout.clear();
+    editLayout.addFittedText(editFont, editTagText(), static_cast<float>(tag.getX()), static_cast<float>(tag.getY()),
+                             static_cast<float>(tag.getWidth()), static_cast<float>(tag.getHeight()),
+                             juce::Justification::centred, 1);
+}
+
+MVEBankComponent::RowCache& MVEBankComponent::cachedRow(int row, const synth_patch_metadata_t& entry, bool modified,
+                                                        int width, int height)
+{
+    auto& cache = rowCaches[static_cast<size_t>(row)];
+    const auto badge = badgeBounds(height);
+    if (cache.numberArea != badge || cache.numberLayout.getNumGlyphs() == 0) {
+        cache.numberArea = badge;
+        cache.numberLayout.clear();
+        cache.numberLayout.addFittedText(badgeFont, placeNumberText(row), static_cast<float>(badge.getX()),
+                                         static_cast<float>(badge.getY()), static_cast<float>(badge.getWidth()),
+                                         static_cast<float>(badge.getHeight()), juce::Justification::centred, 1);
+    }
+    const bool sameName = cache.read && std::memcmp(cache.name, entry.name, sizeof cache.name) == 0;
+    const juce::Rectangle<int> nameArea(badge.getRight() + nameGap, -1, width - badge.getRight() - 2, height);
+    if (sameName && cache.italic == modified && cache.nameArea == nameArea)
+        return cache;
+    if (!sameName) {
+        std::memcpy(cache.name, entry.name, sizeof cache.name);
+        cache.read = true;
+        cache.text = MVEPatchNameToString(entry.name, sizeof entry.name);
+    }
+    const auto& font = modified ? modifiedNameFont : nameFont;
+    cache.italic = modified;
+    cache.nameArea = nameArea;
+    cache.nameWidth = font.getStringWidthFloat(cache.text);
+    cache.nameLayout.clear();
+    cache.nameLayout.addFittedText(font, cache.text, static_cast<float>(nameArea.getX()), static_cast<float>(nameArea.getY()),
+                                   static_cast<float>(nameArea.getWidth()), static_cast<float>(nameArea.getHeight()),
+                                   juce::Justification::left, 1);
+    return cache;
+}
+
 void MVEBankComponent::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)
 {
     // The list box also paints the empty rows below the last one; the delegate would answer
     // those with the stored copy of the edited place.
     if (row < 0 || row >= rowCount)
         return;
-    const auto r = rowAt(row);
+    const auto& entry = delegate.bankMetadataForPatch(row);
+    const uint32_t tint = entry.color < tintCount ? static_cast<uint32_t>(MVEColourSchemeColorForPatchColor[entry.color]) : 0u;
+    const bool current = row == delegate.bankCurrentPatchNumber();
+    const bool modified = current && delegate.bankCurrentPatchIsModified();
+    updateRowShapes(width, height);
+    const auto& cache = cachedRow(row, entry, modified, width, height);
 
     if (selected)
         g.fillAll(findColour(patchLightColourId));
     else if (row >= dropFirst && row < dropFirst + dropCount)
         g.fillAll(findColour(patchLightColourId).withMultipliedAlpha(0.45f));
 
-    const auto badge = badgeBounds(height);
-    const auto& font = r.modified ? modifiedNameFont : nameFont;
+    // The layouts are drawn in the font they were made with, set first so that drawing them
+    // needs no saved state to change the font.
     g.setColour(findColour(selected ? patchLightTextColourId : textColourId));
-    g.setFont(font);
-    g.drawFittedText(r.name, badge.getRight() + nameGap, -1, width - badge.getRight() - 2, height,
-                     juce::Justification::left, 1);
-    if (r.modified) {
+    g.setFont(modified ? modifiedNameFont : nameFont);
+    cache.nameLayout.draw(g);
+    if (modified) {
         // The dot follows the name, and stays clear of the "EDIT" tag of a long one.
-        const float nameEnd = static_cast<float>(badge.getRight() + nameGap) + font.getStringWidthFloat(r.name);
+        const float nameEnd = static_cast<float>(cache.nameArea.getX()) + cache.nameWidth;
         const float x = std::min(nameEnd + modifiedDotGap,
                                  static_cast<float>(editTagBounds(width, height).getX()) - modifiedDotGap - modifiedDotSize);
-        g.fillEllipse(x, (static_cast<float>(height) - modifiedDotSize) * 0.5f, modifiedDotSize, modifiedDotSize);
+        modifiedDot.clear();
+        modifiedDot.addEllipse(x, (static_cast<float>(height) - modifiedDotSize) * 0.5f, modifiedDotSize, modifiedDotSize);
+        g.fillPath(modifiedDot);
     }
 
-    const auto badgeArea = badge.toFloat();
-    g.setColour(MVELookAndFeelGetColorLight(r.tint));
-    g.fillRoundedRectangle(badgeArea, cornerSize);
-    g.setColour(MVELookAndFeelGetColorLightText(r.tint));
+    g.setColour(MVELookAndFeelGetColorLight(tint));
+    g.fillPath(badgeFill);
+    g.setColour(MVELookAndFeelGetColorLightText(tint));
     g.setFont(badgeFont);
-    g.drawFittedText(placeNumberText(row), badge, juce::Justification::centred, 1);
-    g.setColour(MVELookAndFeelGetColorDark(r.tint));
-    g.drawRoundedRectangle(badgeArea, cornerSize, 1.0f);
+    cache.numberLayout.draw(g);
+    g.setColour(MVELookAndFeelGetColorDark(tint));
+    g.fillPath(badgeOutline);
 
-    if (!r.current)
+    if (!current)
         return;
-    const auto tag = editTagBounds(width, height);
-    const auto tagArea = tag.toFloat();
     g.setColour(findColour(patchLightColourId));
-    g.fillRoundedRectangle(tagArea, cornerSize);
+    g.fillPath(tagFill);
     g.setColour(findColour(patchLightTextColourId));
     g.setFont(editFont);
-    g.drawFittedText(editTagText(), tag, juce::Justification::centred, 1);
+    editLayout.draw(g);
     g.setColour(findColour(patchDarkColourId));
-    g.drawRoundedRectangle(tagArea, cornerSize, 1.0f);
+    g.fillPath(tagOutline);
 }
 
 void MVEBankComponent::listBoxItemClicked(int row, const juce::MouseEvent& event)

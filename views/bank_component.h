@@ -1,8 +1,10 @@
 #pragma once
+#include "patch/patch.h"
 #include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <cstdint>
 
 // The bank list: the synthesizer's 200 places, each with its number on a badge in the patch's
@@ -74,6 +76,27 @@ private:
     int dropFirst = -1;
     int dropCount = 0;
     int dragSize = 0; // patches in the drag over the list
+    // What painting a row keeps from one paint to the next: the name as read (to tell when it
+    // changed) with its text, layout and width, and the number badge's layout. Made at a row's
+    // first paint and again when its name, font or size changes, so that repainting the list
+    // lays out no text.
+    struct RowCache {
+        char name[sizeof(synth_patch_metadata_t::name)] {};
+        bool read = false;
+        juce::String text;
+        juce::GlyphArrangement nameLayout, numberLayout;
+        juce::Rectangle<int> nameArea, numberArea;
+        bool italic = false;
+        float nameWidth = 0.0f;
+    };
+    RowCache& cachedRow(int row, const synth_patch_metadata_t& entry, bool modified, int width, int height);
+    // The badge's and the tag's shapes for rows of this size (the same for every row).
+    void updateRowShapes(int width, int height);
+
+    std::array<RowCache, rowCount> rowCaches;
+    juce::Path badgeFill, badgeOutline, tagFill, tagOutline, modifiedDot;
+    juce::GlyphArrangement editLayout;
+    juce::Point<int> rowShapesSize;
     juce::ListBox list { "MVEBankComponent", this };
     juce::Font nameFont { 14.0f };
     juce::Font modifiedNameFont { 14.0f, juce::Font::italic };

@@ -26,7 +26,8 @@ void MVEDeferredRepaints::add(Client& client)
 {
     client.pending = true;
     waiting.push_back(&client);
-    timer.startIfIdle(intervalMs);
+    if (batches == 0)
+        timer.startIfIdle(intervalMs);
 }
 
 void MVEDeferredRepaints::remove(Client& client)
@@ -34,13 +35,14 @@ void MVEDeferredRepaints::remove(Client& client)
     client.pending = false;
     waiting.erase(std::remove(waiting.begin(), waiting.end(), &client), waiting.end());
     std::replace(flushing.begin(), flushing.end(), &client, static_cast<Client*>(nullptr));
-    if (waiting.empty())
+    if (waiting.empty() && timer.isTimerRunning())
         timer.stopTimer();
 }
 
 void MVEDeferredRepaints::flush()
 {
-    timer.stopTimer();
+    if (timer.isTimerRunning())
+        timer.stopTimer();
     // The clients asking from here on wait for the next round; one deleted meanwhile is left out.
     std::swap(waiting, flushing);
     for (size_t i = 0; i < flushing.size(); ++i)

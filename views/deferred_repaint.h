@@ -30,6 +30,23 @@ public:
         bool pending = false;
     };
 
+    // While one exists, asking collects the control without starting the timer; when the last
+    // one ends, every control that asked is repainted at once. The editor holds one while a
+    // feedback answer reaches the views, so that the controls it changed are drawn in the same
+    // frame as the meters and scopes, and the timer (whose every start wakes the framework's timer
+    // thread) stays idle while answers keep coming.
+    class Batch {
+    public:
+        Batch() { ++shared().batches; }
+        ~Batch()
+        {
+            if (--shared().batches == 0)
+                shared().flush();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
 private:
     MVEDeferredRepaints();
     static MVEDeferredRepaints& shared();
@@ -39,4 +56,5 @@ private:
 
     std::vector<Client*> waiting, flushing;
     MVETimer timer;
+    int batches = 0;
 };

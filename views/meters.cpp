@@ -64,6 +64,8 @@ void MVECPULoadComponent::paint(juce::Graphics& g)
     }
     g.setColour(bar);
     g.fillRect(area.withWidth(static_cast<int>(static_cast<float>(area.getWidth()) * fraction)));
+    // A new label comes with every change of the load: drawn directly (the framework keeps the
+    // recent texts' layouts), where an image would be made again for each.
     g.setColour(text);
     g.setFont(labelFont);
     g.drawText(label, area, juce::Justification::centred, false);
@@ -153,9 +155,8 @@ void MVEValueMeterComponent::paint(juce::Graphics& g)
         g.fillRect(area.withTrimmedTop(static_cast<int>((1.0f - v) * static_cast<float>(area.getHeight()))));
     }
 
-    g.setColour(findColour(patchLightTextColourId));
-    g.setFont(titleFont);
-    g.drawText(title, getLocalBounds(), juce::Justification::centred, false);
+    titleImage.draw(g, title, titleFont, findColour(patchLightTextColourId), getLocalBounds().toFloat(),
+                    juce::Justification::centred, false);
 }
 
 void MVEValueMeterComponent::mouseEnter(const juce::MouseEvent&)

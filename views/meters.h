@@ -1,5 +1,6 @@
 #pragma once
 #include "views/interfaces.h"
+#include "views/text_image.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -66,6 +67,7 @@ private:
     float value = 0.0f;
     bool bidirectional = false;
     juce::Font titleFont { 11.0f, juce::Font::bold };
+    MVETextImage titleImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEValueMeterComponent)
 };

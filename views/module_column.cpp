@@ -321,11 +321,26 @@ void MVEModuleColumnComponent::mouseUpFromModule(const juce::MouseEvent& e)
 
 void MVEModuleColumnComponent::patchDidUpdate(const synth_patch_update_t& update)
 {
+    size_t updated = 0;
+    for (const auto& module : modules)
+        updated += update[synth_metapatch_module_index(module->moduleCoordinates())].has_update() ? 1 : 0;
+    if (updated == 0)
+        return;
+    // While several modules rebuild, the contents are hidden (unless they hold the keyboard
+    // focus): every component placed while it shows asks the display whether the window is
+    // minimised, a round trip to the display for each of the hundreds of controls a new patch
+    // brings. Hidden or not, the column lays out the same (each module rebuilds at the width the
+    // column gave it after the one before).
+    const bool hide = updated > 1 && contents.isVisible() && !contents.hasKeyboardFocus(true);
+    if (hide)
+        contents.setVisible(false);
     for (size_t i = 0; i < modules.size(); ++i) {
         const auto& entry = update[synth_metapatch_module_index(modules[i]->moduleCoordinates())];
         if (entry.has_update())
             modules[i]->moduleDidUpdate(entry, buttons[i].get());
     }
+    if (hide)
+        contents.setVisible(true);
 }
 
 void MVEModuleColumnComponent::moduleDidFocus(synth_metapatch_module_coords_t coords)

@@ -11,6 +11,9 @@
 #include "schema/value_text.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,44 @@ float angleOf(float position)
 {
     return startAngle + travelAngle * position;
 }
+
+// The stroked pointers of every value for one knob geometry, around the origin, made at first
+// use and shared by all knobs of that geometry: the live value's pointer moves with every
+// feedback answer, and stroking a path is the dearest part of drawing a knob.
+class PointerPaths {
+public:
+    static const juce::Path& get(float radius, float thickness, bool bipolar, unsigned char value, float angle)
+    {
+        static std::vector<std::unique_ptr<PointerPaths>> sets;
+        PointerPaths* set = nullptr;
+        for (auto& s : sets)
+            if (s->radius == radius && s->thickness == thickness && s->bipolar == bipolar)
+                set = s.get();
+        if (set == nullptr) {
+            sets.push_back(std::make_unique<PointerPaths>(radius, thickness, bipolar));
+            set = sets.back().get();
+        }
+        auto& path = set->paths[value];
+        if (!set->made[value]) {
+            juce::Path line;
+            const juce::Point<float> origin;
+            line.startNewSubPath(origin.getPointOnCircumference(0.2f * radius, angle));
+            line.lineTo(origin.getPointOnCircumference(0.65f * radius, angle));
+            juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+                .createStrokedPath(path, line);
+            set->made[value] = true;
+        }
+        return path;
+    }
+
+    PointerPaths(float r, float t, bool b) : radius(r), thickness(t), bipolar(b) {}
+
+private:
+    float radius, thickness;
+    bool bipolar;
+    std::array<juce::Path, 128> paths;
+    std::array<bool, 128> made {};
+};
 
 } // namespace
 
@@ -120,7 +161,9 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
     const bool found = synth_patch_snapshot_param_value(snapshot, offset, reported);
     const unsigned char candidate = found ? clampToValue(reported) : feedbackValue;
 
-    bool changed = false;
+    // A live value that only moved repaints the pointers' circle; a change of colours (live value
+    // shown or gone, the source's light) the whole knob.
+    bool changed = false, moved = false;
     if (representsSource) {
         const bool inUse = synth_patch_has_mapping_from(patch.modules, valueSource);
         if (inUse != sourceInUse) {
@@ -128,13 +171,18 @@ void MVEParamKnob::updateFeedbackWithSnapshot(const synth_patch_snapshot_t& snap
             changed = true;
         }
     }
-    if (found != feedbackActive || (found && candidate != feedbackValue)) {
+    if (found != feedbackActive) {
         feedbackActive = found;
         feedbackValue = candidate;
         changed = true;
+    } else if (found && candidate != feedbackValue) {
+        feedbackValue = candidate;
+        moved = true;
     }
     if (changed)
         scheduleRepaint();
+    else if (moved)
+        schedulePointerRepaint();
 }
 
 juce::PopupMenu MVEParamKnob::buildMenu()
@@ -247,51 +295,101 @@ void MVEParamKnob::resized()
     track.clear();
     juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
         .createStrokedPath(track, travel);
+
+    const float bodyRadius = arcRadius - 0.2f * radius;
+    body.clear();
+    body.addEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
+    valueArcValue = -1;
+    // The pointers reach 0.65 of the radius, plus half their thickness and a pixel of smoothing.
+    const float reach = 0.65f * radius + 0.5f * thickness + 1.0f;
+    pointerArea = juce::Rectangle<float>(centre.x - reach, centre.y - reach, 2.0f * reach, 2.0f * reach)
+                      .getSmallestIntegerContainer()
+                      .getIntersection(getLocalBounds());
+}
+
+// The knob's parts that stay as they are while its value and the live value move: the
+// background, ticks, track and body, the same for every knob of one size and colours.
+void MVEParamKnob::paintStill(juce::Graphics& g, juce::Colour background, juce::Colour arcColour) const
+{
+    const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
+    g.fillAll(background);
+    g.setColour(trackColour.interpolatedWith(background, 0.5f));
+    g.fillPath(ticks);
+    g.setColour(trackColour);
+    g.fillPath(track);
+    g.setColour(trackColour.interpolatedWith(background, 0.65f));
+    g.fillPath(body);
+}
+
+const juce::Image& MVEParamKnob::stillImage(juce::Colour background, juce::Colour arcColour) const
+{
+    struct Still {
+        int width, height;
+        juce::Colour background, arc;
+        juce::Image image;
+    };
+    // A few sizes in a few appearances; the oldest goes first when there are more.
+    constexpr size_t kept = 32;
+    static std::vector<Still> stills;
+    for (const auto& still : stills)
+        if (still.width == getWidth() && still.height == getHeight() && still.background == background && still.arc == arcColour)
+            return still.image;
+    if (stills.size() >= kept)
+        stills.erase(stills.begin());
+    juce::Image image(juce::Image::ARGB, getWidth(), getHeight(), true, juce::SoftwareImageType());
+    {
+        juce::Graphics ig(image);
+        paintStill(ig, background, arcColour);
+    }
+    stills.push_back({ getWidth(), getHeight(), background, arcColour, image });
+    return stills.back().image;
 }
 
 void MVEParamKnob::paint(juce::Graphics& g)
 {
     const auto background = findColour(backgroundColourId);
-    g.fillAll(background);
     const bool highlighted = feedbackActive || sourceInUse;
     const auto arcColour = findColour(highlighted ? patchFeedbackHighlightColourId : patchControlHighlightColourId);
     const auto pointerColour = findColour(highlighted ? patchFeedbackColourId : patchControlColourId);
-    const auto trackColour = arcColour.interpolatedWith(background, 0.57f);
-    const juce::PathStrokeType stroke(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded);
-
-    g.setColour(trackColour.interpolatedWith(background, 0.5f));
-    g.fillPath(ticks);
-    g.setColour(trackColour);
-    g.fillPath(track);
-
-    const float position = positionOf(value);
-    const float angle = angleOf(position);
-    float from = angleOf(0.0f), to = angle;
-    if (bipolar) {
-        from = position > 0.5f ? centreAngle : angle;
-        to = position > 0.5f ? angle : centreAngle;
+    // Copied from a shared image where the context draws pixel for pixel, else drawn.
+    if (getWidth() > 0 && getHeight() > 0 && g.getInternalContext().getPhysicalPixelScaleFactor() == 1.0f) {
+        g.setOpacity(1.0f);
+        g.drawImageAt(stillImage(background, arcColour), 0, 0);
+    } else {
+        paintStill(g, background, arcColour);
     }
-    if (to > from) {
+
+    // The value's arc is stroked again only when the value moved since the last paint.
+    if (valueArcValue != value) {
+        valueArcValue = value;
+        const float position = positionOf(value);
+        const float angle = angleOf(position);
+        float from = angleOf(0.0f), to = angle;
+        if (bipolar) {
+            from = position > 0.5f ? centreAngle : angle;
+            to = position > 0.5f ? angle : centreAngle;
+        }
         valueArc.clear();
-        valueArc.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, from, to, true);
+        if (to > from) {
+            juce::Path arc;
+            arc.addCentredArc(centre.x, centre.y, arcRadius, arcRadius, 0.0f, from, to, true);
+            juce::PathStrokeType(thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded)
+                .createStrokedPath(valueArc, arc);
+        }
+    }
+    if (!valueArc.isEmpty()) {
         g.setColour(arcColour);
-        g.strokePath(valueArc, stroke);
+        g.fillPath(valueArc);
     }
 
-    const float bodyRadius = arcRadius - 0.2f * radius;
-    g.setColour(trackColour.interpolatedWith(background, 0.65f));
-    g.fillEllipse(centre.x - bodyRadius, centre.y - bodyRadius, 2.0f * bodyRadius, 2.0f * bodyRadius);
-
-    auto drawPointer = [&](float pointerAngle, juce::Colour colour) {
-        pointer.clear();
-        pointer.startNewSubPath(centre.getPointOnCircumference(0.2f * radius, pointerAngle));
-        pointer.lineTo(centre.getPointOnCircumference(0.65f * radius, pointerAngle));
+    const auto at = juce::AffineTransform::translation(centre);
+    auto drawPointer = [&](unsigned char v, juce::Colour colour) {
         g.setColour(colour);
-        g.strokePath(pointer, stroke);
+        g.fillPath(PointerPaths::get(radius, thickness, bipolar, v, angleOf(positionOf(v))), at);
     };
     if (feedbackActive)
-        drawPointer(angleOf(positionOf(feedbackValue)), pointerColour.withMultipliedAlpha(0.5f));
-    drawPointer(angle, pointerColour);
+        drawPointer(feedbackValue, pointerColour.withMultipliedAlpha(0.5f));
+    drawPointer(value, pointerColour);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -381,12 +479,22 @@ void MVEParamKnob::endGesture()
 
 void MVEParamKnob::deferredRepaint()
 {
-    repaint();
+    if (wholeRepaintPending)
+        repaint();
+    else
+        repaint(pointerArea);
+    wholeRepaintPending = false;
     if (bubbleShown)
         bubble.repaint();
 }
 
 void MVEParamKnob::scheduleRepaint()
+{
+    wholeRepaintPending = true;
+    scheduleDeferredRepaint();
+}
+
+void MVEParamKnob::schedulePointerRepaint()
 {
     scheduleDeferredRepaint();
 }

@@ -104,7 +104,9 @@ protected:
 
 private:
     void deferredRepaint() override;
+    // The whole knob, or only the circle the pointers turn in (where a moved live value shows).
     void scheduleRepaint();
+    void schedulePointerRepaint();
     void showBubble();
     void hideBubble();
     void updateBubbleText();
@@ -112,6 +114,8 @@ private:
     juce::String valueText(unsigned char v) const;
     bool acceptTypedValue(const juce::String& text);
     void endGesture();
+    void paintStill(juce::Graphics& g, juce::Colour background, juce::Colour arcColour) const;
+    const juce::Image& stillImage(juce::Colour background, juce::Colour arcColour) const;
     // Position on the travel, 0..1, with the centre of a bipolar knob caught at exactly 0.5.
     float positionOf(unsigned char v) const;
 
@@ -129,10 +133,14 @@ private:
     std::unique_ptr<MVEValueEntry> valueEntry;
     MVETimer bubbleTimer;
 
-    // Geometry of the travel, computed in resized(); ticks and track are pre-stroked there.
+    // Geometry of the travel, computed in resized(); ticks, track and body are made there, the
+    // value's arc when a paint finds the value changed (`valueArcValue` is the value it shows).
     juce::Point<float> centre;
     float radius = 1.0f, arcRadius = 1.0f, thickness = 1.5f;
-    juce::Path ticks, track, valueArc, pointer;
+    juce::Path ticks, track, body, valueArc;
+    int valueArcValue = -1;
+    juce::Rectangle<int> pointerArea;
+    bool wholeRepaintPending = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEParamKnob)
 };

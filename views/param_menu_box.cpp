@@ -95,13 +95,20 @@ bool MVEParamMenuBox::paintValueBox(juce::Graphics& g, juce::Colour outline)
     const auto dark = findColour(patchDarkColourId);
     g.fillAll(findColour(backgroundColourId));
     const auto box = valueBox();
+    if (box != boxShapesArea || boxFill.isEmpty()) {
+        boxShapesArea = box;
+        boxFill.clear();
+        boxFill.addRoundedRectangle(box, 2.0f);
+        boxOutline.clear();
+        juce::PathStrokeType(2.0f).createStrokedPath(boxOutline, boxFill);
+    }
     const bool armed = pressed && hover;
     if (armed) {
         g.setColour(dark);
-        g.fillRoundedRectangle(box, 2.0f);
+        g.fillPath(boxFill);
     }
     g.setColour(armed ? dark : outline);
-    g.drawRoundedRectangle(box, 2.0f, 2.0f);
+    g.fillPath(boxOutline);
     drawArrow(g, box, armed ? findColour(patchDarkTextColourId) : boxFrameColour(pressed));
     return armed;
 }

@@ -56,4 +56,7 @@ protected:
 
 private:
     juce::Path arrow;
+    // The value box's fill and its stroked outline, made again only when the box moves.
+    juce::Path boxFill, boxOutline;
+    juce::Rectangle<float> boxShapesArea;
 };

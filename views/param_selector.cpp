@@ -182,8 +182,15 @@ void MVEParamSelector::paint(juce::Graphics& g)
     auto textColour = armed ? armedText : findColour(textColourId);
     if (!valid)
         textColour = textColour.withMultipliedAlpha(0.25f);
+    if (valueFont.getHeight() != fontSize)
+        valueFont = juce::Font(fontSize, juce::Font::bold).withExtraKerningFactor(-0.03f);
+    const auto& font = valueFont;
+    if (sources != synth_patch_activity_none) {
+        valueTextImage.draw(g, text, font, textColour, band, juce::Justification::centredLeft, true);
+        return;
+    }
     g.setColour(textColour);
-    g.setFont(juce::Font(fontSize, juce::Font::bold).withExtraKerningFactor(-0.03f));
+    g.setFont(font);
     g.drawText(text, band, juce::Justification::centredLeft, true);
 }
 

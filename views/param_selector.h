@@ -2,6 +2,7 @@
 #include "link/core/snapshot_activity.h"
 #include "views/deferred_repaint.h"
 #include "views/param_menu_box.h"
+#include "views/text_image.h"
 
 #include <optional>
 
@@ -54,6 +55,9 @@ private:
     std::optional<synth_metapatch_module_coords_t> sourceModule() const;
 
     juce::String text;
+    // The value's text of a selector showing activity, which repaints with every answer.
+    MVETextImage valueTextImage;
+    juce::Font valueFont { 0.0f }; // at the box's text size, made again when that changes
     float amount = 0.0f;
     int value = 0;
     const bool moduleType;

@@ -22,6 +22,8 @@ MVEScopeComponent::MVEScopeComponent(MVEEditor& e)
     : editor(e), titleFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.02f))
 {
     values.reserve(256);
+    // The paint fills the whole area, so nothing below needs painting when the trace moves.
+    setOpaque(true);
 }
 
 void MVEScopeComponent::followFocus()
@@ -148,27 +150,33 @@ void MVEScopeComponent::paint(juce::Graphics& g)
     const int textWidth = static_cast<int>(std::ceil(titleFont.getStringWidthFloat(title)));
     g.setColour(background);
     g.fillRect(strip.withWidth(std::min(strip.getWidth(), textWidth + 4)).expanded(2, 0).withTop(0));
-    g.setColour(MVEReadableOn(findColour(patchLightColourId), background));
-    g.setFont(titleFont);
-    g.drawText(title, strip, juce::Justification::left, true);
+    titleImage.draw(g, title, titleFont, MVEReadableOn(findColour(patchLightColourId), background), strip.toFloat(),
+                    juce::Justification::left, true);
 }
 
 void MVEScopeComponent::paintTrace(juce::Graphics& g, int w, int h)
 {
-    trace.clear();
-    float x = static_cast<float>(w - 1);
-    trace.startNewSubPath(x, static_cast<float>(toY(values[0], h)));
-    for (size_t k = 1; k < values.size(); ++k) {
-        x -= 1.0f;
-        trace.lineTo(x, static_cast<float>(toY(values[k], h)));
-    }
-    if (values.size() < static_cast<size_t>(width)) {
-        const auto zero = static_cast<float>(toY(0.0f, h));
-        trace.lineTo(x, zero);
-        trace.lineTo(0.0f, zero);
-    }
+    // One pixel column per value, from its level to the level of the newer value on its right,
+    // so the trace stays joined. Whole-pixel rectangles draw without building a path: the trace
+    // moves with every snapshot and is drawn again each time.
+    const auto rowOf = [h, this](float v) { return juce::jlimit(0, h - 1, toY(v, h)); };
     g.setColour(findColour(patchDarkTextColourId));
-    g.strokePath(trace, juce::PathStrokeType(1.0f));
+    int x = w - 1;
+    int newer = rowOf(values[0]);
+    for (size_t k = 0; k < values.size(); ++k, --x) {
+        const int row = rowOf(values[k]);
+        const int top = std::min(row, newer), bottom = std::max(row, newer);
+        g.fillRect(x, top, 1, bottom - top + 1);
+        newer = row;
+    }
+    // A history shorter than the scope continues at zero from its oldest value to the left edge.
+    if (values.size() < static_cast<size_t>(width)) {
+        const int zero = rowOf(0.0f);
+        ++x;
+        const int top = std::min(zero, newer), bottom = std::max(zero, newer);
+        g.fillRect(x, top, 1, bottom - top + 1);
+        g.fillRect(0, zero, x, 1);
+    }
 }
 
 void MVEScopeComponent::mouseEnter(const juce::MouseEvent&)

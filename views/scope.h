@@ -2,6 +2,7 @@
 #include "link/core/snapshot.h"
 #include "schema/sources.h"
 #include "views/interfaces.h"
+#include "views/text_image.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -58,8 +59,8 @@ private:
     uint8_t source = noSource;
     bool following = false;
     bool bipolar = false;
-    juce::Path trace; // reused by every paint
     juce::Font titleFont;
+    MVETextImage titleImage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEScopeComponent)
 };

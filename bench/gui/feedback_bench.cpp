@@ -9,6 +9,8 @@
 #include "editor/editor_component.h"
 #include "link/core/heatshrink.h"
 #include "link/core/screen_receiver.h"
+#include "patch/slots.h"
+#include "schema/sources.h"
 #include "sim/core/sim_bank.h"
 #include "sim/core/sim_diffstream.h"
 #include "sim/core/sim_feedback.h"
@@ -19,6 +21,7 @@
 #include "views/advanced_view.h"
 #include "views/layout.h"
 #include "views/param_knob.h"
+#include "views/param_selector.h"
 #include "views/remote_display.h"
 #include "views/scope.h"
 
@@ -202,6 +205,24 @@ void scope_paint(benchmark::State& state)
     state.counters["points"] = static_cast<double>(scope.history().size());
 }
 BENCHMARK(scope_paint)->Unit(benchmark::kMicrosecond);
+
+// A mapping's source selector lit by its source's level, as live feedback repaints it.
+void source_selector_paint(benchmark::State& state)
+{
+    DefaultLook look;
+    BenchEditor editor;
+    constexpr synth_metapatch_param_coords_t source { mappings, 0, synth_patch_mapping_source };
+    *synth_patch_param(editor.patch.modules, source) = synth_patch_source_expression;
+    MVEParamSelector selector(editor, source, *synth_metapatch_param(editor.patch.modules, source));
+    selector.update(synth_patch_source_expression, source.param);
+    selector.setSize(180, 24);
+    synth_patch_snapshot_t snapshot {};
+    snapshot.source_levels[synth_patch_source_expression] = 0.6f;
+    selector.updateFeedbackWithSnapshot(snapshot);
+    MVEBenchPaintLoop(state, selector);
+    state.counters["lit"] = selector.isLit() ? 1 : 0;
+}
+BENCHMARK(source_selector_paint)->Unit(benchmark::kMicrosecond);
 
 // The screen frames the simulator sends: its screen with two different texts, as a key frame
 // and as the differences from one to the other, cut into 0x88 packets (without the code byte).

@@ -2,6 +2,7 @@
 // to every control of a patch whose 64 slots all hold modules.
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/feedback_rounds.h"
+#include "bench/gui/paint_loop.h"
 #include "link/core/snapshot.h"
 #include "views/param_knob.h"
 
@@ -33,11 +34,7 @@ void knob_paint(benchmark::State& state)
     auto snapshot = snapshotOf(0, 32, 40);
     snapshot.param_positions[0] = 2;  // this knob's byte
     knob.updateFeedbackWithSnapshot(snapshot);
-    juce::Image image(juce::Image::ARGB, 62, 34, true, juce::SoftwareImageType());
-    for (auto _ : state) {
-        juce::Graphics g(image);
-        knob.paint(g);
-    }
+    MVEBenchPaintLoop(state, knob);
     state.counters["feedback"] = knob.isFeedbackActive() ? 1 : 0;
 }
 BENCHMARK(knob_paint)->Unit(benchmark::kMicrosecond);

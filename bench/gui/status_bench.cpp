@@ -6,6 +6,7 @@
 #include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
+#include "tests/gui/sample_bank.h"
 #include "tests/support/allocation_counter.h"
 #include "views/bank_component.h"
 #include "views/layout.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -125,33 +125,11 @@ void status_bar_paint(benchmark::State& state)
 }
 BENCHMARK(status_bar_paint)->Unit(benchmark::kMicrosecond);
 
-// A bank of 200 distinct names in every patch colour, the edited place among the visible rows.
-struct BenchBank : MVEBankComponentDelegate {
-    BenchBank()
-    {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            std::snprintf(entries[i].name, sizeof entries[i].name, "Patch %03d", static_cast<int>(i + 1));
-            entries[i].color = static_cast<uint8_t>(i % 9);
-        }
-    }
-    const synth_patch_metadata_t& bankMetadataForPatch(int index) const override
-    {
-        return entries[static_cast<size_t>(juce::jlimit(0, MVEBankComponent::rowCount - 1, index))];
-    }
-    void bankSelectPatch(int) override {}
-    int bankCurrentPatchNumber() const override { return 3; }
-    void bankShowPopupMenuForPatch(int, const juce::MouseEvent&) override {}
-    void bankMovePatch(int, int) override {}
-    juce::String bankExportCurrentPatchToTemporaryFile() override { return {}; }
-
-    std::array<synth_patch_metadata_t, MVEBankComponent::rowCount> entries {};
-};
-
 // The list at the editor's size: the rows that fit in the window's height, drawn whole.
 void bank_list_paint_visible_rows(benchmark::State& state)
 {
     DefaultLook look;
-    BenchBank bank;
+    MVESampleBank bank;
     MVEBankComponent list(bank);
     list.setBounds(MVEEditorComponent::layoutFor(window, false).bankList.withZeroOrigin());
     list.update();

@@ -4,6 +4,7 @@
 #include "schema/metapatch.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/fake_editor.h"
+#include "views/deferred_repaint.h"
 #include "views/param_knob.h"
 
 #include <gtest/gtest.h>
@@ -269,4 +270,65 @@ TEST_F(KnobFixture, HelpAndBubbleNameTheRowOfKnobsThatLookAlike)
         EXPECT_TRUE(knob->getBubbleText().startsWith(c.row)) << knob->getBubbleText();
         EXPECT_EQ(knob->getBubbleText().startsWith("At "), *c.row != '\0') << knob->getBubbleText();
     }
+}
+
+namespace {
+
+// Collects the areas a component asks to repaint, and keeps the requests from going further.
+struct RepaintRecorder : juce::CachedComponentImage {
+    void paint(juce::Graphics&) override {}
+    bool invalidateAll() override
+    {
+        whole = true;
+        return false;
+    }
+    bool invalidate(const juce::Rectangle<int>& area) override
+    {
+        areas.add(area);
+        return false;
+    }
+    void releaseResources() override {}
+
+    bool whole = false;
+    juce::RectangleList<int> areas;
+};
+
+} // namespace
+
+TEST_F(KnobFixture, AMovedLiveValueRepaintsOnlyWhereThePointersTurn)
+{
+    make(arpDistance, 64);
+    // The repaints an answer asks for, gathered as the editor does after each answer.
+    const auto repaintsOf = [&](const synth_patch_snapshot_t& answer) {
+        auto* recorder = new RepaintRecorder();
+        knob->setCachedComponentImage(recorder);
+        *recorder = {}; // installing it repainted the knob
+        {
+            const MVEDeferredRepaints::Batch sameFrame;
+            knob->updateFeedbackWithSnapshot(answer);
+        }
+        const auto result = *recorder;
+        knob->setCachedComponentImage(nullptr);
+        return result;
+    };
+    const auto shown = repaintsOf(snapshotWith({ { arpDistance, 20 } }));
+    EXPECT_TRUE(shown.whole || shown.areas.containsRectangle(knob->getLocalBounds()));
+
+    const auto before = knob->createComponentSnapshot(knob->getLocalBounds());
+    const auto moved = repaintsOf(snapshotWith({ { arpDistance, 110 } }));
+    const auto after = knob->createComponentSnapshot(knob->getLocalBounds());
+    ASSERT_FALSE(moved.whole);
+    ASSERT_FALSE(moved.areas.isEmpty());
+    EXPECT_LT(moved.areas.getBounds().getWidth(), knob->getWidth());
+    int changedPixels = 0;
+    for (int y = 0; y < before.getHeight(); ++y)
+        for (int x = 0; x < before.getWidth(); ++x)
+            if (before.getPixelAt(x, y) != after.getPixelAt(x, y)) {
+                ++changedPixels;
+                EXPECT_TRUE(moved.areas.containsPoint({ x, y })) << "pixel " << x << "," << y << " changed outside the repaint";
+            }
+    EXPECT_GT(changedPixels, 20);
+
+    const auto gone = repaintsOf(snapshotWith({ { volume, 30 } }));
+    EXPECT_TRUE(gone.whole || gone.areas.containsRectangle(knob->getLocalBounds()));
 }

@@ -4,8 +4,17 @@
 #include <cstdlib>
 #include <new>
 
+// Defined by malloc_counter.cpp when it is linked: malloc counts then, and operator new (which
+// takes its memory from malloc) must not count the same allocation again.
+extern "C" const bool mve_malloc_counted __attribute__((weak));
+
 namespace {
 std::atomic<long> allocations { 0 };
+
+bool mallocCounted()
+{
+    return &mve_malloc_counted != nullptr && mve_malloc_counted;
+}
 } // namespace
 
 long MVEAllocationCount()
@@ -13,9 +22,15 @@ long MVEAllocationCount()
     return allocations.load(std::memory_order_relaxed);
 }
 
-void* operator new(std::size_t size)
+void MVECountAllocation()
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+void* operator new(std::size_t size)
+{
+    if (!mallocCounted())
+        allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
