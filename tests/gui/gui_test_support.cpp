@@ -1,5 +1,7 @@
 #include "tests/gui/gui_test_support.h"
 
+#include "app/assertion_hook.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,6 +74,8 @@ void dismissModalComponents()
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // A failed framework assertion fails the running test, which goes on, so one run lists them all.
+    MVEInstallAssertionHook([](const juce::String& line) { ADD_FAILURE() << line; });
     juce::ScopedJuceInitialiser_GUI framework;
     return RUN_ALL_TESTS();
 }
