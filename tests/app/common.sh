@@ -41,6 +41,10 @@ fail() {
     exit 1
 }
 
+# The lines of a program's stderr in file $1 without those only a debug build of the framework
+# prints (its version at start, X errors it reports and ignores).
+program_lines() { grep -v -e '^JUCE v[0-9]' -e '^ERROR: X returned ' "$1" || true; }
+
 # Waits up to $1 seconds for the command in the remaining arguments to succeed.
 wait_for() {
     local deadline=$((SECONDS + $1)); shift
