@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/assertion_hook.h"
 #include "app/menus.h"
 #include "app/zoom.h"
 #include "editor/platform.h"
@@ -24,7 +25,10 @@ uint64_t systemRandom(void*)
 }
 } // namespace
 
-MVEApplication::MVEApplication() = default;
+MVEApplication::MVEApplication()
+{
+    MVEInstallAssertionHook();
+}
 
 MVEApplication::~MVEApplication()
 {

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <future>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 // Linux: no start-up work, no system font, no system colour scheme.
 
 void MVEOnLoad() {}
@@ -57,6 +61,12 @@ MVEOpenGLKind kindOfContext(Display* display, GLXFBConfig config, GLXContext con
 // running on the processor.
 MVEOpenGLKind probeOpenGL()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The first use of GLX loads the driver, which keeps a few blocks for the life of the process
+    // and is unloaded at exit without freeing them; the leak checker would report those blocks
+    // with no stack to tell them from ours. This thread's allocations are left out of its count.
+    __lsan::ScopedDisabler driverAllocations;
+#endif
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr)
         return MVEOpenGLKind::none;

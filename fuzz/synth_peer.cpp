@@ -7,14 +7,21 @@
 #include <cstring>
 #include <vector>
 
-// True when a byte of the range has bit 7 set. The bytes are or-ed together instead of tested one
-// by one, so the fuzzer's comparison tracing does not run for each byte.
+// True when a byte of the range has bit 7 set. The bytes are or-ed together eight at a time
+// instead of tested one by one, so the fuzzer's comparison tracing runs once for eight bytes.
 static bool any_high_bit(const uint8_t* bytes, size_t n)
 {
-    uint8_t all = 0;
-    for (size_t i = 0; i < n; ++i)
+    uint64_t all = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        all |= word;
+    }
+    for (; i < n; ++i)
         all |= bytes[i];
-    return (all & 0x80) != 0;
+    return (all & 0x8080808080808080u) != 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -441,10 +441,16 @@ MVELookAndFeelFonts::MVELookAndFeelFonts()
 {
 }
 
+MVELookAndFeelFonts::~MVELookAndFeelFonts()
+{
+    clearSingletonInstance();
+}
+
+JUCE_IMPLEMENT_SINGLETON(MVELookAndFeelFonts)
+
 const MVELookAndFeelFonts& MVELookAndFeelFonts::instance()
 {
-    static const MVELookAndFeelFonts fonts;
-    return fonts;
+    return *getInstance();
 }
 
 std::unique_ptr<MVELookAndFeelBase> MakeMVELookAndFeel(MVEColourScheme scheme)

@@ -16,11 +16,16 @@ public:
 std::unique_ptr<MVELookAndFeelBase> MakeMVELookAndFeel(MVEColourScheme scheme);
 
 // The Lato typefaces, loaded once from the program's data and shared by every look and feel.
-class MVELookAndFeelFonts {
+// They go with the framework's other shared objects when it shuts down, before the static objects
+// that count its live glyphs and paths are destroyed (which would take them for leaks).
+class MVELookAndFeelFonts : private juce::DeletedAtShutdown {
 public:
     static const MVELookAndFeelFonts& instance();
 
     juce::Typeface::Ptr regular, italic, bold, boldItalic;
+
+    ~MVELookAndFeelFonts() override;
+    JUCE_DECLARE_SINGLETON(MVELookAndFeelFonts, false)
 
 private:
     MVELookAndFeelFonts();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 
 // Bounded string helpers for patch names. They work over any byte-sized character type, so that
 // names can move between char text and unsigned char byte images.
@@ -14,12 +15,10 @@ size_t str_copy(const Src* src, Dst* dst, size_t capacity)
     static_assert(sizeof(Src) == 1 && sizeof(Dst) == 1);
     if (capacity == 0)
         return 0;
-    size_t n = 0;
-    while (n + 1 < capacity && src[n] != 0)
-    {
-        dst[n] = static_cast<Dst>(src[n]);
-        ++n;
-    }
+    // memchr reads no further than the terminator it finds.
+    const void* end = std::memchr(src, 0, capacity - 1);
+    const size_t n = end != nullptr ? static_cast<size_t>(static_cast<const Src*>(end) - src) : capacity - 1;
+    std::memcpy(dst, src, n);
     dst[n] = 0;
     return n + 1;
 }

@@ -1,5 +1,7 @@
 #include "link/core/heatshrink.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int window_bits = 8;
@@ -87,12 +89,14 @@ private:
 class match_finder
 {
 public:
+    // The chains of the 256 zero bytes before the input are the same for every input: they are
+    // built once and copied (the screen answers encode small diffs, where building them was most
+    // of the work).
     explicit match_finder(const uint8_t* in) : in_(in)
     {
-        for (int64_t& h : head_)
-            h = none;
-        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < 0; ++p)
-            insert(p, 0);
+        static const match_finder start(nullptr, 0);
+        std::memcpy(head_, start.head_, sizeof head_);
+        std::memcpy(prev_, start.prev_, sizeof prev_);
     }
 
     void insert(int64_t p) { insert(p, in_[p]); }
@@ -121,6 +125,14 @@ public:
     }
 
 private:
+    match_finder(const uint8_t* in, int) : in_(in)
+    {
+        for (int64_t& h : head_)
+            h = none;
+        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < 0; ++p)
+            insert(p, 0);
+    }
+
     static constexpr int64_t none = INT64_MIN;
     static size_t slot(int64_t p) { return static_cast<size_t>(p) & (heatshrink_window - 1); }
 

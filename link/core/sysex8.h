@@ -10,20 +10,45 @@
 inline constexpr uint8_t sysex8_quote = 0x61;
 inline constexpr uint8_t sysex8_high = 0x62;
 
+// The encoded form of each byte value: one or two bytes.
+struct sysex8_code
+{
+    uint8_t bytes[2];
+    uint8_t length;
+};
+inline constexpr struct sysex8_code_table
+{
+    sysex8_code codes[256];
+    constexpr sysex8_code_table() : codes()
+    {
+        for (int b = 0; b < 256; ++b) {
+            const auto byte = static_cast<uint8_t>(b);
+            if (byte == sysex8_quote || byte == sysex8_high)
+                codes[b] = {{sysex8_quote, byte}, 2};
+            else if (byte & 0x80)
+                codes[b] = {{sysex8_high, static_cast<uint8_t>(byte & 0x7F)}, 2};
+            else
+                codes[b] = {{byte, 0}, 1};
+        }
+    }
+} sysex8_codes;
+
 // Encoder writing into a caller buffer with room for twice the input length.
 class sysex8_assembler
 {
 public:
     explicit sysex8_assembler(uint8_t* out) : begin_(out), cursor_(out) {}
 
-    // Appends the encoded form of one byte (one or two bytes).
+    // Appends the encoded form of one byte (one or two bytes). Both bytes of the code are stored
+    // and the cursor moves by its length, with no test of the byte: encoding is on the path of
+    // every message sent. The second byte of a one-byte code lands where the next code goes,
+    // within the room for twice the input.
     void encode(uint8_t b)
     {
-        if (b == sysex8_quote || b == sysex8_high)
-            *cursor_++ = sysex8_quote;
-        else if (b & 0x80)
-            *cursor_++ = sysex8_high;
-        *cursor_++ = b & 0x7F;
+        const sysex8_code& code = sysex8_codes.codes[b];
+        cursor_[0] = code.bytes[0];
+        cursor_[1] = code.bytes[1];
+        cursor_ += code.length;
     }
     void process(uint8_t b) { encode(b); }
     void process(const uint8_t* in, size_t n)

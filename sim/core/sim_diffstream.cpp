@@ -1,9 +1,19 @@
 #include "sim/core/sim_diffstream.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr size_t run_max = 255;
 constexpr size_t merge_gap = 3; // unchanged bytes cheaper to resend than to skip
+
+bool same_eight(const uint8_t* a, const uint8_t* b)
+{
+    uint64_t x, y;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
 
 // One writer for both forms: `previous` null means every byte counts as changed.
 size_t write_runs(const uint8_t* previous, const uint8_t* next, size_t n, uint8_t* out, size_t capacity)
@@ -16,6 +26,11 @@ size_t write_runs(const uint8_t* previous, const uint8_t* next, size_t n, uint8_
     size_t i = 0;
     while (true)
     {
+        // Unchanged stretches are skipped eight bytes at a time: a screen answer mostly
+        // finds the screen as it was.
+        if (previous != nullptr)
+            while (i + 8 <= n && same_eight(previous + i, next + i))
+                i += 8;
         while (i < n && !differs(i))
             ++i;
         if (i == n)

@@ -93,7 +93,8 @@ void sim_link::send(const uint8_t* payload, size_t length, uint32_t delay_ms)
     const sim_fault_effects_t effects = faults_.take(payload[0]);
     if (effects.drop)
         return;
-    std::vector<uint8_t> body(payload, payload + length);
+    std::vector<uint8_t>& body = body_;
+    body.assign(payload, payload + length);
     if (effects.size_delta > 0)
         body.resize(body.size() + static_cast<size_t>(effects.size_delta), 0);
     else if (effects.size_delta < 0)
@@ -127,8 +128,22 @@ void sim_link::send_raw(const uint8_t* message, size_t size, uint16_t fault_code
     if (effects.drop)
         return;
     for (int copy = 0; copy < (effects.duplicate ? 2 : 1); ++copy)
-        queue(std::vector<uint8_t>(message, message + size), effects.delay_ms);
+    {
+        std::vector<uint8_t> copy_of_message = buffer();
+        copy_of_message.assign(message, message + size);
+        queue(std::move(copy_of_message), effects.delay_ms);
+    }
     flush();
+}
+
+std::vector<uint8_t> sim_link::buffer()
+{
+    if (spare_.empty())
+        return {};
+    std::vector<uint8_t> message = std::move(spare_.back());
+    spare_.pop_back();
+    message.clear();
+    return message;
 }
 
 void sim_link::queue(std::vector<uint8_t> message, uint32_t delay_ms)
@@ -138,7 +153,8 @@ void sim_link::queue(std::vector<uint8_t> message, uint32_t delay_ms)
 
 void sim_link::queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms)
 {
-    std::vector<uint8_t> message(2 * length + 3);
+    std::vector<uint8_t> message = buffer();
+    message.resize(2 * length + 3);
     message.resize(sysex8_envelope_write(payload, length, message.data()));
     queue(std::move(message), delay_ms);
 }
@@ -165,11 +181,13 @@ void sim_link::flush()
     flushing_ = true;
     while (!outbox_.empty() && static_cast<int32_t>(now_ - outbox_.front().due) >= 0)
     {
-        const std::vector<uint8_t> message = std::move(outbox_.front().message);
+        std::vector<uint8_t> message = std::move(outbox_.front().message);
         outbox_.pop_front();
         log_.add(now_, sim_direction::from_synth, message.data(), message.size());
         if (sink_ != nullptr)
             sink_(context_, message.data(), message.size());
+        if (spare_.size() < spare_limit)
+            spare_.push_back(std::move(message));
     }
     flushing_ = false;
 }

@@ -70,6 +70,9 @@ private:
     // Notes the gap before a piece; false when the piece is refused, or belongs to a transfer
     // a refused piece broke.
     bool take_piece(uint8_t flags);
+    // An empty message buffer, one that was sent already when there is one: the simulator sends
+    // thousands of messages a second in tests and fuzzing, and reuses their memory.
+    std::vector<uint8_t> buffer();
     void queue(std::vector<uint8_t> message, uint32_t delay_ms);
     void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms);
     void queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms);
@@ -87,6 +90,9 @@ private:
     bool flushing_ = false;
     size_t chunk_threshold_ = sysex8_envelope_encoded_max / 2;
     std::deque<pending> outbox_;
+    static constexpr size_t spare_limit = 64;
+    std::vector<std::vector<uint8_t>> spare_; // buffers of sent messages, for buffer()
+    std::vector<uint8_t> body_;               // the payload send() works on
     sim_faults faults_;
     sim_log log_;
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;

@@ -1,6 +1,8 @@
 # Helpers shared by the real-program tests under tests/app. A test sets $program and $artefacts
 # and sources this file, which gives it the screenshot folder, a temporary $HOME (removed at exit,
 # together with a program still running as $pid), the settings file and the simulator log paths.
+# What the programs it starts print on stderr is kept in $program_errors and shown when the test
+# fails (a sanitizer's report, a failed assertion of a debug build).
 mkdir -p "$artefacts"
 export HOME
 HOME=$(mktemp -d)
@@ -10,6 +12,7 @@ pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$HOME"' EXIT
 settings="$HOME/.config/Morvane Editor.xml"
 log="$HOME/simulator.log"
+program_errors="$HOME/program.stderr"
 
 # Starts the next run with live feedback off (unless settings exist already): knobs, meters and
 # scopes stand still for pixel comparisons and screenshots that must not change from run to run.
@@ -31,7 +34,18 @@ write_settings() {
     } > "$settings"
 }
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$program_errors" ]; then
+        echo "-- the program's stderr:" >&2
+        tail -n 60 "$program_errors" >&2
+    fi
+    exit 1
+}
+
+# The lines of a program's stderr in file $1 without those only a debug build of the framework
+# prints (its version at start, X errors it reports and ignores).
+program_lines() { grep -v -e '^JUCE v[0-9]' -e '^ERROR: X returned ' "$1" || true; }
 
 # Waits up to $1 seconds for the command in the remaining arguments to succeed.
 wait_for() {
@@ -51,7 +65,7 @@ painted() { import -window root "$1" && [ "$(convert "$1" -format '%[fx:mean>0.2
 #   launch <screenshot file> [environment...]
 launch() {
     local shot=$1; shift
-    env "$@" "$program" 2>/dev/null &
+    env "$@" "$program" 2>>"$program_errors" &
     pid=$!
     wait_for 30 has_window || { kill $pid; fail "no window"; }
     wait_for 30 painted "$shot" || { kill $pid; fail "window not drawn"; }
@@ -93,7 +107,7 @@ run() {
 #   start_connected [environment...]
 start_connected() {
     rm -f "$log"
-    env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$@" "$program" 2>/dev/null &
+    env MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_LOG="$log" "$@" "$program" 2>>"$program_errors" &
     pid=$!
     wait_for 30 has_window || fail "no window"
     wait_for 30 connected || fail "not connected"

@@ -17,7 +17,7 @@ if [ ! -e /dev/snd/seq ]; then
     sleep 3
     kill $pid
     wait $pid || true
-    [ "$(wc -l < "$HOME/stderr")" = 1 ] || fail "not one line: $(head -5 "$HOME/stderr")"
+    [ "$(program_lines "$HOME/stderr" | wc -l)" = 1 ] || fail "not one line: $(head -5 "$HOME/stderr")"
     grep -q 'MIDI devices are unavailable' "$HOME/stderr" || fail "$(cat "$HOME/stderr")"
 fi
 
@@ -26,7 +26,7 @@ status=0
 MORVANE_SIMULATOR=1 MORVANE_SIMULATOR_FAULTS='drop:0x82:2,drop:0x9G:1' timeout 30 "$program" \
     >/dev/null 2>"$HOME/stderr" || status=$?
 [ "$status" = 2 ] || fail "a malformed rule gave exit status $status"
-[ "$(wc -l < "$HOME/stderr")" = 1 ] || fail "not one line: $(cat "$HOME/stderr")"
+[ "$(program_lines "$HOME/stderr" | wc -l)" = 1 ] || fail "not one line: $(cat "$HOME/stderr")"
 grep -q '"drop:0x9G:1"' "$HOME/stderr" || fail "the line does not name the rule: $(cat "$HOME/stderr")"
 
 # The patch answers dropped twice. The editor is ready once it sends keep-alives (F0 71 F7).

@@ -52,6 +52,46 @@ TEST(Sysex8, RandomDataRoundTrips)
     }
 }
 
+// The rule of the header, one byte at a time.
+static bytes encode_by_rule(const bytes& in)
+{
+    bytes out;
+    for (uint8_t b : in) {
+        if (b == 0x61 || b == 0x62)
+            out.insert(out.end(), {0x61, b});
+        else if (b & 0x80)
+            out.insert(out.end(), {0x62, static_cast<uint8_t>(b & 0x7F)});
+        else
+            out.push_back(b);
+    }
+    return out;
+}
+
+// The encoder looks at eight bytes together: every byte value at every place of a block, in
+// inputs whose length is and is not a multiple of eight, and next to the values around the
+// prefixes, is encoded as the rule says.
+TEST(Sysex8, EveryByteValueAtEveryPlaceOfABlockIsEncodedByTheRule)
+{
+    for (size_t length : {1, 7, 8, 9, 16, 21}) {
+        for (uint8_t filler : {0x00, 0x60, 0x63, 0x7F, 0x21}) {
+            for (size_t at = 0; at < length; ++at) {
+                for (int v = 0; v < 256; ++v) {
+                    bytes data(length, filler);
+                    data[at] = static_cast<uint8_t>(v);
+                    ASSERT_EQ(encode(data), encode_by_rule(data)) << "length " << length << " at " << at << " value " << v;
+                }
+            }
+        }
+    }
+    std::mt19937 rng(2);
+    for (int round = 0; round < 500; ++round) {
+        bytes data(rng() % 100);
+        for (uint8_t& b : data)
+            b = static_cast<uint8_t>(rng() % 3 == 0 ? rng() : 0x5E + rng() % 6);
+        ASSERT_EQ(encode(data), encode_by_rule(data));
+    }
+}
+
 TEST(Sysex8, DecoderDropsATrailingPrefix)
 {
     EXPECT_EQ(decode({0x10, 0x61}), bytes{0x10});

@@ -4,6 +4,8 @@
 #include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 
+#include <cstring>
+
 using MVETest::pumpUntil;
 using State = MVEMainWindow::State;
 
@@ -182,7 +184,8 @@ TEST_F(AppFixture, CorruptSettingsGiveDefaults)
     for (const char* garbage : { "<PROPERTIES><VALUE name=\"Appearance\" val=", "\x01\xFF\xFE not xml at all",
                                  "<OTHER><VALUE name=\"Appearance\" val=\"2\"/></OTHER>" }) {
         ASSERT_TRUE(file.getParentDirectory().createDirectory());
-        ASSERT_TRUE(file.replaceWithText(garbage));
+        // Written as raw bytes: the second is not valid UTF-8.
+        ASSERT_TRUE(file.replaceWithData(garbage, std::strlen(garbage)));
         launch();
         EXPECT_EQ(app->settings()->getIntValue(MVESettingsKey::appearance, 0), 0) << garbage;
         EXPECT_EQ(app->settings()->getAllProperties().size(), 0) << garbage;

@@ -84,7 +84,11 @@ public:
             : juce::ModifierKeys::currentModifiers.withoutFlags(juce::ModifierKeys::shiftModifier);
     }
 
-    juce::Component window;
+    // Opaque, so it paints all of itself.
+    struct Window final : juce::Component {
+        void paint(juce::Graphics& g) override { g.fillAll(findColour(juce::ResizableWindow::backgroundColourId)); }
+    };
+    Window window;
     std::unique_ptr<MVELookAndFeelBase> lookAndFeel;
     std::unique_ptr<juce::Viewport> viewport;
     std::unique_ptr<juce::Component> scrolled;

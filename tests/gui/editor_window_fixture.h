@@ -16,6 +16,9 @@ public:
     void TearDown() override
     {
         MVETest::dismissModalComponents();
+        // Menu windows go away asynchronously; the look and feel they draw with must outlive them.
+        juce::PopupMenu::dismissAllActiveMenus();
+        MVETest::pumpUntil([] { return topMenu() == nullptr; });
         harness.window.removeAllChildren();
         LinkFixture::TearDown();
     }

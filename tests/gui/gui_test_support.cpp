@@ -1,6 +1,8 @@
 #include "tests/gui/gui_test_support.h"
 #include "editor/platform.h"
 
+#include "app/assertion_hook.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +80,8 @@ int main(int argc, char** argv)
     const auto library = juce::File::getSpecialLocation(juce::File::tempDirectory)
                              .getChildFile("gui-tests-library-" + juce::Uuid().toString());
     setenv("MORVANE_LIBRARY", library.getChildFile("library.sqlite3").getFullPathName().toRawUTF8(), 1);
+    // A failed framework assertion fails the running test, which goes on, so one run lists them all.
+    MVEInstallAssertionHook([](const juce::String& line) { ADD_FAILURE() << line; });
     juce::ScopedJuceInitialiser_GUI framework;
     const int result = RUN_ALL_TESTS();
     // A question to the display's OpenGL still running ends before the framework closes its
