@@ -111,7 +111,7 @@ void MVEMainWindow::setState(State newState)
         break;
     case State::editor:
         editor.start();
-        editor.activeWindowStatusDidChange(isActiveWindow());
+        editor.feedback().activeWindowStatusDidChange(isActiveWindow());
         editor.setVisible(true);
         shared.settings()->setValue(MVESettingsKey::lastScreenWasSettings, false);
         shared.applicationCommandManager().commandStatusChanged();
@@ -131,7 +131,7 @@ void MVEMainWindow::activeWindowStatusChanged()
 {
     DocumentWindow::activeWindowStatusChanged();
     if (state == State::editor)
-        editor.activeWindowStatusDidChange(isActiveWindow());
+        editor.feedback().activeWindowStatusDidChange(isActiveWindow());
 }
 
 void MVEMainWindow::lookAndFeelChanged()

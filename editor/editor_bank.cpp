@@ -55,7 +55,7 @@ void MVEEditorComponent::beginBankOperation(synth_bank_operation operation, cons
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
     cancelPatchCheck();
     // No snapshots or screens are asked for during the transfer; the views show none.
-    stopFeedback();
+    liveFeedback.stop();
     setEnabled(false);
     repaint();
     commandStatusChanged();
@@ -157,9 +157,9 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     setEnabled(true);
     repaint();
     repaintBankList();
-    clearFeedback();
-    restartSnapshotTimer();
-    updateShowsRemoteDisplay();
+    liveFeedback.clear();
+    liveFeedback.restartSnapshotTimer();
+    liveFeedback.updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
         remoteEditPending = false;

@@ -20,8 +20,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     chopTimer.setCallback([this] { chopTimerDidTick(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
-    snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
-    remoteDisplayTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     initViews();

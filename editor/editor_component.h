@@ -9,7 +9,6 @@
 #include "link/core/patch_check.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
-#include "link/core/snapshot.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
 #include "link/midi_ports.h"
@@ -19,6 +18,7 @@
 #include "patch/patch.h"
 #include "patch/transaction.h"
 #include "editor/editor_commands.h"
+#include "editor/editor_feedback.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -94,7 +94,6 @@ public:
     bool isOfflineLink() const;
     static bool offlinePacedForTests();
 
-    void activeWindowStatusDidChange(bool active);
     // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.
     void updateRenderer();
     // Detaches the OpenGL renderer before the window goes.
@@ -148,20 +147,8 @@ public:
     bool showsRemoteDisplay() const;
     void setShowsRemoteDisplay(bool shows);
 
-    // Feedback (editor_feedback.cpp) ---------------------------------------------------------
-    void restartSnapshotTimer();
-    void snapshotTimerDidTick();
-    // A snapshot or screen request, sent only while the editor is ready.
-    void sendRequestWhileReady(uint8_t code);
-    // An 0x86 answer: the bytes after the code, a diffstream against the last snapshot image.
-    void didReceiveSnapshotDiffstream(const uint8_t* data, size_t length);
-    // Meters to 0, controls back to their patch values.
-    void clearFeedback();
-    // Answers are shown: the window is not frozen and the speed is not disabled.
-    bool isFeedbackEnabled() const;
-    bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
-    bool isRemoteDisplayTimerRunning() const { return remoteDisplayTimer.isTimerRunning(); }
-    const std::array<uint8_t, synth_patch_snapshot_image_size>& snapshotImageBytes() const { return snapshotImage; }
+    // Live feedback (editor_feedback.h) and the remote display it feeds.
+    MVEEditorFeedback& feedback() { return liveFeedback; }
     MVERemoteDisplayComponent& getRemoteDisplay() { return remoteDisplay; }
 
     // Patches ---------------------------------------------------------------------------------
@@ -444,15 +431,10 @@ private:
     // Writes a setting and tells the command manager that ticks may have changed.
     void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
-    void updateFeedbackSpeed();
-    void updateShowsRemoteDisplay();
     void commandStatusChanged();
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
-
-    // Feedback: timers stopped, the decoded snapshot and the shown feedback cleared.
-    void stopFeedback();
 
     // View hosting
     void initViews();
@@ -523,10 +505,6 @@ private:
 
     MVEEditorView* view = nullptr;
 
-    // The last feedback snapshot, decoded; all zero until feedback runs. Its load is the
-    // measured load of the status bar.
-    synth_patch_snapshot_t snapshot {};
-
     // Children, in the order they are added to the editor.
     MVEBankComponent bankList { *this };
     MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { onRightClickFromObjectRepresentingValueSource(source); } };
@@ -557,11 +535,9 @@ private:
     juce::File dragOutFolder;          // created on first use, 0700
     bool bankDragOver = false;
 
-    // Feedback. The raw image is never cleared: each answer is a difference to the image the
-    // synthesizer sent before, across patch changes and reconnections.
-    std::array<uint8_t, synth_patch_snapshot_image_size> snapshotImage {};
-    bool feedbackActive = true;  // false while frozen in an inactive window
-    MVETimer snapshotTimer, remoteDisplayTimer;
+    // Live feedback and the remote display it feeds.
+    friend class MVEEditorFeedback;
+    MVEEditorFeedback liveFeedback { *this };
     MVERemoteDisplayComponent remoteDisplay;
 
     // Views

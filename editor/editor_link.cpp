@@ -37,7 +37,7 @@ void MVEEditorComponent::start()
         return;
     }
     linkTimer.startTimer(editorTimerMs);
-    updateShowsRemoteDisplay();
+    liveFeedback.updateShowsRemoteDisplay();
     if (isShowing())
         grabKeyboardFocus();
     stopChunkTransfer();
@@ -51,7 +51,7 @@ void MVEEditorComponent::stop()
     transactionTimer.stopTimer();
     stopSaveTimers();
     stopChunkTransfer();
-    stopFeedback();
+    liveFeedback.stop();
     stopViews();
 }
 
@@ -105,7 +105,7 @@ void MVEEditorComponent::disconnect()
     stopSaveTimers();
     stopChunkTransfer();
     cancelPatchCheck();
-    stopFeedback();
+    liveFeedback.stop();
     store->linkLost();
     commandStatusChanged();
 }
@@ -223,7 +223,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
         break;
     case m::snapshot:
-        didReceiveSnapshotDiffstream(payload + 1, length - 1);
+        liveFeedback.didReceiveSnapshotDiffstream(payload + 1, length - 1);
         break;
     case m::bank_accepted:
     case m::bank_import_step:
@@ -269,7 +269,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     cancelPatchCheck();
     repaintBankList();
     patchReceived = true;
-    clearFeedback();
+    liveFeedback.clear();
     synth_patch_update_t all;
     all.update_all();
     loading = true;
@@ -277,8 +277,8 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     propagateFocus();
     updateRemoteFollowsFocus();
     commandStatusChanged();
-    restartSnapshotTimer();
-    updateShowsRemoteDisplay();
+    liveFeedback.restartSnapshotTimer();
+    liveFeedback.updateShowsRemoteDisplay();
     // A store into bank places, or a menu action on this place, goes on from here.
     store->patchReceived(patchNumber);
     takeAwaitedPlaceAction();
@@ -334,7 +334,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaint();
     repaintBankList();
     commandStatusChanged();
-    restartSnapshotTimer();
+    liveFeedback.restartSnapshotTimer();
     if (store->running()) {
         // A store into bank places goes on to its next place; it reads nothing back.
         const bool held = saveState.switch_held();

@@ -93,7 +93,7 @@ void MVEEditorComponent::prepareForPatchChange()
     saveState.clear();
     pendingUpdate = synth_patch_update_t {};
     cancelPatchCheck();
-    stopFeedback();
+    liveFeedback.stop();
     commandStatusChanged();
     setEnabled(false);
     repaint();
@@ -167,7 +167,7 @@ void MVEEditorComponent::giveUpSave()
     repaint();
     repaintBankList();
     commandStatusChanged();
-    restartSnapshotTimer();
+    liveFeedback.restartSnapshotTimer();
     store->saveGivenUp();
     followSwitchAfterSave();
 }

@@ -35,7 +35,7 @@ MVEFeedbackSpeed MVEEditorComponent::feedbackSpeed() const
 void MVEEditorComponent::setFeedbackSpeed(MVEFeedbackSpeed speed)
 {
     storeSetting(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
-    updateFeedbackSpeed();
+    liveFeedback.speedDidChange();
 }
 
 MVEAppearance MVEEditorComponent::appearance() const
@@ -87,7 +87,7 @@ bool MVEEditorComponent::showsRemoteDisplay() const
 void MVEEditorComponent::setShowsRemoteDisplay(bool shows)
 {
     storeSetting(MVESettingsKey::showRemoteDisplay, shows);
-    updateShowsRemoteDisplay();
+    liveFeedback.updateShowsRemoteDisplay();
 }
 
 

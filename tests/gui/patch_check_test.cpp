@@ -136,7 +136,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         EXPECT_TRUE(editor->canUndo());
         EXPECT_EQ(editor->focusedModule().section, focusBefore.section);
         EXPECT_EQ(editor->focusedModule().module, focusBefore.module);
-        EXPECT_TRUE(editor->isSnapshotTimerRunning());
+        EXPECT_TRUE(editor->feedback().isSnapshotTimerRunning());
         closeAlerts();
         restart();
     }
