@@ -53,7 +53,7 @@ void MVEEditorComponent::beginBankOperation(synth_bank_operation operation, cons
     stopSaveTimers();
     pendingUpdate = synth_patch_update_t {};
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
-    cancelPatchCheck();
+    readBackCheck.cancel();
     // No snapshots or screens are asked for during the transfer; the views show none.
     liveFeedback.stop();
     setEnabled(false);

@@ -6,7 +6,6 @@
 #include "link/core/chop_pacing.h"
 #include "link/core/fifo.h"
 #include "link/core/outbox.h"
-#include "link/core/patch_check.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
 #include "link/core/sysex8_envelope.h"
@@ -17,6 +16,7 @@
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
+#include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_feedback.h"
 #include "editor/editor_status_bar.h"
@@ -176,12 +176,8 @@ public:
     void save();
     void saveNow();
 
-    // Read-back check (editor_check.cpp) ------------------------------------------------------
-    // The synthesizer acknowledges no whole patch: once one has gone out completely, and after a
-    // confirmed save, the editor asks for the patch and compares it with its own. A difference
-    // sends the whole patch again once; a second one is shown in the status bar and in a box.
-    bool isPatchCheckPending() const { return patchCheck.pending(); }
-    bool showsPatchDifference() const { return patchCheck.reported(); }
+    // The read-back check of a patch sent or saved (editor_check.h).
+    const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
     void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
@@ -392,19 +388,6 @@ private:
     void followSwitchAfterSave();
     void receiveName(const uint8_t* payload, size_t length);
 
-    // Read-back check (editor_check.cpp)
-    // Asks for the patch when a check is due: the editor is ready and no chunked transfer runs.
-    void requestPatchCheckIfDue();
-    void receivePatchCheck(const uint8_t* payload);
-    // A whole patch has gone out completely.
-    void wholePatchDidGoOut();
-    // The synthesizer's patch differs after a resend: the status bar and a box say so.
-    void showPatchDifference();
-    void takeSynthesizerPatch();
-    // Forgets the check and what it showed (another patch, a closed link, a bank transfer).
-    void cancelPatchCheck();
-    void clearPatchDifference();
-
     // Timers ----------------------------------------------------------------------------------
     // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
     void linkTimerDidTick();
@@ -496,8 +479,8 @@ private:
     MVELinkReceiver receiver;
     // The chunked transfer and what waits behind it.
     synth_remote_outbox outbox;
-    synth_patch_check patchCheck;
-    std::unique_ptr<juce::AlertWindow> differenceWindow;
+    friend class MVEEditorPatchCheck;
+    MVEEditorPatchCheck readBackCheck { *this };
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
     std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
 

@@ -85,7 +85,7 @@ bool MVEEditorComponent::connect()
     patchNumber = 0;
     remoteEditPending = false;
     pendingUpdate = synth_patch_update_t {};
-    cancelPatchCheck();
+    readBackCheck.cancel();
     receiver.clear();
     commandStatusChanged();
     input->start();
@@ -104,7 +104,7 @@ void MVEEditorComponent::disconnect()
     saveState.clear();
     stopSaveTimers();
     stopChunkTransfer();
-    cancelPatchCheck();
+    readBackCheck.cancel();
     liveFeedback.stop();
     store->linkLost();
     commandStatusChanged();
@@ -162,7 +162,7 @@ void MVEEditorComponent::linkTimerDidTick()
         repeatSaveIfDue(now);
         if (const uint8_t code = synth_remote_due_request(now, requestTime, bankReceived, patchReceived); code != 0)
             request(code);
-        requestPatchCheckIfDue();
+        readBackCheck.requestIfDue();
     }
     ++tick;
 }
@@ -198,7 +198,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receivePatch(payload);
         break;
     case m::patch_check:
-        receivePatchCheck(payload);
+        readBackCheck.receive(payload);
         break;
     case m::module_update:
         receiveModuleUpdate(payload, length);
@@ -266,7 +266,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     pendingUpdate = synth_patch_update_t {};
     remoteEditPending = false;
     history->reset();
-    cancelPatchCheck();
+    readBackCheck.cancel();
     repaintBankList();
     patchReceived = true;
     liveFeedback.clear();
@@ -301,7 +301,7 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
     // Sent before the answer to a check: the answer holds it too.
-    patchCheck.remote_edit(static_cast<size_t>(slot.bytes - patch.modules) + edit.first, edit.values, edit.count);
+    readBackCheck.remoteEdit(static_cast<size_t>(slot.bytes - patch.modules) + edit.first, edit.values, edit.count);
     setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
     transactionTimer.startIfIdle(30);
 }
@@ -349,8 +349,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
         return;
     }
     // The patch as stored is read back too.
-    patchCheck.begin();
-    requestPatchCheckIfDue();
+    readBackCheck.restart();
 }
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)

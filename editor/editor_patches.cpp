@@ -92,7 +92,7 @@ void MVEEditorComponent::prepareForPatchChange()
     stopSaveTimers();
     saveState.clear();
     pendingUpdate = synth_patch_update_t {};
-    cancelPatchCheck();
+    readBackCheck.cancel();
     liveFeedback.stop();
     commandStatusChanged();
     setEnabled(false);

@@ -83,7 +83,7 @@ void MVEEditorComponent::chopTimerDidTick()
     const bool wholePatch = outbox.take_whole_patch_end();
     sendWaitingMessages();
     if (wholePatch)
-        wholePatchDidGoOut();
+        readBackCheck.wholePatchDidGoOut();
 }
 
 void MVEEditorComponent::sendWaitingMessages()
