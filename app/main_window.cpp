@@ -67,7 +67,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
 MVEMainWindow::~MVEMainWindow()
 {
     remembersBounds = false;
-    editor.disableRenderer();
+    editor.renderer().disable();
     removeKeyListener(shared.applicationCommandManager().getKeyMappings());
     setMenuBar(nullptr);
     clearContentComponent();

@@ -27,7 +27,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     setWantsKeyboardFocus(true);
     setEnabled(false);
     shared.applicationCommandManager().registerAllCommandsForTarget(&commandTarget);
-    updateRenderer();
+    rendering.update();
 }
 
 MVEEditorComponent::~MVEEditorComponent()
@@ -37,7 +37,7 @@ MVEEditorComponent::~MVEEditorComponent()
     stop();
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();
-    disableRenderer();
+    rendering.disable();
 }
 
 

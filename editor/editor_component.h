@@ -19,6 +19,7 @@
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_feedback.h"
+#include "editor/editor_renderer.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -30,7 +31,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
-#include <juce_opengl/juce_opengl.h>
 
 #include <array>
 #include <functional>
@@ -94,10 +94,8 @@ public:
     bool isOfflineLink() const;
     static bool offlinePacedForTests();
 
-    // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.
-    void updateRenderer();
-    // Detaches the OpenGL renderer before the window goes.
-    void disableRenderer();
+    // How the editor is drawn (editor_renderer.h).
+    MVEEditorRenderer& renderer() { return rendering; }
 
     // Editing ---------------------------------------------------------------------------------
     void focusOnModule(synth_metapatch_module_coords_t coords) override;
@@ -494,8 +492,8 @@ private:
 
     MVETimer linkTimer, transactionTimer, chopTimer, saveAfterNamingTimer;
 
-    juce::OpenGLContext openGLContext;
-    MVETimer rendererAnswerTimer; // waits for the display's OpenGL answer (editor_renderer.cpp)
+    friend class MVEEditorRenderer;
+    MVEEditorRenderer rendering { *this };
 
     // Bank transfer state
     BankTransferOutput bankOutput { *this };

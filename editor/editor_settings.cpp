@@ -65,7 +65,7 @@ bool MVEEditorComponent::usesSoftwareRenderer() const
 void MVEEditorComponent::setUsesSoftwareRenderer(bool software)
 {
     storeSetting(MVESettingsKey::useSoftwareRenderer, software);
-    updateRenderer();
+    rendering.update();
 }
 
 bool MVEEditorComponent::feedbackFreezesWhenInactive() const
