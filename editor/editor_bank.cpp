@@ -71,14 +71,14 @@ void MVEEditorComponent::BankTransferOutput::bank_send(const uint8_t* payload, s
 {
     switch (how) {
     case synth_bank_send::now:
-        editor.sendRemoteCommand(payload, length);
+        editor.sending.send(payload, length);
         break;
     case synth_bank_send::in_order:
-        editor.sendRemoteCommandInOrder(payload, length);
+        editor.sending.sendInOrder(payload, length);
         break;
     case synth_bank_send::chunked:
         // A step refused behind a running transfer is repeated by the watchdog.
-        editor.sendRemoteCommandChopped(payload, length, false);
+        editor.sending.sendChopped(payload, length, false);
         break;
     }
 }
@@ -136,7 +136,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 {
     bankTimer.stopTimer();
     // A begin still waiting behind a chunked transfer is never sent.
-    outbox.forget(synth_remote_code_bank_begin);
+    sending.outbox().forget(synth_remote_code_bank_begin);
     hideProgressWindow();
     hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;

@@ -22,8 +22,8 @@ void MVEEditorPatchCheck::wholePatchDidGoOut()
 {
     if (editor.bankTransfer->running())
         return;
-    check.begin(editor.outbox.whole_patch_is_resend());
-    editor.outbox.clear_resend();
+    check.begin(editor.sending.outbox().whole_patch_is_resend());
+    editor.sending.outbox().clear_resend();
     requestIfDue();
 }
 
@@ -35,18 +35,18 @@ void MVEEditorPatchCheck::restart()
 
 void MVEEditorPatchCheck::requestIfDue()
 {
-    if (!editor.isReady() || editor.chunkTransferRunning())
+    if (!editor.isReady() || editor.sending.chunkTransferRunning())
         return;
     const uint32_t now = juce::Time::getMillisecondCounter();
     if (!check.request_due(now))
         return;
     // Edits made so far leave before the request, so that the answer holds them too.
     editor.flushPendingUpdate();
-    if (editor.chunkTransferRunning())
+    if (editor.sending.chunkTransferRunning())
         return; // the flush sent a whole patch: the check follows it
     check.requested(editor.patch.modules, now);
     const uint8_t code = synth_remote_code_patch;
-    editor.sendRemoteCommand(&code, 1);
+    editor.sending.send(&code, 1);
 }
 
 void MVEEditorPatchCheck::receive(const uint8_t* payload)
@@ -61,7 +61,7 @@ void MVEEditorPatchCheck::receive(const uint8_t* payload)
         clearDifference();
         break;
     case synth_patch_check_action::resend:
-        editor.sendWholePatch(!editor.modified, true);
+        editor.sending.sendWholePatch(!editor.modified, true);
         break;
     case synth_patch_check_action::report:
         showDifference();
@@ -92,7 +92,7 @@ void MVEEditorPatchCheck::showDifference()
         if (result == 0 || !safe->isReady() || safe->patchNumber != number || !self.check.reported())
             return;
         if (result == 1)
-            safe->sendWholePatch(!safe->modified, true);
+            safe->sending.sendWholePatch(!safe->modified, true);
         else
             self.takeSynthesizerPatch();
     }), false);
@@ -120,7 +120,7 @@ void MVEEditorPatchCheck::takeSynthesizerPatch()
 void MVEEditorPatchCheck::cancel()
 {
     check.cancel();
-    editor.outbox.clear_resend();
+    editor.sending.outbox().clear_resend();
     clearDifference();
 }
 

@@ -3,14 +3,11 @@
 #include "link/core/bank_transfer.h"
 #include "link/core/bank_transfer_run.h"
 #include "link/core/chop.h"
-#include "link/core/chop_pacing.h"
 #include "link/core/fifo.h"
-#include "link/core/outbox.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
-#include "link/midi_ports.h"
 #include "look/renderer.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
@@ -20,6 +17,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_feedback.h"
 #include "editor/editor_renderer.h"
+#include "editor/editor_sender.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -176,7 +174,7 @@ public:
 
     // The read-back check of a patch sent or saved (editor_check.h).
     const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
-    void sendRemotePatchNameUpdate();
+    void sendRemotePatchNameUpdate() { sending.sendName(); }
     bool isModified() const { return modified; }
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
     bool isSaving() const { return saveState.pending(); }
@@ -353,26 +351,8 @@ private:
     void showFileError(const juce::String& title, const juce::String& message);
 
 
-    // Sending ---------------------------------------------------------------------------------
-    // One message at once.
-    void sendRemoteCommand(const uint8_t* payload, size_t length);
-    // A message that changes or stores the patch: it waits behind a running chunked transfer.
-    void sendRemoteCommandInOrder(const uint8_t* payload, size_t length);
-    // A payload too large for one message, in pieces at least 10 ms apart. Without `force` it is
-    // dropped while another transfer runs.
-    bool sendRemoteCommandChopped(const uint8_t* payload, size_t length, bool force);
-    // The whole patch, chunked; `resend` marks the read-back check's own second try.
-    void sendWholePatch(bool clean, bool resend = false);
-    void sendRemoteUpdate(const synth_patch_update_t& update);
-    void sendModuleUpdates(const synth_patch_update_t& update);
-    void sendRemoteFocus(synth_metapatch_module_coords_t coords);
     // Asks for the bank list or the patch; the request is repeated until it is answered.
     void request(uint8_t code);
-    void chopTimerDidTick();
-    bool chunkTransferRunning() const { return outbox.running(); }
-    void sendWaitingMessages();
-    // Stops the chunk timer, empties the chunk writer and forgets what waited behind it.
-    void stopChunkTransfer();
 
     // Receiving -------------------------------------------------------------------------------
     void processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled = false);
@@ -423,12 +403,6 @@ private:
     void stopViews();
     bool remoteDisplayShown() const;
 
-    // Ports ---------------------------------------------------------------------------------
-    bool openPorts();
-    void closePorts();
-    bool portsStillExist() const;
-    void sendSysEx(const uint8_t* message, size_t size);
-
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
 
@@ -443,9 +417,6 @@ private:
     void takeAwaitedPlaceAction();
     void askForPlaceToMoveTo(int index);
     std::unique_ptr<juce::AlertWindow> moveWindow;
-
-    std::unique_ptr<MVEMidiInput> input;
-    std::unique_ptr<MVEMidiOutput> output;
 
     // Link state
     uint32_t tick = 0;
@@ -475,8 +446,9 @@ private:
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     MVELinkReceiver receiver;
-    // The chunked transfer and what waits behind it.
-    synth_remote_outbox outbox;
+    // The ports and what goes out through them.
+    friend class MVEEditorSender;
+    MVEEditorSender sending { *this };
     friend class MVEEditorPatchCheck;
     MVEEditorPatchCheck readBackCheck { *this };
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
@@ -490,7 +462,7 @@ private:
     MVEBankComponent bankList { *this };
     MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { onRightClickFromObjectRepresentingValueSource(source); } };
 
-    MVETimer linkTimer, transactionTimer, chopTimer, saveAfterNamingTimer;
+    MVETimer linkTimer, transactionTimer, saveAfterNamingTimer;
 
     friend class MVEEditorRenderer;
     MVEEditorRenderer rendering { *this };

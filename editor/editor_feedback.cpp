@@ -64,7 +64,7 @@ void MVEEditorFeedback::snapshotTimerDidTick()
 void MVEEditorFeedback::sendRequestWhileReady(uint8_t code)
 {
     if (editor.isReady())
-        editor.sendRemoteCommand(&code, 1);
+        editor.sending.send(&code, 1);
 }
 
 void MVEEditorFeedback::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)

@@ -40,7 +40,7 @@ void MVEEditorComponent::start()
     liveFeedback.updateShowsRemoteDisplay();
     if (isShowing())
         grabKeyboardFocus();
-    stopChunkTransfer();
+    sending.stopChunkTransfer();
     chopReader.reset();
 }
 
@@ -50,15 +50,15 @@ void MVEEditorComponent::stop()
     linkTimer.stopTimer();
     transactionTimer.stopTimer();
     stopSaveTimers();
-    stopChunkTransfer();
+    sending.stopChunkTransfer();
     liveFeedback.stop();
     stopViews();
 }
 
 bool MVEEditorComponent::connect()
 {
-    if (!openPorts()) {
-        closePorts();
+    if (!sending.openPorts()) {
+        sending.closePorts();
         return false;
     }
     linkOpen = true;
@@ -66,7 +66,7 @@ bool MVEEditorComponent::connect()
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
     bankTransfer->set_paced(!inProcess);
-    outbox.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
+    sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
     ++patchGeneration;
@@ -88,7 +88,7 @@ bool MVEEditorComponent::connect()
     readBackCheck.cancel();
     receiver.clear();
     commandStatusChanged();
-    input->start();
+    sending.startInput();
     request(synth_remote_code_bank_list);
     return true;
 }
@@ -97,13 +97,13 @@ void MVEEditorComponent::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
     bankTransfer->abandon();
-    closePorts();
+    sending.closePorts();
     linkOpen = false;
     bankReceived = false;
     patchReceived = false;
     saveState.clear();
     stopSaveTimers();
-    stopChunkTransfer();
+    sending.stopChunkTransfer();
     readBackCheck.cancel();
     liveFeedback.stop();
     store->linkLost();
@@ -139,9 +139,9 @@ bool MVEEditorComponent::isReady() const
 
 void MVEEditorComponent::checkDevicesStillExist()
 {
-    if (portsStillExist()) {
+    if (sending.portsStillExist()) {
         if (isReady())
-            sendRemoteCommand(nullptr, 0);
+            sending.send(nullptr, 0);
         return;
     }
     disconnect();
@@ -170,7 +170,7 @@ void MVEEditorComponent::linkTimerDidTick()
 void MVEEditorComponent::request(uint8_t code)
 {
     requestTime = juce::Time::getMillisecondCounter();
-    sendRemoteCommand(&code, 1);
+    sending.send(&code, 1);
 }
 
 // Receiving ----------------------------------------------------------------------------------
