@@ -18,6 +18,7 @@
 #include "editor/editor_feedback.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_sender.h"
+#include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -38,7 +39,6 @@
 class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
-class MVEMenuGuard;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -268,14 +268,8 @@ public:
     void updateInputMeters(const synth_patch_snapshot_t& levels);
     void clearInputMeters();
 
-    // Value source menus (editor_source_menu.cpp) ---------------------------------------------
-    // The menu of an object standing for value source `source`, shown at the mouse: "Add
-    // mapping to..." a destination while a mapping slot is free, and "Go to..." the mappings
-    // using the source. A choice counts only while the editor is ready and its patch is the one
-    // the menu was built from.
-    void onRightClickFromObjectRepresentingValueSource(uint8_t source);
-    juce::PopupMenu buildValueSourceMenu(uint8_t source);
-    void handleValueSourceMenuResult(int result, uint8_t source, const MVEMenuGuard& guard);
+    // The menu of the status bar's value sources (editor_source_menu.h).
+    MVEEditorSourceMenu& sourceMenu() { return valueSourceMenu; }
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
@@ -460,7 +454,8 @@ private:
 
     // Children, in the order they are added to the editor.
     MVEBankComponent bankList { *this };
-    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { onRightClickFromObjectRepresentingValueSource(source); } };
+    MVEEditorSourceMenu valueSourceMenu { *this };
+    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
 
     MVETimer linkTimer, transactionTimer, saveAfterNamingTimer;
 
