@@ -32,7 +32,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
-    dumpStateIfAsked();
+    harnessReports.dumpStateIfAsked();
     stop();
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();

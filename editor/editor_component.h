@@ -16,6 +16,7 @@
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_feedback.h"
+#include "editor/editor_harness_reports.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
@@ -273,11 +274,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
-    // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
-    // the time of the first complete paint once ready, and what the editor says the synthesizer
-    // holds when it goes.
-    void reportStartOnceDrawn(const juce::Graphics& g);
-    void dumpStateIfAsked() const;
 
 private:
     // The window that shows a bank transfer's progress over the disabled editor; it cannot be
@@ -440,6 +436,8 @@ private:
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     MVELinkReceiver receiver;
+    friend class MVEEditorHarnessReports;
+    MVEEditorHarnessReports harnessReports { *this };
     // The ports and what goes out through them.
     friend class MVEEditorSender;
     MVEEditorSender sending { *this };
@@ -467,7 +465,6 @@ private:
     std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
     bool resetting = false;            // the import writes default patches: a reset
     bool destroying = false;
-    bool startReported = false; // the start-time report is printed once
     double progress = 0.0;
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();

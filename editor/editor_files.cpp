@@ -436,7 +436,7 @@ void MVEEditorComponent::askToConfirm(const juce::String& title, std::function<v
 
 void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
 {
-    reportStartOnceDrawn(g);
+    harnessReports.reportStartOnceDrawn(g);
     if (!bankDragOver)
         return;
     g.setColour(findColour(MVEColourId::backgroundColourId).withMultipliedAlpha(0.5f));
