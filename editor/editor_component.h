@@ -45,7 +45,12 @@ class MVEEditorStore;
 // the bank list's entries, the undo history and the views.
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
-// receiver (link_receiver.h); everything here runs on the message thread.
+// receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
+// in objects it owns, each with a back reference to it: the ports and outgoing messages
+// (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
+// renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
+// places (editor_store.h), commands (editor_commands.h) and the harness reports
+// (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
