@@ -67,7 +67,7 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
 MVEMainWindow::~MVEMainWindow()
 {
     remembersBounds = false;
-    editor.disableRenderer();
+    editor.renderer().disable();
     removeKeyListener(shared.applicationCommandManager().getKeyMappings());
     setMenuBar(nullptr);
     clearContentComponent();
@@ -111,7 +111,7 @@ void MVEMainWindow::setState(State newState)
         break;
     case State::editor:
         editor.start();
-        editor.activeWindowStatusDidChange(isActiveWindow());
+        editor.feedback().activeWindowStatusDidChange(isActiveWindow());
         editor.setVisible(true);
         shared.settings()->setValue(MVESettingsKey::lastScreenWasSettings, false);
         shared.applicationCommandManager().commandStatusChanged();
@@ -131,7 +131,7 @@ void MVEMainWindow::activeWindowStatusChanged()
 {
     DocumentWindow::activeWindowStatusChanged();
     if (state == State::editor)
-        editor.activeWindowStatusDidChange(isActiveWindow());
+        editor.feedback().activeWindowStatusDidChange(isActiveWindow());
 }
 
 void MVEMainWindow::lookAndFeelChanged()

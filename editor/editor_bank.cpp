@@ -66,9 +66,9 @@ void MVEEditorComponent::beginBankOperation(synth_bank_operation operation, cons
     stopSaveTimers();
     pendingUpdate = synth_patch_update_t {};
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
-    cancelPatchCheck();
+    readBackCheck.cancel();
     // No snapshots or screens are asked for during the transfer; the views show none.
-    stopFeedback();
+    liveFeedback.stop();
     setEnabled(false);
     repaint();
     commandStatusChanged();
@@ -84,14 +84,14 @@ void MVEEditorComponent::BankTransferOutput::bank_send(const uint8_t* payload, s
 {
     switch (how) {
     case synth_bank_send::now:
-        editor.sendRemoteCommand(payload, length);
+        editor.sending.send(payload, length);
         break;
     case synth_bank_send::in_order:
-        editor.sendRemoteCommandInOrder(payload, length);
+        editor.sending.sendInOrder(payload, length);
         break;
     case synth_bank_send::chunked:
         // A step refused behind a running transfer is repeated by the watchdog.
-        editor.sendRemoteCommandChopped(payload, length, false);
+        editor.sending.sendChopped(payload, length, false);
         break;
     }
 }
@@ -149,7 +149,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 {
     bankTimer.stopTimer();
     // A begin still waiting behind a chunked transfer is never sent.
-    outbox.forget(synth_remote_code_bank_begin);
+    sending.outbox().forget(synth_remote_code_bank_begin);
     hideProgressWindow();
     hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;
@@ -171,9 +171,9 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     setEnabled(true);
     repaint();
     repaintBankList();
-    clearFeedback();
-    restartSnapshotTimer();
-    updateShowsRemoteDisplay();
+    liveFeedback.clear();
+    liveFeedback.restartSnapshotTimer();
+    liveFeedback.updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
         remoteEditPending = false;

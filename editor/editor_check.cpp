@@ -4,6 +4,8 @@
 // focus stay as they are. A first difference sends the whole patch again; a second one is never
 // kept silent: the status bar says so, and a box offers to send the patch again or to take the
 // synthesizer's.
+#include "editor/editor_check.h"
+
 #include "editor/editor_component.h"
 
 #include "link/core/remote_fields.h"
@@ -16,109 +18,115 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 
 } // namespace
 
-void MVEEditorComponent::wholePatchDidGoOut()
+void MVEEditorPatchCheck::wholePatchDidGoOut()
 {
     // An audition is no patch of the editor's: nothing to compare it with.
-    if (bankTransfer->running() || auditionOnWire)
+    if (editor.bankTransfer->running() || editor.auditionOnWire)
         return;
-    patchCheck.begin(outbox.whole_patch_is_resend());
-    outbox.clear_resend();
-    requestPatchCheckIfDue();
+    check.begin(editor.sending.outbox().whole_patch_is_resend());
+    editor.sending.outbox().clear_resend();
+    requestIfDue();
 }
 
-void MVEEditorComponent::requestPatchCheckIfDue()
+void MVEEditorPatchCheck::restart()
 {
-    if (!isReady() || chunkTransferRunning())
+    check.begin();
+    requestIfDue();
+}
+
+void MVEEditorPatchCheck::requestIfDue()
+{
+    if (!editor.isReady() || editor.sending.chunkTransferRunning())
         return;
     const uint32_t now = juce::Time::getMillisecondCounter();
-    if (!patchCheck.request_due(now))
+    if (!check.request_due(now))
         return;
     // Edits made so far leave before the request, so that the answer holds them too.
-    flushPendingUpdate();
-    if (chunkTransferRunning())
+    editor.flushPendingUpdate();
+    if (editor.sending.chunkTransferRunning())
         return; // the flush sent a whole patch: the check follows it
-    patchCheck.requested(patch.modules, now);
+    check.requested(editor.patch.modules, now);
     const uint8_t code = synth_remote_code_patch;
-    sendRemoteCommand(&code, 1);
+    editor.sending.send(&code, 1);
 }
 
-void MVEEditorComponent::receivePatchCheck(const uint8_t* payload)
+void MVEEditorPatchCheck::receive(const uint8_t* payload)
 {
     const auto fields = synth_remote_patch_fields(payload);
-    if (fields.place != patchNumber || bankTransfer->running())
+    if (fields.place != editor.patchNumber || editor.bankTransfer->running())
         return;
-    switch (patchCheck.answer(fields.modules)) {
+    switch (check.answer(fields.modules)) {
     case synth_patch_check_action::none:
         break;
     case synth_patch_check_action::matched:
-        clearPatchDifference();
+        clearDifference();
         break;
     case synth_patch_check_action::resend:
-        sendWholePatch(!modified, true);
+        editor.sending.sendWholePatch(!editor.modified, true);
         break;
     case synth_patch_check_action::report:
-        showPatchDifference();
+        showDifference();
         break;
     }
 }
 
-void MVEEditorComponent::showPatchDifference()
+void MVEEditorPatchCheck::showDifference()
 {
-    statusBar.setNotice(patchDifferenceText);
+    editor.statusBar.setNotice(patchDifferenceText);
     if (differenceWindow != nullptr)
         return;
     differenceWindow = std::make_unique<juce::AlertWindow>(patchDifferenceText, "",
-                                                           juce::MessageBoxIconType::WarningIcon, this);
+                                                           juce::MessageBoxIconType::WarningIcon, &editor);
     differenceWindow->addButton("Send again", 1, juce::KeyPress(juce::KeyPress::returnKey));
     differenceWindow->addButton("Take the Morvane's", 2);
     // Escape closes the box and decides nothing: the status bar still tells of the difference.
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const int number = patchNumber;
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    const int number = editor.patchNumber;
     const juce::AlertWindow* shown = differenceWindow.get();
     differenceWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number, shown](int result) {
         // A box closed because the difference went away is gone already.
-        if (safe == nullptr || safe->differenceWindow.get() != shown)
+        if (safe == nullptr || safe->readBackCheck.differenceWindow.get() != shown)
             return;
-        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->differenceWindow);
+        auto& self = safe->readBackCheck;
+        const std::unique_ptr<juce::AlertWindow> window = std::move(self.differenceWindow);
         // The answer counts only for the difference it was asked about.
-        if (result == 0 || !safe->isReady() || safe->patchNumber != number || !safe->patchCheck.reported())
+        if (result == 0 || !safe->isReady() || safe->patchNumber != number || !self.check.reported())
             return;
         if (result == 1)
-            safe->sendWholePatch(!safe->modified, true);
+            safe->sending.sendWholePatch(!safe->modified, true);
         else
-            safe->takeSynthesizerPatch();
+            self.takeSynthesizerPatch();
     }), false);
 }
 
-void MVEEditorComponent::takeSynthesizerPatch()
+void MVEEditorPatchCheck::takeSynthesizerPatch()
 {
     // One undo step, like any other change of the whole patch; nothing is sent, since the
     // synthesizer holds it already.
-    pushUndoCheckpoint("Take the Morvane's patch");
-    remoteEditPending = false;
-    std::memcpy(patch.modules, patchCheck.held(), synth_remote_module_bytes);
-    clearPatchDifference();
+    editor.pushUndoCheckpoint("Take the Morvane's patch");
+    editor.remoteEditPending = false;
+    std::memcpy(editor.patch.modules, check.held(), synth_remote_module_bytes);
+    clearDifference();
     synth_patch_update_t all;
     all.update_all();
-    const bool wasModified = modified;
-    propagateUpdate(all, false);
-    modified = wasModified;
-    commandStatusChanged();
+    const bool wasModified = editor.modified;
+    editor.propagateUpdate(all, false);
+    editor.modified = wasModified;
+    editor.commandStatusChanged();
     // Edits sent while the box was open reach the synthesizer after the answer it showed: a new
     // check makes sure both sides agree.
-    patchCheck.begin();
-    requestPatchCheckIfDue();
+    restart();
 }
 
-void MVEEditorComponent::cancelPatchCheck()
+void MVEEditorPatchCheck::cancel()
 {
-    patchCheck.cancel();
-    outbox.clear_resend();
-    clearPatchDifference();
+    check.cancel();
+    editor.sending.outbox().clear_resend();
+    clearDifference();
 }
 
-void MVEEditorComponent::clearPatchDifference()
+void MVEEditorPatchCheck::clearDifference()
 {
-    statusBar.setNotice(linkNotice());
+    editor.statusBar.setNotice(editor.linkNotice());
     differenceWindow.reset();
 }

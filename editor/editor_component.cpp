@@ -1,4 +1,4 @@
-// The editor component itself: construction, its ports and its painting.
+// The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
 #include "editor/editor_library_import.h"
@@ -18,11 +18,8 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
         entry = synth_patch_metadata_default();
     linkTimer.setCallback([this] { linkTimerDidTick(); });
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
-    chopTimer.setCallback([this] { chopTimerDidTick(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addChildComponent(progressWindow);
-    snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
-    remoteDisplayTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     initLibrary();
@@ -32,64 +29,22 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     setWantsKeyboardFocus(true);
     setEnabled(false);
     shared.applicationCommandManager().registerAllCommandsForTarget(&commandTarget);
-    updateRenderer();
+    rendering.update();
 }
 
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
-    dumpStateIfAsked();
+    harnessReports.dumpStateIfAsked();
     stop();
     // A folder import is cancelled and joined; queued adds are written before the holder goes.
     folderImport.reset();
     patchLibrary->onChanged = nullptr;
     if (dragOutFolder.isDirectory())
         dragOutFolder.deleteRecursively();
-    disableRenderer();
+    rendering.disable();
 }
 
-
-// Ports --------------------------------------------------------------------------------------
-
-bool MVEEditorComponent::openPorts()
-{
-    auto* s = settings();
-    if (s == nullptr)
-        return false;
-    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), receiver);
-    output = MVEMidiPorts::openOutput(s->getValue(MVESettingsKey::midiOutputPort));
-    return input != nullptr && output != nullptr;
-}
-
-void MVEEditorComponent::closePorts()
-{
-    // Stopping the input waits for its callback: nothing is queued after this.
-    if (input != nullptr)
-        input->stop();
-    input.reset();
-    output.reset();
-}
-
-bool MVEEditorComponent::portsStillExist() const
-{
-    auto* s = settings();
-    if (s == nullptr)
-        return false;
-    auto listed = [](const juce::Array<juce::MidiDeviceInfo>& devices, const juce::String& identifier) {
-        for (const auto& device : devices)
-            if (device.identifier == identifier)
-                return true;
-        return false;
-    };
-    return listed(MVEMidiPorts::inputDevices(), s->getValue(MVESettingsKey::midiInputPort))
-        && listed(MVEMidiPorts::outputDevices(), s->getValue(MVESettingsKey::midiOutputPort));
-}
-
-void MVEEditorComponent::sendSysEx(const uint8_t* message, size_t size)
-{
-    if (output != nullptr)
-        output->sendMessageNow(juce::MidiMessage(message, static_cast<int>(size), 0.0));
-}
 
 void MVEEditorComponent::paint(juce::Graphics& g)
 {

@@ -3,24 +3,25 @@
 #include "link/core/bank_transfer.h"
 #include "link/core/bank_transfer_run.h"
 #include "link/core/chop.h"
-#include "link/core/chop_pacing.h"
 #include "link/core/fifo.h"
-#include "link/core/outbox.h"
-#include "link/core/patch_check.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
-#include "link/core/snapshot.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
-#include "link/midi_ports.h"
 #include "look/renderer.h"
 #include "patch/hill_climb.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
+#include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_library.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_harness_reports.h"
+#include "editor/editor_renderer.h"
+#include "editor/editor_sender.h"
+#include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -35,7 +36,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
-#include <juce_opengl/juce_opengl.h>
 
 #include <array>
 #include <functional>
@@ -46,7 +46,6 @@
 class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
-class MVEMenuGuard;
 class MVELibraryFolderImport;
 class MVEVariationsComponent;
 
@@ -54,7 +53,12 @@ class MVEVariationsComponent;
 // the bank list's entries, the undo history and the views.
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
-// receiver (link_receiver.h); everything here runs on the message thread.
+// receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
+// in objects it owns, each with a back reference to it: the ports and outgoing messages
+// (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
+// renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
+// places (editor_store.h), commands (editor_commands.h) and the harness reports
+// (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
@@ -104,11 +108,8 @@ public:
     bool isOfflineLink() const;
     static bool offlinePacedForTests();
 
-    void activeWindowStatusDidChange(bool active);
-    // Draws through OpenGL unless the software renderer is chosen, or chosen for the display.
-    void updateRenderer();
-    // Detaches the OpenGL renderer before the window goes.
-    void disableRenderer();
+    // How the editor is drawn (editor_renderer.h).
+    MVEEditorRenderer& renderer() { return rendering; }
 
     // Editing ---------------------------------------------------------------------------------
     void focusOnModule(synth_metapatch_module_coords_t coords) override;
@@ -167,20 +168,8 @@ public:
     bool showsRemoteDisplay() const;
     void setShowsRemoteDisplay(bool shows);
 
-    // Feedback (editor_feedback.cpp) ---------------------------------------------------------
-    void restartSnapshotTimer();
-    void snapshotTimerDidTick();
-    // A snapshot or screen request, sent only while the editor is ready.
-    void sendRequestWhileReady(uint8_t code);
-    // An 0x86 answer: the bytes after the code, a diffstream against the last snapshot image.
-    void didReceiveSnapshotDiffstream(const uint8_t* data, size_t length);
-    // Meters to 0, controls back to their patch values.
-    void clearFeedback();
-    // Answers are shown: the window is not frozen and the speed is not disabled.
-    bool isFeedbackEnabled() const;
-    bool isSnapshotTimerRunning() const { return snapshotTimer.isTimerRunning(); }
-    bool isRemoteDisplayTimerRunning() const { return remoteDisplayTimer.isTimerRunning(); }
-    const std::array<uint8_t, synth_patch_snapshot_image_size>& snapshotImageBytes() const { return snapshotImage; }
+    // Live feedback (editor_feedback.h) and the remote display it feeds.
+    MVEEditorFeedback& feedback() { return liveFeedback; }
     MVERemoteDisplayComponent& getRemoteDisplay() { return remoteDisplay; }
 
     // Patches ---------------------------------------------------------------------------------
@@ -208,13 +197,9 @@ public:
     void save();
     void saveNow();
 
-    // Read-back check (editor_check.cpp) ------------------------------------------------------
-    // The synthesizer acknowledges no whole patch: once one has gone out completely, and after a
-    // confirmed save, the editor asks for the patch and compares it with its own. A difference
-    // sends the whole patch again once; a second one is shown in the status bar and in a box.
-    bool isPatchCheckPending() const { return patchCheck.pending(); }
-    bool showsPatchDifference() const { return patchCheck.reported(); }
-    void sendRemotePatchNameUpdate();
+    // The read-back check of a patch sent or saved (editor_check.h).
+    const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
+    void sendRemotePatchNameUpdate() { sending.sendName(); }
     bool isModified() const { return modified; }
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
     bool isSaving() const { return saveState.pending(); }
@@ -374,24 +359,13 @@ public:
     void updateInputMeters(const synth_patch_snapshot_t& levels);
     void clearInputMeters();
 
-    // Value source menus (editor_source_menu.cpp) ---------------------------------------------
-    // The menu of an object standing for value source `source`, shown at the mouse: "Add
-    // mapping to..." a destination while a mapping slot is free, and "Go to..." the mappings
-    // using the source. A choice counts only while the editor is ready and its patch is the one
-    // the menu was built from.
-    void onRightClickFromObjectRepresentingValueSource(uint8_t source);
-    juce::PopupMenu buildValueSourceMenu(uint8_t source);
-    void handleValueSourceMenuResult(int result, uint8_t source, const MVEMenuGuard& guard);
+    // The menu of the status bar's value sources (editor_source_menu.h).
+    MVEEditorSourceMenu& sourceMenu() { return valueSourceMenu; }
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
     // The chosen left tab takes the highlight colour of the look in use.
     void lookAndFeelChanged() override;
-    // Reports for harness scripts, when the environment asks for them (editor_harness_reports.cpp):
-    // the time of the first complete paint once ready, and what the editor says the synthesizer
-    // holds when it goes.
-    void reportStartOnceDrawn(const juce::Graphics& g);
-    void dumpStateIfAsked() const;
 
 private:
     // The window that shows a bank transfer's progress over the disabled editor; it cannot be
@@ -474,26 +448,8 @@ private:
     void showFileError(const juce::String& title, const juce::String& message);
 
 
-    // Sending ---------------------------------------------------------------------------------
-    // One message at once.
-    void sendRemoteCommand(const uint8_t* payload, size_t length);
-    // A message that changes or stores the patch: it waits behind a running chunked transfer.
-    void sendRemoteCommandInOrder(const uint8_t* payload, size_t length);
-    // A payload too large for one message, in pieces at least 10 ms apart. Without `force` it is
-    // dropped while another transfer runs.
-    bool sendRemoteCommandChopped(const uint8_t* payload, size_t length, bool force);
-    // The whole patch, chunked; `resend` marks the read-back check's own second try.
-    void sendWholePatch(bool clean, bool resend = false);
-    void sendRemoteUpdate(const synth_patch_update_t& update);
-    void sendModuleUpdates(const synth_patch_update_t& update);
-    void sendRemoteFocus(synth_metapatch_module_coords_t coords);
     // Asks for the bank list or the patch; the request is repeated until it is answered.
     void request(uint8_t code);
-    void chopTimerDidTick();
-    bool chunkTransferRunning() const { return outbox.running(); }
-    void sendWaitingMessages();
-    // Stops the chunk timer, empties the chunk writer and forgets what waited behind it.
-    void stopChunkTransfer();
 
     // Receiving -------------------------------------------------------------------------------
     void processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled = false);
@@ -506,19 +462,6 @@ private:
     // once the save ends, confirmed or given up.
     void followSwitchAfterSave();
     void receiveName(const uint8_t* payload, size_t length);
-
-    // Read-back check (editor_check.cpp)
-    // Asks for the patch when a check is due: the editor is ready and no chunked transfer runs.
-    void requestPatchCheckIfDue();
-    void receivePatchCheck(const uint8_t* payload);
-    // A whole patch has gone out completely.
-    void wholePatchDidGoOut();
-    // The synthesizer's patch differs after a resend: the status bar and a box say so.
-    void showPatchDifference();
-    void takeSynthesizerPatch();
-    // Forgets the check and what it showed (another patch, a closed link, a bank transfer).
-    void cancelPatchCheck();
-    void clearPatchDifference();
 
     // Timers ----------------------------------------------------------------------------------
     // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
@@ -548,8 +491,6 @@ private:
     // Writes a setting and tells the command manager that ticks may have changed.
     void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
-    void updateFeedbackSpeed();
-    void updateShowsRemoteDisplay();
     void commandStatusChanged();
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
@@ -565,20 +506,11 @@ private:
     // Another patch was loaded: no variation plays any more, and the window follows the patch.
     void variationsFollowLoadedPatch();
 
-    // Feedback: timers stopped, the decoded snapshot and the shown feedback cleared.
-    void stopFeedback();
-
     // View hosting
     void initViews();
     void startViews();
     void stopViews();
     bool remoteDisplayShown() const;
-
-    // Ports ---------------------------------------------------------------------------------
-    bool openPorts();
-    void closePorts();
-    bool portsStillExist() const;
-    void sendSysEx(const uint8_t* message, size_t size);
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
@@ -594,9 +526,6 @@ private:
     void takeAwaitedPlaceAction();
     void askForPlaceToMoveTo(int index);
     std::unique_ptr<juce::AlertWindow> moveWindow;
-
-    std::unique_ptr<MVEMidiInput> input;
-    std::unique_ptr<MVEMidiOutput> output;
 
     // Link state
     uint32_t tick = 0;
@@ -627,10 +556,13 @@ private:
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     MVELinkReceiver receiver;
-    // The chunked transfer and what waits behind it.
-    synth_remote_outbox outbox;
-    synth_patch_check patchCheck;
-    std::unique_ptr<juce::AlertWindow> differenceWindow;
+    friend class MVEEditorHarnessReports;
+    MVEEditorHarnessReports harnessReports { *this };
+    // The ports and what goes out through them.
+    friend class MVEEditorSender;
+    MVEEditorSender sending { *this };
+    friend class MVEEditorPatchCheck;
+    MVEEditorPatchCheck readBackCheck { *this };
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
     std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
 
@@ -638,25 +570,21 @@ private:
 
     MVEEditorView* view = nullptr;
 
-    // The last feedback snapshot, decoded; all zero until feedback runs. Its load is the
-    // measured load of the status bar.
-    synth_patch_snapshot_t snapshot {};
-
     // Children, in the order they are added to the editor.
     MVEBankComponent bankList { *this };
-    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { onRightClickFromObjectRepresentingValueSource(source); } };
+    MVEEditorSourceMenu valueSourceMenu { *this };
+    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
 
-    MVETimer linkTimer, transactionTimer, chopTimer, saveAfterNamingTimer;
+    MVETimer linkTimer, transactionTimer, saveAfterNamingTimer;
 
-    juce::OpenGLContext openGLContext;
-    MVETimer rendererAnswerTimer; // waits for the display's OpenGL answer (editor_renderer.cpp)
+    friend class MVEEditorRenderer;
+    MVEEditorRenderer rendering { *this };
 
     // Bank transfer state
     BankTransferOutput bankOutput { *this };
     std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
     bool resetting = false;            // the import writes default patches: a reset
     bool destroying = false;
-    bool startReported = false; // the start-time report is printed once
     double progress = 0.0;
     std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
@@ -674,11 +602,9 @@ private:
     juce::File dragOutFolder;          // created on first use, 0700
     bool bankDragOver = false;
 
-    // Feedback. The raw image is never cleared: each answer is a difference to the image the
-    // synthesizer sent before, across patch changes and reconnections.
-    std::array<uint8_t, synth_patch_snapshot_image_size> snapshotImage {};
-    bool feedbackActive = true;  // false while frozen in an inactive window
-    MVETimer snapshotTimer, remoteDisplayTimer;
+    // Live feedback and the remote display it feeds.
+    friend class MVEEditorFeedback;
+    MVEEditorFeedback liveFeedback { *this };
     MVERemoteDisplayComponent remoteDisplay;
 
     // Patch library: the holder outlives the panel that reads through it.

@@ -86,7 +86,7 @@ void MVEEditorComponent::propagateUpdate(const synth_patch_update_t& update, boo
     patchLoad = synth_metapatch_cpu_load(patch.modules);
     updateCPULoad();
     if (send)
-        sendRemoteUpdate(update);
+        sending.sendUpdate(update);
     if (view != nullptr)
         view->patchDidUpdate(update);
     if (!update.empty() && !loading)
@@ -105,7 +105,7 @@ void MVEEditorComponent::focusOnModule(synth_metapatch_module_coords_t coords)
 void MVEEditorComponent::propagateFocus()
 {
     if (remoteFollowsFocus())
-        sendRemoteFocus(focus);
+        sending.sendFocus(focus);
     if (view != nullptr)
         view->moduleDidFocus(focus);
     commandStatusChanged();
@@ -128,7 +128,7 @@ void MVEEditorComponent::setRemoteFollowsFocus(bool follows)
 void MVEEditorComponent::updateRemoteFollowsFocus()
 {
     if (remoteFollowsFocus())
-        sendRemoteFocus(focus);
+        sending.sendFocus(focus);
 }
 
 void MVEEditorComponent::updatePatchColor()

@@ -1,7 +1,8 @@
 // Real-time feedback: the snapshot requests and their answers, freezing while another window is
 // active, and the remote display's screen requests.
-#include "editor/editor_component.h"
+#include "editor/editor_feedback.h"
 
+#include "editor/editor_component.h"
 #include "link/core/diffstream.h"
 #include "link/core/snapshot.h"
 #include "views/deferred_repaint.h"
@@ -24,95 +25,99 @@ void startInStep(juce::Timer& a, juce::Timer& b)
 
 } // namespace
 
-void MVEEditorComponent::activeWindowStatusDidChange(bool active)
+MVEEditorFeedback::MVEEditorFeedback(MVEEditorComponent& e) : editor(e)
 {
-    feedbackActive = !(feedbackFreezesWhenInactive() && !active);
-    updateFeedbackSpeed();
+    snapshotTimer.setCallback([this] { snapshotTimerDidTick(); });
+    remoteDisplayTimer.setCallback([this] { sendRequestWhileReady(synth_remote_code_screen); });
 }
 
-bool MVEEditorComponent::isFeedbackEnabled() const
+void MVEEditorFeedback::activeWindowStatusDidChange(bool activeWindow)
 {
-    return feedbackActive && feedbackSpeed() != MVEFeedbackSpeedDisabled;
+    active = !(editor.feedbackFreezesWhenInactive() && !activeWindow);
+    speedDidChange();
 }
 
-void MVEEditorComponent::updateFeedbackSpeed()
+bool MVEEditorFeedback::isEnabled() const
+{
+    return active && editor.feedbackSpeed() != MVEFeedbackSpeedDisabled;
+}
+
+void MVEEditorFeedback::speedDidChange()
 {
     if (snapshotTimer.isTimerRunning()) {
         snapshotTimer.stopTimer();
         restartSnapshotTimer();
-    } else if (isFeedbackEnabled()) {
+    } else if (isEnabled()) {
         restartSnapshotTimer();
     }
 }
 
-void MVEEditorComponent::restartSnapshotTimer()
+void MVEEditorFeedback::restartSnapshotTimer()
 {
-    const auto speed = feedbackSpeed();
+    const auto speed = editor.feedbackSpeed();
     if (speed == MVEFeedbackSpeedDisabled) {
         snapshotTimer.stopTimer();
-        clearFeedback();
+        clear();
         return;
     }
     snapshotTimer.startTimer(speed == MVEFeedbackSpeedSlow ? snapshotPeriodSlowMs : snapshotPeriodNormalMs);
     startInStep(snapshotTimer, remoteDisplayTimer);
 }
 
-void MVEEditorComponent::snapshotTimerDidTick()
+void MVEEditorFeedback::snapshotTimerDidTick()
 {
     // One request a tick, not paced by the answers; also while frozen, whose answers keep the
     // image current without showing it.
-    if (patchReceived && !saveState.pending())
+    if (editor.patchReceived && !editor.saveState.pending())
         sendRequestWhileReady(synth_remote_code_snapshot);
     else
         snapshotTimer.stopTimer();
 }
 
-void MVEEditorComponent::sendRequestWhileReady(uint8_t code)
+void MVEEditorFeedback::sendRequestWhileReady(uint8_t code)
 {
-    if (isReady())
-        sendRemoteCommand(&code, 1);
+    if (editor.isReady())
+        editor.sending.send(&code, 1);
 }
 
-void MVEEditorComponent::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)
+void MVEEditorFeedback::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)
 {
     // Every answer is a difference to the image the synthesizer sent last: apply each one, so the
     // image stays right across freezing, disabling and patch switches.
-    diffstream_parse(data, length, snapshotImage.data(), snapshotImage.size());
-    if (!isFeedbackEnabled() || !isReady())
+    diffstream_parse(data, length, image.data(), image.size());
+    if (!isEnabled() || !editor.isReady())
         return;
-    synth_patch_snapshot_read(snapshot, snapshotImage.data(), juce::Time::getApproximateMillisecondCounter());
+    synth_patch_snapshot_read(decoded, image.data(), juce::Time::getApproximateMillisecondCounter());
     const MVEDeferredRepaints::Batch sameFrame;
-    updateCPULoad();
-    updateInputMeters(snapshot);
-    if (view != nullptr)
-        view->updateFeedbackWithSnapshot(snapshot);
+    editor.updateCPULoad();
+    editor.updateInputMeters(decoded);
+    if (editor.view != nullptr)
+        editor.view->updateFeedbackWithSnapshot(decoded);
 }
 
-void MVEEditorComponent::clearFeedback()
+void MVEEditorFeedback::clear()
 {
-    clearInputMeters();
-    if (view != nullptr)
-        view->clearFeedback();
+    editor.clearInputMeters();
+    if (editor.view != nullptr)
+        editor.view->clearFeedback();
 }
 
-void MVEEditorComponent::stopFeedback()
+void MVEEditorFeedback::stop()
 {
     snapshotTimer.stopTimer();
     remoteDisplayTimer.stopTimer();
-    snapshot = synth_patch_snapshot_t {};
-    clearFeedback();
+    decoded = synth_patch_snapshot_t {};
+    clear();
 }
 
-// Remote display ---------------------------------------------------------------------------------
-
-void MVEEditorComponent::updateShowsRemoteDisplay()
+void MVEEditorFeedback::updateShowsRemoteDisplay()
 {
-    const bool shows = showsRemoteDisplay();
-    if (shows && linkOpen) {
+    const bool shows = editor.showsRemoteDisplay();
+    if (shows && editor.linkOpen) {
         remoteDisplayTimer.startTimer(remoteDisplayPeriodMs);
         startInStep(snapshotTimer, remoteDisplayTimer);
     } else
         remoteDisplayTimer.stopTimer();
-    remoteDisplay.setVisible(shows);
-    performResized();
+    editor.getRemoteDisplay().setVisible(shows);
+    editor.performResized();
 }

@@ -484,7 +484,7 @@ void MVEEditorComponent::askToConfirm(const juce::String& title, const juce::Str
 
 void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
 {
-    reportStartOnceDrawn(g);
+    harnessReports.reportStartOnceDrawn(g);
     if (!bankDragOver)
         return;
     g.setColour(findColour(MVEColourId::backgroundColourId).withMultipliedAlpha(0.5f));

@@ -5,6 +5,8 @@
 // - MORVANE_STATE_DUMP=<folder>: when the editor goes, it writes what it says the synthesizer
 //   holds: "editor-current.morvane-patch" (the edited patch) and "editor-list.txt" (its bank list,
 //   synth_bank_state_write), for comparing with what the simulator writes there.
+#include "editor/editor_harness_reports.h"
+
 #include "editor/editor_component.h"
 
 #include "link/core/bank_state.h"
@@ -29,9 +31,10 @@ bool startReportWanted()
 
 } // namespace
 
-void MVEEditorComponent::reportStartOnceDrawn(const juce::Graphics& g)
+void MVEEditorHarnessReports::reportStartOnceDrawn(const juce::Graphics& g)
 {
-    if (startReported || !startReportWanted() || !isReady() || !g.getClipBounds().contains(getLocalBounds()))
+    if (startReported || !startReportWanted() || !editor.isReady()
+        || !g.getClipBounds().contains(editor.getLocalBounds()))
         return;
     startReported = true;
     timespec now {}, cpu {};
@@ -43,26 +46,26 @@ void MVEEditorComponent::reportStartOnceDrawn(const juce::Graphics& g)
     std::fflush(stdout);
 }
 
-void MVEEditorComponent::dumpStateIfAsked() const
+void MVEEditorHarnessReports::dumpStateIfAsked() const
 {
     const char* folder = std::getenv("MORVANE_STATE_DUMP");
-    if (folder == nullptr || *folder == '\0' || !bankReceived || !patchReceived)
+    if (folder == nullptr || *folder == '\0' || !editor.bankReceived || !editor.patchReceived)
         return;
     const juce::File target(folder);
 
     std::array<uint8_t, synth_patch_file_capacity> patchBytes {};
-    const size_t patchSize = synth_patch_file_write(patch, patchBytes.data(), patchBytes.size());
+    const size_t patchSize = synth_patch_file_write(editor.patch, patchBytes.data(), patchBytes.size());
     bool written = patchSize > 0
                 && target.getChildFile("editor-current.morvane-patch").replaceWithData(patchBytes.data(), patchSize);
 
     // The current place's row shows the edited patch; the saved entry is what the place stores.
     synth_patch_metadata_t stored[synth_patch_bank_count];
     for (size_t i = 0; i < synth_patch_bank_count; ++i)
-        stored[i] = bankEntries[i];
-    const auto place = static_cast<size_t>(patchNumber);
-    stored[place] = bankEntries[savedEntry];
+        stored[i] = editor.bankEntries[i];
+    const auto place = static_cast<size_t>(editor.patchNumber);
+    stored[place] = editor.bankEntries[MVEEditorComponent::savedEntry];
     std::array<char, synth_bank_state_capacity> text {};
-    const size_t textSize = synth_bank_state_write(stored, bankEntries[place], place, modified, text.data(), text.size());
+    const size_t textSize = synth_bank_state_write(stored, editor.bankEntries[place], place, editor.modified, text.data(), text.size());
     written = written && textSize > 0
            && target.getChildFile("editor-list.txt").replaceWithData(text.data(), textSize);
     if (!written)

@@ -39,10 +39,10 @@ void MVEEditorComponent::start()
         return;
     }
     linkTimer.startTimer(editorTimerMs);
-    updateShowsRemoteDisplay();
+    liveFeedback.updateShowsRemoteDisplay();
     if (isShowing())
         grabKeyboardFocus();
-    stopChunkTransfer();
+    sending.stopChunkTransfer();
     chopReader.reset();
 }
 
@@ -53,15 +53,15 @@ void MVEEditorComponent::stop()
     linkTimer.stopTimer();
     transactionTimer.stopTimer();
     stopSaveTimers();
-    stopChunkTransfer();
-    stopFeedback();
+    sending.stopChunkTransfer();
+    liveFeedback.stop();
     stopViews();
 }
 
 bool MVEEditorComponent::connect()
 {
-    if (!openPorts()) {
-        closePorts();
+    if (!sending.openPorts()) {
+        sending.closePorts();
         return false;
     }
     linkOpen = true;
@@ -69,7 +69,7 @@ bool MVEEditorComponent::connect()
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
     bankTransfer->set_paced(!inProcess);
-    outbox.set_gap_us(inProcess ? 0 : chop_piece_gap_us);
+    sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
     ++patchGeneration;
@@ -89,10 +89,10 @@ bool MVEEditorComponent::connect()
     patchNumber = 0;
     remoteEditPending = false;
     pendingUpdate = synth_patch_update_t {};
-    cancelPatchCheck();
+    readBackCheck.cancel();
     receiver.clear();
     commandStatusChanged();
-    input->start();
+    sending.startInput();
     request(synth_remote_code_bank_list);
     return true;
 }
@@ -101,15 +101,15 @@ void MVEEditorComponent::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
     bankTransfer->abandon();
-    closePorts();
+    sending.closePorts();
     linkOpen = false;
     bankReceived = false;
     patchReceived = false;
     saveState.clear();
     stopSaveTimers();
-    stopChunkTransfer();
-    cancelPatchCheck();
-    stopFeedback();
+    sending.stopChunkTransfer();
+    readBackCheck.cancel();
+    liveFeedback.stop();
     store->linkLost();
     commandStatusChanged();
 }
@@ -143,9 +143,9 @@ bool MVEEditorComponent::isReady() const
 
 void MVEEditorComponent::checkDevicesStillExist()
 {
-    if (portsStillExist()) {
+    if (sending.portsStillExist()) {
         if (isReady())
-            sendRemoteCommand(nullptr, 0);
+            sending.send(nullptr, 0);
         return;
     }
     disconnect();
@@ -166,7 +166,7 @@ void MVEEditorComponent::linkTimerDidTick()
         repeatSaveIfDue(now);
         if (const uint8_t code = synth_remote_due_request(now, requestTime, bankReceived, patchReceived); code != 0)
             request(code);
-        requestPatchCheckIfDue();
+        readBackCheck.requestIfDue();
     }
     ++tick;
 }
@@ -174,7 +174,7 @@ void MVEEditorComponent::linkTimerDidTick()
 void MVEEditorComponent::request(uint8_t code)
 {
     requestTime = juce::Time::getMillisecondCounter();
-    sendRemoteCommand(&code, 1);
+    sending.send(&code, 1);
 }
 
 // Receiving ----------------------------------------------------------------------------------
@@ -202,7 +202,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         receivePatch(payload);
         break;
     case m::patch_check:
-        receivePatchCheck(payload);
+        readBackCheck.receive(payload);
         break;
     case m::module_update:
         receiveModuleUpdate(payload, length);
@@ -227,7 +227,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
         break;
     case m::snapshot:
-        didReceiveSnapshotDiffstream(payload + 1, length - 1);
+        liveFeedback.didReceiveSnapshotDiffstream(payload + 1, length - 1);
         break;
     case m::bank_accepted:
     case m::bank_import_step:
@@ -271,12 +271,12 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     remoteEditPending = false;
     history->reset();
     auditioning = false;
-    cancelPatchCheck();
+    readBackCheck.cancel();
     repaintBankList();
     patchReceived = true;
     // Every patch the synthesizer sends is kept in the library.
     patchLibrary->addReceived(patch, patchNumber);
-    clearFeedback();
+    liveFeedback.clear();
     synth_patch_update_t all;
     all.update_all();
     loading = true;
@@ -284,8 +284,8 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     propagateFocus();
     updateRemoteFollowsFocus();
     commandStatusChanged();
-    restartSnapshotTimer();
-    updateShowsRemoteDisplay();
+    liveFeedback.restartSnapshotTimer();
+    liveFeedback.updateShowsRemoteDisplay();
     // A store into bank places, or a menu action on this place, goes on from here.
     store->patchReceived(patchNumber);
     takeAwaitedPlaceAction();
@@ -314,7 +314,7 @@ void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t leng
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
     // Sent before the answer to a check: the answer holds it too.
-    patchCheck.remote_edit(static_cast<size_t>(slot.bytes - patch.modules) + edit.first, edit.values, edit.count);
+    readBackCheck.remoteEdit(static_cast<size_t>(slot.bytes - patch.modules) + edit.first, edit.values, edit.count);
     setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
     transactionTimer.startIfIdle(30);
 }
@@ -350,7 +350,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     repaint();
     repaintBankList();
     commandStatusChanged();
-    restartSnapshotTimer();
+    liveFeedback.restartSnapshotTimer();
     if (store->running()) {
         // A store into bank places goes on to its next place; it reads nothing back.
         const bool held = saveState.switch_held();
@@ -365,8 +365,7 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
         return;
     }
     // The patch as stored is read back too.
-    patchCheck.begin();
-    requestPatchCheckIfDue();
+    readBackCheck.restart();
 }
 
 void MVEEditorComponent::receiveName(const uint8_t* payload, size_t length)

@@ -66,7 +66,7 @@ void MVEEditorComponent::switchToPatch(int index)
     awaitedPlace = index;
     prepareForPatchChange();
     const uint8_t payload[] = { synth_remote_code_select_patch, static_cast<uint8_t>(index) };
-    sendRemoteCommand(payload, sizeof payload);
+    sending.send(payload, sizeof payload);
 }
 
 void MVEEditorComponent::bankMovePatch(int, int)
@@ -88,7 +88,7 @@ void MVEEditorComponent::prepareForPatchChange()
     modified = false;
     auditioning = false;
     transactionTimer.stopTimer();
-    stopChunkTransfer();
+    sending.stopChunkTransfer();
     // A save waiting for its naming delay would land on the next patch: it is dropped, and the
     // status bar no longer says "Saving...".
     if (saveState.pending())
@@ -96,8 +96,8 @@ void MVEEditorComponent::prepareForPatchChange()
     stopSaveTimers();
     saveState.clear();
     pendingUpdate = synth_patch_update_t {};
-    cancelPatchCheck();
-    stopFeedback();
+    readBackCheck.cancel();
+    liveFeedback.stop();
     commandStatusChanged();
     setEnabled(false);
     repaint();
@@ -133,7 +133,7 @@ void MVEEditorComponent::saveNow()
         return;
     saveState.send(juce::Time::getMillisecondCounter());
     const uint8_t save = synth_remote_code_save;
-    sendRemoteCommandInOrder(&save, 1);
+    sending.sendInOrder(&save, 1);
     setEnabled(false);
     showHelp("Saving...", {});
     commandStatusChanged();
@@ -149,7 +149,7 @@ void MVEEditorComponent::repeatSaveIfDue(uint32_t now)
     switch (saveState.due(now)) {
     case synth_save_due::repeat: {
         const uint8_t save = synth_remote_code_save;
-        sendRemoteCommandInOrder(&save, 1);
+        sending.sendInOrder(&save, 1);
         break;
     }
     case synth_save_due::give_up:
@@ -171,7 +171,7 @@ void MVEEditorComponent::giveUpSave()
     repaint();
     repaintBankList();
     commandStatusChanged();
-    restartSnapshotTimer();
+    liveFeedback.restartSnapshotTimer();
     store->saveGivenUp();
     followSwitchAfterSave();
 }

@@ -1,35 +1,44 @@
 // How the editor is drawn: through its OpenGL context, or by the framework's software renderer.
-#include "editor/editor_component.h"
+#include "editor/editor_renderer.h"
 
+#include "editor/editor_component.h"
 #include "editor/platform.h"
 
-void MVEEditorComponent::updateRenderer()
+#include <juce_opengl/juce_opengl.h>
+
+MVEEditorRenderer::MVEEditorRenderer(MVEEditorComponent& e) : editor(e), context(std::make_unique<juce::OpenGLContext>())
+{
+}
+
+MVEEditorRenderer::~MVEEditorRenderer() = default;
+
+void MVEEditorRenderer::update()
 {
     // Attaching a context on a display without usable OpenGL ends the program inside the
     // framework, so the display is asked first (usesSoftwareRenderer() holds its answer); the
     // setting stays as stored. Until the answer is there the software renderer draws, and the
     // answer is looked for every 20 ms; then the renderer and the View menu's line follow it.
-    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && rendererChoice() != MVERendererChoice::software
-        && !rendererAnswerTimer.isTimerRunning()) {
-        rendererAnswerTimer.setCallback([this] {
+    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && editor.rendererChoice() != MVERendererChoice::software
+        && !answerTimer.isTimerRunning()) {
+        answerTimer.setCallback([this] {
             if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown)
                 return;
-            rendererAnswerTimer.stopTimer();
-            updateRenderer();
-            commandStatusChanged();
+            answerTimer.stopTimer();
+            update();
+            editor.commandStatusChanged();
         });
-        rendererAnswerTimer.startTimer(20);
+        answerTimer.startTimer(20);
     }
-    if (!usesSoftwareRenderer()) {
-        if (!openGLContext.isAttached())
-            openGLContext.attachTo(*this);
+    if (!editor.usesSoftwareRenderer()) {
+        if (!context->isAttached())
+            context->attachTo(editor);
     } else {
-        openGLContext.detach();
+        context->detach();
     }
 }
 
-void MVEEditorComponent::disableRenderer()
+void MVEEditorRenderer::disable()
 {
-    rendererAnswerTimer.stopTimer();
-    openGLContext.detach();
+    answerTimer.stopTimer();
+    context->detach();
 }

@@ -35,7 +35,7 @@ MVEFeedbackSpeed MVEEditorComponent::feedbackSpeed() const
 void MVEEditorComponent::setFeedbackSpeed(MVEFeedbackSpeed speed)
 {
     storeSetting(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
-    updateFeedbackSpeed();
+    liveFeedback.speedDidChange();
 }
 
 MVEAppearance MVEEditorComponent::appearance() const
@@ -65,7 +65,7 @@ bool MVEEditorComponent::usesSoftwareRenderer() const
 void MVEEditorComponent::setUsesSoftwareRenderer(bool software)
 {
     storeSetting(MVESettingsKey::useSoftwareRenderer, software);
-    updateRenderer();
+    rendering.update();
 }
 
 bool MVEEditorComponent::feedbackFreezesWhenInactive() const
@@ -87,7 +87,7 @@ bool MVEEditorComponent::showsRemoteDisplay() const
 void MVEEditorComponent::setShowsRemoteDisplay(bool shows)
 {
     storeSetting(MVESettingsKey::showRemoteDisplay, shows);
-    updateShowsRemoteDisplay();
+    liveFeedback.updateShowsRemoteDisplay();
 }
 
 

@@ -1,39 +1,40 @@
 // The menu of an object standing for a value source (the status bar's meters): a new mapping
 // from the source to a chosen destination, or the mappings that already use it.
-#include "editor/editor_component.h"
+#include "editor/editor_source_menu.h"
 
+#include "editor/editor_component.h"
 #include "views/menu_guard.h"
 #include "views/value_menus.h"
 
 #include <memory>
 
-juce::PopupMenu MVEEditorComponent::buildValueSourceMenu(uint8_t source)
+juce::PopupMenu MVEEditorSourceMenu::build(uint8_t source) const
 {
     juce::PopupMenu menu;
-    MVEPopupMenuAddValueSourceItems(menu, source, patch);
+    MVEPopupMenuAddValueSourceItems(menu, source, editor.currentPatch());
     return menu;
 }
 
-void MVEEditorComponent::handleValueSourceMenuResult(int result, uint8_t source, const MVEMenuGuard& guard)
+void MVEEditorSourceMenu::handleResult(int result, uint8_t source, const MVEMenuGuard& guard)
 {
     // The answer may come after the link or the patch changed: act only on the patch and module
     // bytes the menu was built from.
-    if (!isReady() || !guard.holds(*this))
+    if (!editor.isReady() || !guard.holds(editor))
         return;
-    MVEHandleValueSourceMenuResult(*this, source, result);
+    MVEHandleValueSourceMenuResult(editor, source, result);
 }
 
-void MVEEditorComponent::onRightClickFromObjectRepresentingValueSource(uint8_t source)
+void MVEEditorSourceMenu::show(uint8_t source)
 {
-    if (!isReady())
+    if (!editor.isReady())
         return;
-    auto menu = buildValueSourceMenu(source);
+    auto menu = build(source);
     if (menu.getNumItems() == 0)
         return;
-    const auto options = juce::PopupMenu::Options().withTargetComponent(this).withMousePosition();
-    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(this), source,
-                                 guard = std::make_shared<const MVEMenuGuard>(*this)](int result) {
+    const auto options = juce::PopupMenu::Options().withTargetComponent(&editor).withMousePosition();
+    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(&editor), source,
+                                 guard = std::make_shared<const MVEMenuGuard>(editor)](int result) {
         if (safe != nullptr)
-            safe->handleValueSourceMenuResult(result, source, *guard);
+            safe->sourceMenu().handleResult(result, source, *guard);
     });
 }

@@ -28,7 +28,7 @@ void MVEEditorComponent::hideHelp()
 
 void MVEEditorComponent::updateCPULoad()
 {
-    statusBar.showLoad(patchLoad, snapshot.load);
+    statusBar.showLoad(patchLoad, liveFeedback.snapshot().load);
 }
 
 void MVEEditorComponent::updateInputMeters(const synth_patch_snapshot_t& levels)

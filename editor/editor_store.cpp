@@ -209,7 +209,7 @@ void MVEEditorStore::storeItem(uint8_t item)
     all.update_all();
     e.loading = true;
     e.propagateUpdate(all, false);
-    e.sendWholePatch(true);
+    e.sending.sendWholePatch(true);
     e.saveState.begin();
     e.sendRemotePatchNameUpdate();
     e.updatePatchColor();

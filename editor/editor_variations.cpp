@@ -87,19 +87,19 @@ void MVEEditorComponent::auditionVariation(const synth_patch_t& candidate)
     flushPendingUpdate();
     audition.audition();
     // A check under way would compare the candidate with the edited patch and send that again.
-    cancelPatchCheck();
-    uint8_t payload[synth_remote_whole_patch_size];
-    synth_remote_whole_patch_message(candidate.modules, false, payload);
-    if (outbox.start_whole_patch(payload, sizeof payload, false)) {
-        auditionOnWire = true;
-        chopTimerDidTick();
-    }
+    readBackCheck.cancel();
+    // Set before the first piece leaves: a transfer can end within the call, and its end must
+    // know the patch was an audition.
+    const bool wasOnWire = auditionOnWire;
+    auditionOnWire = true;
+    if (!sending.sendOtherWholePatch(candidate))
+        auditionOnWire = wasOnWire;
 }
 
 void MVEEditorComponent::endVariationAudition()
 {
     if (audition.leave() == synth_audition_send::edited_patch && isReady())
-        sendWholePatch(!modified);
+        sending.sendWholePatch(!modified);
 }
 
 bool MVEEditorComponent::keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,

@@ -86,10 +86,10 @@ void LiveEditor::makeImages()
 // The editor's image set to images[0], then `rounds` answers switching between both images.
 void applyRounds(LiveEditor& live, int rounds)
 {
-    live.editor->didReceiveSnapshotDiffstream(live.wholeImage0.data(), live.wholeImage0.size());
+    live.editor->feedback().didReceiveSnapshotDiffstream(live.wholeImage0.data(), live.wholeImage0.size());
     for (int r = 0; r < rounds; ++r)
         for (int k : { 1, 0 })
-            live.editor->didReceiveSnapshotDiffstream(live.toImage[k].data(), live.toImage[k].size());
+            live.editor->feedback().didReceiveSnapshotDiffstream(live.toImage[k].data(), live.toImage[k].size());
 }
 
 // Runs the message loop until the knobs' delayed repaints are done. The simulator's answers are
@@ -118,7 +118,7 @@ void snapshot_diffstream_all_views(benchmark::State& state)
     int turn = 1;
     for (auto _ : state) {
         const auto& stream = live.toImage[turn];
-        editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
+        editor.feedback().didReceiveSnapshotDiffstream(stream.data(), stream.size());
         turn ^= 1;
     }
     allocations += MVEAllocationCount() - before;
@@ -136,13 +136,13 @@ void snapshot_diffstream_all_views(benchmark::State& state)
             ++sweep[i];
         before = MVEAllocationCount();
         const double start = juce::Time::getMillisecondCounterHiRes();
-        editor.didReceiveSnapshotDiffstream(stream.data(), stream.size());
+        editor.feedback().didReceiveSnapshotDiffstream(stream.data(), stream.size());
         coldSeconds += (juce::Time::getMillisecondCounterHiRes() - start) / 1000.0;
         allocations += MVEAllocationCount() - before;
         turn ^= 1;
         settle();
     }
-    const bool imageRight = editor.snapshotImageBytes() == live.images[turn ^ 1];
+    const bool imageRight = editor.feedback().snapshotImage() == live.images[turn ^ 1];
     const long repaintCount = repaints.count;
     editor.setCachedComponentImage(nullptr);
 
@@ -170,7 +170,7 @@ void snapshot_repaint_after_answer(benchmark::State& state)
     settle();
     juce::RectangleList<int> region;
     MVEBenchRepaintCounter::install(editor).region = &region;
-    editor.didReceiveSnapshotDiffstream(live.toImage[1].data(), live.toImage[1].size());
+    editor.feedback().didReceiveSnapshotDiffstream(live.toImage[1].data(), live.toImage[1].size());
     settle();
     editor.setCachedComponentImage(nullptr);
 

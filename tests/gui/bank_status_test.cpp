@@ -579,7 +579,7 @@ TEST_F(EditorStatusFixture, TheLoadBoxFollowsTheEstimate)
     ASSERT_TRUE(loadBox().isMeasured());
     editor->updateCPULoad();
     synth_patch_snapshot_t taken {};
-    synth_patch_snapshot_read(taken, editor->snapshotImageBytes().data(), 0);
+    synth_patch_snapshot_read(taken, editor->feedback().snapshotImage().data(), 0);
     EXPECT_EQ(loadBox().labelText(), juce::String(int(taken.load)) + "%");
 }
 

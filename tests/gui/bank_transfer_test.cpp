@@ -39,17 +39,17 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
     editor->setShowsRemoteDisplay(true);
-    ASSERT_TRUE(editor->isSnapshotTimerRunning() && editor->isRemoteDisplayTimerRunning());
+    ASSERT_TRUE(editor->feedback().isSnapshotTimerRunning() && editor->feedback().isRemoteDisplayTimerRunning());
 
     editor->exportBank();
     EXPECT_FALSE(editor->isReady());
     EXPECT_FALSE(editor->isEnabled());
     // Feedback rests during the transfer and resumes after it.
-    EXPECT_FALSE(editor->isSnapshotTimerRunning());
-    EXPECT_FALSE(editor->isRemoteDisplayTimerRunning());
+    EXPECT_FALSE(editor->feedback().isSnapshotTimerRunning());
+    EXPECT_FALSE(editor->feedback().isRemoteDisplayTimerRunning());
     ASSERT_TRUE(waitForTransferEnd());
-    EXPECT_TRUE(editor->isSnapshotTimerRunning());
-    EXPECT_TRUE(editor->isRemoteDisplayTimerRunning());
+    EXPECT_TRUE(editor->feedback().isSnapshotTimerRunning());
+    EXPECT_TRUE(editor->feedback().isRemoteDisplayTimerRunning());
     ASSERT_TRUE(waitFor([&] { return file.existsAsFile(); }));
     EXPECT_EQ(file.getSize(), 204800);
     EXPECT_TRUE(differingSlots(readBankFile(file), sample).empty()) << "a one-byte patch is no empty slot";

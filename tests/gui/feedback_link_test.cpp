@@ -31,7 +31,7 @@ protected:
         const auto speed = editor->feedbackSpeed();
         editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
         pump(150);
-        const bool same = editor->snapshotImageBytes() == simImage();
+        const bool same = editor->feedback().snapshotImage() == simImage();
         editor->setFeedbackSpeed(speed);
         return same;
     }
@@ -53,20 +53,20 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     startReady();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5 && scope.history().size() >= 3; }));
     EXPECT_TRUE(imageMatches());
-    EXPECT_TRUE(editor->isFeedbackEnabled());
+    EXPECT_TRUE(editor->feedback().isEnabled());
 
     // Frozen: requests go on, answers keep the image but reach no view.
     editor->setFeedbackFreezesWhenInactive(true);
-    editor->activeWindowStatusDidChange(false);
-    EXPECT_FALSE(editor->isFeedbackEnabled());
+    editor->feedback().activeWindowStatusDidChange(false);
+    EXPECT_FALSE(editor->feedback().isEnabled());
     const auto shown = scope.history();
     clearSent();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 10; }));
     pump(100);
     EXPECT_EQ(scope.history(), shown) << "a frozen answer reached the scope";
     EXPECT_TRUE(imageMatches());
-    editor->activeWindowStatusDidChange(true);
-    EXPECT_TRUE(editor->isFeedbackEnabled());
+    editor->feedback().activeWindowStatusDidChange(true);
+    EXPECT_TRUE(editor->feedback().isEnabled());
     EXPECT_TRUE(waitFor([&] { return scope.history().size() >= 3; })) << "answers reach the views again";
 
     // A switch with a slow answer: nothing is asked between the switch and the new patch, and
@@ -112,7 +112,7 @@ TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3; }));
 
     editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
-    EXPECT_FALSE(editor->isSnapshotTimerRunning());
+    EXPECT_FALSE(editor->feedback().isSnapshotTimerRunning());
     clearSent();
     pump(300);
     EXPECT_EQ(countSent(snapshotCode), 0u);
@@ -141,8 +141,8 @@ TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
     }));
 
     editor->disconnect();
-    EXPECT_FALSE(editor->isSnapshotTimerRunning());
-    EXPECT_FALSE(editor->isRemoteDisplayTimerRunning());
+    EXPECT_FALSE(editor->feedback().isSnapshotTimerRunning());
+    EXPECT_FALSE(editor->feedback().isRemoteDisplayTimerRunning());
     clearSent();
     pump(200);
     EXPECT_TRUE(sentLog().empty());

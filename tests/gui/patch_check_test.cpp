@@ -27,7 +27,7 @@ protected:
     // The synthesizer holds the editor's patch and no check is left.
     bool settled()
     {
-        return !editor->isPatchCheckPending() && sim.patchModules() == editorModules();
+        return !editor->patchCheck().pending() && sim.patchModules() == editorModules();
     }
 
     juce::String statusNotice()
@@ -124,19 +124,19 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         const auto focusBefore = editor->focusedModule();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
         editor->randomizeCurrentPatch();
-        ASSERT_TRUE(waitFor([&] { return !editor->isPatchCheckPending() && !editor->isBankTransferRunning(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->isBankTransferRunning(); }, 3000));
         pump(200);
         EXPECT_EQ(wholePatchesSent(), row.wholePatches);
         EXPECT_EQ(countSent(synth_remote_code_patch), row.wholePatches) << "each whole patch read back once";
         EXPECT_EQ(sim.patchModules() == editorModules(), !row.told);
-        EXPECT_EQ(editor->showsPatchDifference(), row.told);
+        EXPECT_EQ(editor->patchCheck().showsDifference(), row.told);
         EXPECT_EQ(statusNotice(), row.told ? differenceText : "");
         EXPECT_EQ(MVETest::findAlertWindow(differenceText) != nullptr, row.told);
         // The answers were a check, not a new patch: undo, focus and feedback stay.
         EXPECT_TRUE(editor->canUndo());
         EXPECT_EQ(editor->focusedModule().section, focusBefore.section);
         EXPECT_EQ(editor->focusedModule().module, focusBefore.module);
-        EXPECT_TRUE(editor->isSnapshotTimerRunning());
+        EXPECT_TRUE(editor->feedback().isSnapshotTimerRunning());
         closeAlerts();
         restart();
     }
@@ -202,7 +202,7 @@ TEST_F(PatchCheckFixture, ASavedPatchIsReadBackAndOnlyAPendingCheckTakesAnAnswer
         return m.payload == std::vector<uint8_t> { synth_remote_code_patch };
     });
     EXPECT_LT(save - log.begin(), request - log.begin()) << "read back after the save";
-    ASSERT_TRUE(waitFor([&] { return !editor->isPatchCheckPending(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending(); }));
 
     // An answer nobody waits for changes nothing and tells nothing.
     std::vector<uint8_t> stray(synth_remote_patch_size, 7);
@@ -213,6 +213,6 @@ TEST_F(PatchCheckFixture, ASavedPatchIsReadBackAndOnlyAPendingCheckTakesAnAnswer
     sim.sendPayload(stray);
     pump(200);
     EXPECT_EQ(editorModules(), before);
-    EXPECT_FALSE(editor->showsPatchDifference());
+    EXPECT_FALSE(editor->patchCheck().showsDifference());
     EXPECT_TRUE(editor->canUndo());
 }

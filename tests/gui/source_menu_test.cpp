@@ -103,7 +103,7 @@ TEST_F(SourceMenuFixture, MeterMenuAddsAMappingAsOneStepAndGoesToIt)
     const uint8_t free = firstFree();
     ASSERT_LT(free, 32);
     // The first destination of the first slot of the first section, as the keys below reach it.
-    const auto built = editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl1);
+    const auto built = editor->sourceMenu().build(synth_metapatch_value_source_ctrl1);
     juce::PopupMenu::MenuItemIterator top(built);
     ASSERT_TRUE(top.next());
     ASSERT_EQ(top.getItem().text, "Add mapping to...");
@@ -170,10 +170,10 @@ TEST_F(SourceMenuFixture, MeterMenuChoiceAfterAPatchSwitchWritesNothing)
     // A result for the patch left behind, and one that names no destination, do nothing either.
     const auto t = oscTarget();
     const int destination = int(synth_menu_base_destination) | (t.moduleListValue << 8) | t.position;
-    editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_bend, leftBehind);
-    editor->handleValueSourceMenuResult(int(synth_menu_base_destination) | (t.moduleListValue << 8) | 129,
+    editor->sourceMenu().handleResult(destination, synth_metapatch_value_source_bend, leftBehind);
+    editor->sourceMenu().handleResult(int(synth_menu_base_destination) | (t.moduleListValue << 8) | 129,
                                         synth_metapatch_value_source_bend, MVEMenuGuard(*editor));
-    editor->handleValueSourceMenuResult(int(synth_menu_base_mapping_of_source) | 40, synth_metapatch_value_source_bend,
+    editor->sourceMenu().handleResult(int(synth_menu_base_mapping_of_source) | 40, synth_metapatch_value_source_bend,
                                         MVEMenuGuard(*editor));
     pump(100);
     EXPECT_EQ(countSent(isEdit), 0u);
@@ -203,8 +203,8 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
     auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
     ASSERT_FALSE(modulator.isEmpty());
     const Opener openers[] = {
-        { "meter", "Add mapping to...", [&] { return editor->buildValueSourceMenu(synth_metapatch_value_source_ctrl4); },
-          [&](int r) { editor->handleValueSourceMenuResult(r, synth_metapatch_value_source_ctrl4, MVEMenuGuard(*editor)); },
+        { "meter", "Add mapping to...", [&] { return editor->sourceMenu().build(synth_metapatch_value_source_ctrl4); },
+          [&](int r) { editor->sourceMenu().handleResult(r, synth_metapatch_value_source_ctrl4, MVEMenuGuard(*editor)); },
           destination, synth_metapatch_value_source_ctrl4 },
         { "macro knob", "Add mapping to...", [&] { return macro->buildMenu(); }, [&](int r) { macro->handleMenuResult(r); },
           destination, macroSource },
@@ -280,7 +280,7 @@ TEST_F(SourceMenuFixture, AChangeOnThePanelWhileAValueMenuIsOpenVoidsItsChoice)
     };
     const Menu menus[] = {
         { "meter", [&] { meterGuard = std::make_unique<MVEMenuGuard>(*editor); },
-          [&] { editor->handleValueSourceMenuResult(destination, synth_metapatch_value_source_ctrl4, *meterGuard); } },
+          [&] { editor->sourceMenu().handleResult(destination, synth_metapatch_value_source_ctrl4, *meterGuard); } },
         { "macro knob", [&] { macro->buildMenu(); }, [&] { macro->handleMenuResult(destination); } },
         { "selector", [&] { selector->buildPressMenu(); },
           [&] {
