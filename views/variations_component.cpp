@@ -7,6 +7,7 @@
 #include "views/layout.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -208,14 +209,14 @@ void MVEVariationsComponent::showPage(Page p)
     hillClimbPage.setVisible(p == Page::hillClimb);
     morphPage.setVisible(p == Page::morph);
     if (p == Page::morph)
-        reloadMorphSources();
+        reloadMorphSources(false);
     updateButtons();
 }
 
 void MVEVariationsComponent::editedPatchDidChange()
 {
     startOver();
-    reloadMorphSources();
+    reloadMorphSources(false);
 }
 
 void MVEVariationsComponent::locksDidChange()
@@ -318,7 +319,7 @@ void MVEVariationsComponent::keep()
 
 void MVEVariationsComponent::morphSourcesDidChange()
 {
-    reloadMorphSources();
+    reloadMorphSources(true);
 }
 
 juce::StringArray MVEVariationsComponent::morphSourceNames() const
@@ -329,7 +330,7 @@ juce::StringArray MVEVariationsComponent::morphSourceNames() const
     return names;
 }
 
-void MVEVariationsComponent::reloadMorphSources()
+void MVEVariationsComponent::reloadMorphSources(bool keepChosen)
 {
     // The chosen ends, to be found again by name and patch in the new lists.
     const auto chosen = [this](const juce::ComboBox& box) -> const MVEVariationsHost::MorphSource* {
@@ -352,7 +353,6 @@ void MVEVariationsComponent::reloadMorphSources()
         for (size_t i = 0; i < morphSources.size(); ++i)
             box->addItem(morphSources[i].name, static_cast<int>(i) + 1);
     }
-    const int count = static_cast<int>(morphSources.size());
     const auto find = [this](const MVEVariationsHost::MorphSource& old, bool had) {
         if (!had)
             return -1;
@@ -362,7 +362,26 @@ void MVEVariationsComponent::reloadMorphSources()
                 return static_cast<int>(i);
         return -1;
     };
-    const int foundA = find(keptA, oldA != nullptr), foundB = find(keptB, oldB != nullptr);
+    int foundA = find(keptA, oldA != nullptr), foundB = find(keptB, oldB != nullptr);
+    // An end the user chose stays offered while the selection that offered it changes (a click
+    // and then Ctrl+clicks pass through selections without it).
+    if (keepChosen) {
+        for (auto [found, kept, had] : { std::tuple { &foundA, &keptA, oldA != nullptr },
+                                         std::tuple { &foundB, &keptB, oldB != nullptr } }) {
+            if (*found >= 0 || !had)
+                continue;
+            if (found == &foundB && foundA >= 0 && keptA.name == keptB.name
+                && std::memcmp(&keptA.patch, &keptB.patch, sizeof keptA.patch) == 0) {
+                *found = foundA;
+                continue;
+            }
+            morphSources.push_back(*kept);
+            for (auto* box : { &morphA, &morphB })
+                box->addItem(kept->name, static_cast<int>(morphSources.size()));
+            *found = static_cast<int>(morphSources.size()) - 1;
+        }
+    }
+    const int count = static_cast<int>(morphSources.size());
     morphA.setSelectedItemIndex(foundA >= 0 ? foundA : a < count ? a : 0, juce::dontSendNotification);
     morphB.setSelectedItemIndex(foundB >= 0  ? foundB
                                 : b >= 0 && b < count ? b

@@ -59,7 +59,9 @@ private:
     void generationDidChange();
     void updateButtons();
     void auditionMorph();
-    void reloadMorphSources();
+    // Reads the ends the editor offers; `keepChosen` keeps the chosen ends offered when the
+    // editor no longer offers them.
+    void reloadMorphSources(bool keepChosen);
     uint64_t nextSeed();
 
     MVEVariationsHost& host;
