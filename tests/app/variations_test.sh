@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Variations window in the real program against the simulated synthesizer: Ctrl+Shift+H
 # opens it; a pad click sends the candidate as one whole patch (the simulator's log) and Undo
-# stays as it was; Keep adds exactly one undo step. Screenshots of both pages, light and dark.
+# stays as it was; Keep adds exactly one undo step and stores the candidate in the library with
+# its lineage. Screenshots of both pages, light and dark.
 #   variations_test.sh <program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -108,6 +109,12 @@ quit_by_ctrl_w
 stored_locks() { grep -o 'name="VariationLocks" val="[^"]*"' "$settings" || true; }
 locks=$(stored_locks)
 [ -n "$locks" ] || fail "the locks were not stored"
+
+# The kept candidate is in the library as a variation of the edited patch, with how it was made.
+library="$HOME/.local/share/Morvane Editor/library.sqlite3"
+kept=$(sqlite3 "$library" "SELECT count(*) FROM appearance WHERE kind = 5 AND parent1 IS NOT NULL
+                           AND operation IS NOT NULL AND strength IS NOT NULL AND seed IS NOT NULL")
+[ "$kept" -ge 1 ] || fail "the kept candidate's lineage is not in the library"
 
 # Dark: the same pages, and the locks read back.
 sed -i 's/name="Appearance" val="1"/name="Appearance" val="2"/' "$settings"
