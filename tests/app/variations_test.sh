@@ -28,6 +28,7 @@ buttons_y=495
 morph_tab_x=311
 hill_climb_tab_x=109
 tabs_y=22
+morph_a_y=55
 
 open_variations() {
     local attempt
@@ -86,6 +87,24 @@ taken_is $((before + 4)) || fail "Keep added more than one undo step"
 click_variations $next_x $buttons_y
 sleep 0.5
 import -window "$(variations)" "$artefacts/variations-next-generation-light.png"
+
+# The morph's ends offer the sound selected in the Library panel (Ctrl+L, Down selects the first).
+focus_editor
+xdotool key ctrl+l
+sleep 0.5
+xdotool key Down
+sleep 0.5
+click_variations $morph_tab_x $tabs_y
+sleep 0.5
+click_variations 200 $morph_a_y
+sleep 0.7
+import -window root "$artefacts/variations-morph-library-light.png"
+xdotool key Escape
+sleep 0.3
+click_variations $hill_climb_tab_x $tabs_y
+focus_editor
+xdotool key ctrl+l
+sleep 0.5
 
 # Locks from the context menus' last item: the GLIDE knob and the OSC1 module, each then drawn with
 # its lock mark; they are in the settings after quitting and shown again after a restart.
