@@ -252,13 +252,6 @@ TEST_F(VariationsFixture, TheMorphSliderAuditionsAtMostTenTimesASecondAndEndsOnI
 // The kept sound's variation appearance in the editor's library, once the library wrote it.
 class VariationsLibraryFixture : public VariationsFixture {
 protected:
-    morvane_library::patch_library& reader()
-    {
-        auto* library = editor->libraryForReading();
-        EXPECT_NE(library, nullptr) << editor->libraryProblem();
-        return *library;
-    }
-
     std::optional<morvane_library::appearance_t> variationOf(const synth_patch_t& kept)
     {
         if (!waitForLibrary())
