@@ -50,6 +50,27 @@ shoot_pages() {
     click_variations $hill_climb_tab_x $tabs_y
 }
 
+# The morph's A list opened after selecting the Library panel's first sound, as the appearance $1
+# draws it; the Library tab and the hill-climb page are left as they were.
+shoot_morph_library_end() {
+    focus_editor
+    xdotool key ctrl+l
+    sleep 0.5
+    xdotool key Down
+    sleep 0.5
+    click_variations $morph_tab_x $tabs_y
+    sleep 0.5
+    click_variations 200 $morph_a_y
+    sleep 0.7
+    import -window root "$artefacts/variations-morph-library-$1.png"
+    xdotool key Escape
+    sleep 0.3
+    click_variations $hill_climb_tab_x $tabs_y
+    focus_editor
+    xdotool key ctrl+l
+    sleep 0.5
+}
+
 write_settings FeedbackSpeed=2 Appearance=1
 start_connected
 open_variations
@@ -89,22 +110,7 @@ sleep 0.5
 import -window "$(variations)" "$artefacts/variations-next-generation-light.png"
 
 # The morph's ends offer the sound selected in the Library panel (Ctrl+L, Down selects the first).
-focus_editor
-xdotool key ctrl+l
-sleep 0.5
-xdotool key Down
-sleep 0.5
-click_variations $morph_tab_x $tabs_y
-sleep 0.5
-click_variations 200 $morph_a_y
-sleep 0.7
-import -window root "$artefacts/variations-morph-library-light.png"
-xdotool key Escape
-sleep 0.3
-click_variations $hill_climb_tab_x $tabs_y
-focus_editor
-xdotool key ctrl+l
-sleep 0.5
+shoot_morph_library_end light
 
 # Locks from the context menus' last item: the GLIDE knob and the OSC1 module, each then drawn with
 # its lock mark; they are in the settings after quitting and shown again after a restart.
@@ -140,6 +146,7 @@ sed -i 's/name="Appearance" val="1"/name="Appearance" val="2"/' "$settings"
 start_connected
 open_variations
 shoot_pages dark
+shoot_morph_library_end dark
 import -window "$(window_id)" "$artefacts/variations-locks-dark.png"
 quit_by_ctrl_w
 [ "$(stored_locks)" = "$locks" ] || fail "the locks changed over a restart"
