@@ -242,6 +242,8 @@ public:
     void libraryAudition(const synth_patch_t& chosen) override;
     void libraryEndAudition() override;
     void libraryLoad(const synth_patch_t& chosen) override;
+    // The morph's ends offer the sounds selected in the panel.
+    void librarySelectionChanged() override;
     // A run of auditions is under way: its one undo step returns to the patch edited before it.
     bool isAuditioning() const { return auditioning; }
     // Bank backups, newest first (empty while the library cannot be used).

@@ -128,9 +128,10 @@ void MVEEditorLibrary::addDraft(const synth_patch_t& patch, int place)
     add(patch, appearance_t::draft(place, nowMs()));
 }
 
-void MVEEditorLibrary::addVariation(const synth_patch_t& patch, const sound_hash_t* parents, int count)
+void MVEEditorLibrary::addVariation(const synth_patch_t& patch, const sound_hash_t* parents, int count,
+                                    const synth_patch_lineage_t& lineage)
 {
-    add(patch, appearance_t::variation(parents, std::clamp(count, 0, 2), nowMs()));
+    add(patch, appearance_t::variation(parents, std::clamp(count, 0, 2), lineage, nowMs()));
 }
 
 void MVEEditorLibrary::addFile(const std::string& path)

@@ -40,8 +40,10 @@ public:
     void addReceived(const synth_patch_t& patch, int place);
     void addSaved(const synth_patch_t& patch, int place);
     void addDraft(const synth_patch_t& patch, int place);
-    // A patch kept from the Variations window, with the one or two sounds it was made from.
-    void addVariation(const synth_patch_t& patch, const morvane_library::sound_hash_t* parents, int count);
+    // A patch kept from the Variations window, with the one or two sounds it was made from (best
+    // first) and how it was made from them.
+    void addVariation(const synth_patch_t& patch, const morvane_library::sound_hash_t* parents, int count,
+                      const synth_patch_lineage_t& lineage);
     // Every patch of the patch, SysEx or bank file at `path`, seen in that file.
     void addFile(const std::string& path);
     // The bank as exported from the synthesizer, kept as a bank backup named `name`; each of its

@@ -118,13 +118,14 @@ bool MVEEditorComponent::keepVariation(const synth_patch_t& kept, const synth_pa
 void MVEEditorComponent::variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
                                        const synth_patch_lineage_t& lineage)
 {
-    // The library keeps the patch as a variation of its parents (at most two are recorded).
-    (void)lineage;
+    // The library keeps the patch as a variation of the parents its lineage names (at most two),
+    // with the operation, amount and seed that made it.
     morvane_library::sound_hash_t hashes[2] {};
-    const int count = static_cast<int>(std::min<size_t>(parentCount, 2));
-    for (int i = 0; i < count; ++i)
-        hashes[i] = morvane_library::sound_hash(parents[i]);
-    patchLibrary->addVariation(kept, hashes, count);
+    int count = 0;
+    for (const uint8_t parent : { lineage.parent_a, lineage.parent_b })
+        if (parent < parentCount && count < 2)
+            hashes[count++] = morvane_library::sound_hash(parents[parent]);
+    patchLibrary->addVariation(kept, hashes, count, lineage);
 }
 
 void MVEEditorComponent::variationsFollowLoadedPatch()
@@ -150,7 +151,21 @@ std::vector<MVEVariationsHost::MorphSource> MVEEditorComponent::variationMorphSo
         sources.push_back({ "Left unsaved: " + MVEPatchNameToString(entry->patch.name) + ", place "
                                 + juce::String(entry->place + 1),
                             entry->patch });
+    // The sounds selected in the Library panel, a few at most: selecting two there gives a morph
+    // between them.
+    constexpr size_t librarySources = 8;
+    if (libraryView != nullptr) {
+        const auto selected = libraryView->selectedPatches();
+        for (size_t i = 0; i < selected.size() && i < librarySources; ++i)
+            sources.push_back({ "Library: " + MVEPatchNameToString(selected[i].name), selected[i] });
+    }
     return sources;
+}
+
+void MVEEditorComponent::librarySelectionChanged()
+{
+    if (auto* v = getVariationsView())
+        v->morphSourcesDidChange();
 }
 
 // Locks --------------------------------------------------------------------------------------

@@ -98,7 +98,8 @@ appearance_t appearance_t::draft(int place, int64_t time_ms)
     return bank(appearance_kind::draft, place, time_ms);
 }
 
-appearance_t appearance_t::variation(const sound_hash_t* parents, int count, int64_t time_ms)
+appearance_t appearance_t::variation(const sound_hash_t* parents, int count, const synth_patch_lineage_t& lineage,
+                                     int64_t time_ms)
 {
     appearance_t a;
     a.kind = appearance_kind::variation;
@@ -106,6 +107,10 @@ appearance_t appearance_t::variation(const sound_hash_t* parents, int count, int
     a.parent_count = count < 0 ? 0 : count > 2 ? 2 : count;
     for (int i = 0; i < a.parent_count; ++i)
         a.parents[i] = parents[i];
+    a.has_lineage = true;
+    a.operation = lineage.operation;
+    a.strength = lineage.amount;
+    a.seed = lineage.seed;
     return a;
 }
 

@@ -31,6 +31,7 @@
 // is checkpointed: the editor adds from a worker thread with its own patch_library, so that the
 // message thread never waits for one.
 #include "library/identity.h"
+#include "patch/breed.h"
 #include "patch/patch.h"
 
 #include <cstddef>
@@ -42,7 +43,7 @@
 namespace morvane_library {
 
 // The schema version this program writes; a file with a higher PRAGMA user_version is newer.
-inline constexpr int library_schema_version = 1;
+inline constexpr int library_schema_version = 2;
 inline constexpr int library_busy_timeout_ms = 5000;
 inline constexpr uint8_t library_colour_count = 9; // patch colour orders 0..8
 
@@ -90,11 +91,19 @@ struct appearance_t
     std::string path; // file path for `file`
     sound_hash_t parents[2]{};
     int parent_count = 0; // 0..2, for `variation`
+    // How a `variation` was made. False for other kinds, and for variations kept before the
+    // library recorded it (they have their parents only).
+    bool has_lineage = false;
+    uint8_t operation = 0; // synth_patch_variation_* (patch/breed.h)
+    float strength = 0;    // the operation's amount: mutation strength, share k, or the morph's t
+    uint64_t seed = 0;
 
     static appearance_t bank(appearance_kind kind, int place, int64_t time_ms);
     static appearance_t in_file(const std::string& path, int place, int64_t time_ms);
     static appearance_t draft(int place, int64_t time_ms);
-    static appearance_t variation(const sound_hash_t* parents, int count, int64_t time_ms);
+    // A variation of its parents (best first, at most two kept) made as `lineage` says.
+    static appearance_t variation(const sound_hash_t* parents, int count, const synth_patch_lineage_t& lineage,
+                                  int64_t time_ms);
 };
 
 // An appearance as stored, with the name and colour the sound had there.

@@ -106,12 +106,21 @@ bool patch_library::add(const synth_patch_t& patch, const appearance_t& where, a
         where.path.empty() ? s.bind_null(first + 4) : s.bind(first + 4, where.path);
         for (int i = 0; i < 2; ++i)
             i < where.parent_count ? s.bind_blob(first + 5 + i, where.parents[i].bytes, 16) : s.bind_null(first + 5 + i);
+        if (where.has_lineage) {
+            s.bind(first + 7, int64_t(where.operation));
+            s.bind(first + 8, double(where.strength));
+            s.bind(first + 9, int64_t(where.seed));
+        } else {
+            for (int i = 7; i < 10; ++i)
+                s.bind_null(first + i);
+        }
     };
     int64_t same = 0;
     if (known) {
         if (!d.ready(d.same_appearance,
                      "SELECT id FROM appearance WHERE sound = ?1 AND kind = ?2 AND name = ?3 AND colour = ?4 "
-                     "AND place IS ?5 AND path IS ?6 AND parent1 IS ?7 AND parent2 IS ?8 LIMIT 1",
+                     "AND place IS ?5 AND path IS ?6 AND parent1 IS ?7 AND parent2 IS ?8 AND operation IS ?9 "
+                     "AND strength IS ?10 AND seed IS ?11 LIMIT 1",
                      error_))
             return false;
         d.same_appearance.bind(1, sound);
@@ -131,13 +140,13 @@ bool patch_library::add(const synth_patch_t& patch, const appearance_t& where, a
             return fail("appearance time");
     } else {
         if (!d.ready(d.insert_appearance,
-                     "INSERT INTO appearance (sound, kind, name, colour, place, path, parent1, parent2, time) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                     "INSERT INTO appearance (sound, kind, name, colour, place, path, parent1, parent2, operation, "
+                     "strength, seed, time) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
                      error_))
             return false;
         d.insert_appearance.bind(1, sound);
         bind_where(d.insert_appearance, 2);
-        d.insert_appearance.bind(9, where.time_ms);
+        d.insert_appearance.bind(12, where.time_ms);
         if (d.insert_appearance.run() != SQLITE_DONE)
             return fail("insert appearance");
     }
@@ -234,7 +243,8 @@ bool patch_library::appearances_of(int64_t sound, std::vector<appearance_row_t>&
 {
     out.clear();
     sql_statement q;
-    if (q.prepare(impl_->db, "SELECT id, kind, time, name, colour, place, path, parent1, parent2 FROM appearance "
+    if (q.prepare(impl_->db, "SELECT id, kind, time, name, colour, place, path, parent1, parent2, operation, strength, "
+                             "seed FROM appearance "
                              "WHERE sound = ?1 ORDER BY time DESC, id DESC") != SQLITE_OK)
         return fail("appearances");
     q.bind(1, sound);
@@ -255,6 +265,12 @@ bool patch_library::appearances_of(int64_t sound, std::vector<appearance_row_t>&
                 std::memcpy(a.where.parents[i].bytes, parent, 16);
                 a.where.parent_count = i + 1;
             }
+        }
+        a.where.has_lineage = !q.column_is_null(9);
+        if (a.where.has_lineage) {
+            a.where.operation = uint8_t(q.column_int(9));
+            a.where.strength = float(q.column_double(10));
+            a.where.seed = uint64_t(q.column_int(11));
         }
         out.push_back(std::move(a));
     }

@@ -77,9 +77,19 @@ CREATE VIRTUAL TABLE sound_text USING fts5 (
 );
 )sql";
 
+// Version 2: a variation's appearance says how it was made, so that it can be made again from
+// its parents: the operation (synth_patch_variation_* code), its amount and the seed (a 64-bit
+// unsigned seed kept as the signed integer with the same bits). NULL for other appearances and
+// for variations kept at version 1.
+const char* const version_2 = R"sql(
+ALTER TABLE appearance ADD COLUMN operation INTEGER;
+ALTER TABLE appearance ADD COLUMN strength REAL;
+ALTER TABLE appearance ADD COLUMN seed INTEGER;
+)sql";
+
 } // namespace
 
-const char* const migrations[] = {version_1};
+const char* const migrations[] = {version_1, version_2};
 const size_t migration_count = sizeof migrations / sizeof migrations[0];
 static_assert(sizeof migrations / sizeof migrations[0] == library_schema_version);
 

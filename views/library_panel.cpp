@@ -314,6 +314,7 @@ struct MVELibraryPanel::Impl : public MVELibraryResultsOwner, private juce::Time
     {
         pendingSelection.clear();
         auditionSelection();
+        delegate.librarySelectionChanged();
     }
     void resultsClicked(int row, const juce::MouseEvent& event) override
     {
@@ -384,6 +385,11 @@ void MVELibraryPanel::focusSearch()
 void MVELibraryPanel::libraryChanged()
 {
     impl->runSearch(true);
+}
+
+std::vector<synth_patch_t> MVELibraryPanel::selectedPatches() const
+{
+    return impl->selectedPatches();
 }
 
 std::vector<synth_patch_t> MVELibraryPanel::draggedPatches() const

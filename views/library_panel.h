@@ -31,6 +31,8 @@ public:
     virtual void libraryEndAudition() = 0;
     // Return: the selected sound becomes the edited patch (an audition running is kept).
     virtual void libraryLoad(const synth_patch_t& patch) = 0;
+    // The selected results changed (selectedPatches() tells which they are now).
+    virtual void librarySelectionChanged() {}
 };
 
 class MVELibraryPanel : public juce::Component, public MVEPatchDragSource {
@@ -44,6 +46,8 @@ public:
     // the selection where the selected sound is still found.
     void libraryChanged();
 
+    // The selected sounds, in list order, at most a bank's worth; empty without a library.
+    std::vector<synth_patch_t> selectedPatches() const;
     // MVEPatchDragSource: the selected sounds, in list order.
     std::vector<synth_patch_t> draggedPatches() const override;
 

@@ -6,6 +6,9 @@
 #include "schema/sections.h"
 #include "views/layout.h"
 
+#include <cstring>
+#include <tuple>
+
 namespace {
 
 constexpr double defaultStrengthPercent = 30.0;
@@ -206,14 +209,14 @@ void MVEVariationsComponent::showPage(Page p)
     hillClimbPage.setVisible(p == Page::hillClimb);
     morphPage.setVisible(p == Page::morph);
     if (p == Page::morph)
-        reloadMorphSources();
+        reloadMorphSources(false);
     updateButtons();
 }
 
 void MVEVariationsComponent::editedPatchDidChange()
 {
     startOver();
-    reloadMorphSources();
+    reloadMorphSources(false);
 }
 
 void MVEVariationsComponent::locksDidChange()
@@ -314,21 +317,76 @@ void MVEVariationsComponent::keep()
     updateButtons();
 }
 
-void MVEVariationsComponent::reloadMorphSources()
+void MVEVariationsComponent::morphSourcesDidChange()
 {
+    reloadMorphSources(true);
+}
+
+juce::StringArray MVEVariationsComponent::morphSourceNames() const
+{
+    juce::StringArray names;
+    for (const auto& source : morphSources)
+        names.add(source.name);
+    return names;
+}
+
+void MVEVariationsComponent::reloadMorphSources(bool keepChosen)
+{
+    // The chosen ends, to be found again by name and patch in the new lists.
+    const auto chosen = [this](const juce::ComboBox& box) -> const MVEVariationsHost::MorphSource* {
+        const int index = box.getSelectedItemIndex();
+        return index >= 0 && index < static_cast<int>(morphSources.size()) ? &morphSources[static_cast<size_t>(index)]
+                                                                            : nullptr;
+    };
+    const auto* oldA = chosen(morphA);
+    const auto* oldB = chosen(morphB);
+    const MVEVariationsHost::MorphSource keptA = oldA != nullptr ? *oldA : MVEVariationsHost::MorphSource {},
+                                         keptB = oldB != nullptr ? *oldB : MVEVariationsHost::MorphSource {};
+    const int a = juce::jmax(0, morphA.getSelectedItemIndex()), b = morphB.getSelectedItemIndex();
+
     morphSources = host.variationMorphSources();
     if (hillClimb->auditioned() != synth_hill_climb_none)
         morphSources.push_back({ "Auditioned candidate " + juce::String(hillClimb->auditioned() + 1),
                                  hillClimb->candidate(hillClimb->auditioned()).patch });
-    const int a = juce::jmax(0, morphA.getSelectedItemIndex()), b = morphB.getSelectedItemIndex();
     for (auto* box : { &morphA, &morphB }) {
         box->clear(juce::dontSendNotification);
         for (size_t i = 0; i < morphSources.size(); ++i)
             box->addItem(morphSources[i].name, static_cast<int>(i) + 1);
     }
+    const auto find = [this](const MVEVariationsHost::MorphSource& old, bool had) {
+        if (!had)
+            return -1;
+        for (size_t i = 0; i < morphSources.size(); ++i)
+            if (morphSources[i].name == old.name
+                && std::memcmp(&morphSources[i].patch, &old.patch, sizeof old.patch) == 0)
+                return static_cast<int>(i);
+        return -1;
+    };
+    int foundA = find(keptA, oldA != nullptr), foundB = find(keptB, oldB != nullptr);
+    // An end the user chose stays offered while the selection that offered it changes (a click
+    // and then Ctrl+clicks pass through selections without it).
+    if (keepChosen) {
+        for (auto [found, kept, had] : { std::tuple { &foundA, &keptA, oldA != nullptr },
+                                         std::tuple { &foundB, &keptB, oldB != nullptr } }) {
+            if (*found >= 0 || !had)
+                continue;
+            if (found == &foundB && foundA >= 0 && keptA.name == keptB.name
+                && std::memcmp(&keptA.patch, &keptB.patch, sizeof keptA.patch) == 0) {
+                *found = foundA;
+                continue;
+            }
+            morphSources.push_back(*kept);
+            for (auto* box : { &morphA, &morphB })
+                box->addItem(kept->name, static_cast<int>(morphSources.size()));
+            *found = static_cast<int>(morphSources.size()) - 1;
+        }
+    }
     const int count = static_cast<int>(morphSources.size());
-    morphA.setSelectedItemIndex(a < count ? a : 0, juce::dontSendNotification);
-    morphB.setSelectedItemIndex(b >= 0 && b < count ? b : juce::jmin(1, count - 1), juce::dontSendNotification);
+    morphA.setSelectedItemIndex(foundA >= 0 ? foundA : a < count ? a : 0, juce::dontSendNotification);
+    morphB.setSelectedItemIndex(foundB >= 0  ? foundB
+                                : b >= 0 && b < count ? b
+                                                      : juce::jmin(1, count - 1),
+                                juce::dontSendNotification);
 }
 
 void MVEVariationsComponent::setMorphEnds(int a, int b)

@@ -26,6 +26,9 @@ public:
     // The editor loaded another patch: the climb starts over from it, and the morph's ends are
     // chosen again from what the editor holds.
     void editedPatchDidChange();
+    // What the editor offers as the morph's ends changed (the Library panel's selection): the
+    // lists are read again, keeping the chosen ends where they are still offered.
+    void morphSourcesDidChange();
     // The locks changed elsewhere (a control's menu): the toggles show them again.
     void locksDidChange();
 
@@ -38,6 +41,8 @@ public:
     void keep();
     void setMorphPosition(double t);
     void setMorphEnds(int a, int b);
+    // The names the morph's end lists offer, in order.
+    juce::StringArray morphSourceNames() const;
 
     const synth_hill_climb& climb() const { return *hillClimb; }
     float strength() const;
@@ -54,7 +59,9 @@ private:
     void generationDidChange();
     void updateButtons();
     void auditionMorph();
-    void reloadMorphSources();
+    // Reads the ends the editor offers; `keepChosen` keeps the chosen ends offered when the
+    // editor no longer offers them.
+    void reloadMorphSources(bool keepChosen);
     uint64_t nextSeed();
 
     MVEVariationsHost& host;

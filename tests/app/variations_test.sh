@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Variations window in the real program against the simulated synthesizer: Ctrl+Shift+H
 # opens it; a pad click sends the candidate as one whole patch (the simulator's log) and Undo
-# stays as it was; Keep adds exactly one undo step. Screenshots of both pages, light and dark.
+# stays as it was; Keep adds exactly one undo step and stores the candidate in the library with
+# its lineage. Screenshots of both pages, light and dark.
 #   variations_test.sh <program> <folder for screenshots>
 set -euo pipefail
 program=$1
@@ -27,6 +28,7 @@ buttons_y=495
 morph_tab_x=311
 hill_climb_tab_x=109
 tabs_y=22
+morph_a_y=55
 
 open_variations() {
     local attempt
@@ -46,6 +48,27 @@ shoot_pages() {
     sleep 0.5
     import -window "$(variations)" "$artefacts/variations-morph-$1.png"
     click_variations $hill_climb_tab_x $tabs_y
+}
+
+# The morph's A list opened after selecting the Library panel's first sound, as the appearance $1
+# draws it; the Library tab and the hill-climb page are left as they were.
+shoot_morph_library_end() {
+    focus_editor
+    xdotool key ctrl+l
+    sleep 0.5
+    xdotool key Down
+    sleep 0.5
+    click_variations $morph_tab_x $tabs_y
+    sleep 0.5
+    click_variations 200 $morph_a_y
+    sleep 0.7
+    import -window root "$artefacts/variations-morph-library-$1.png"
+    xdotool key Escape
+    sleep 0.3
+    click_variations $hill_climb_tab_x $tabs_y
+    focus_editor
+    xdotool key ctrl+l
+    sleep 0.5
 }
 
 write_settings FeedbackSpeed=2 Appearance=1
@@ -86,6 +109,9 @@ click_variations $next_x $buttons_y
 sleep 0.5
 import -window "$(variations)" "$artefacts/variations-next-generation-light.png"
 
+# The morph's ends offer the sound selected in the Library panel (Ctrl+L, Down selects the first).
+shoot_morph_library_end light
+
 # Locks from the context menus' last item: the GLIDE knob and the OSC1 module, each then drawn with
 # its lock mark; they are in the settings after quitting and shown again after a restart.
 lock_by_menu() {
@@ -109,11 +135,18 @@ stored_locks() { grep -o 'name="VariationLocks" val="[^"]*"' "$settings" || true
 locks=$(stored_locks)
 [ -n "$locks" ] || fail "the locks were not stored"
 
+# The kept candidate is in the library as a variation of the edited patch, with how it was made.
+library="$HOME/.local/share/Morvane Editor/library.sqlite3"
+kept=$(sqlite3 "$library" "SELECT count(*) FROM appearance WHERE kind = 5 AND parent1 IS NOT NULL
+                           AND operation IS NOT NULL AND strength IS NOT NULL AND seed IS NOT NULL")
+[ "$kept" -ge 1 ] || fail "the kept candidate's lineage is not in the library"
+
 # Dark: the same pages, and the locks read back.
 sed -i 's/name="Appearance" val="1"/name="Appearance" val="2"/' "$settings"
 start_connected
 open_variations
 shoot_pages dark
+shoot_morph_library_end dark
 import -window "$(window_id)" "$artefacts/variations-locks-dark.png"
 quit_by_ctrl_w
 [ "$(stored_locks)" = "$locks" ] || fail "the locks changed over a restart"

@@ -27,13 +27,6 @@ std::vector<uint8_t> modulesOf(const synth_patch_t& patch)
 
 class EditorLibraryFixture : public FilesFixture {
 protected:
-    morvane_library::patch_library& reader()
-    {
-        auto* library = editor->libraryForReading();
-        EXPECT_NE(library, nullptr) << editor->libraryProblem();
-        return *library;
-    }
-
     // The kinds and places of the sound's appearances, newest first; empty when it is unknown.
     std::vector<std::pair<appearance_kind, int>> appearancesOf(const synth_patch_t& patch)
     {

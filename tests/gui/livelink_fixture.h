@@ -146,6 +146,14 @@ protected:
         return waitFor([&] { return editor->library().pendingWrites() == 0; }, timeoutMs);
     }
 
+    // The editor's connection for reading its library.
+    morvane_library::patch_library& reader()
+    {
+        auto* library = editor->libraryForReading();
+        EXPECT_NE(library, nullptr) << editor->libraryProblem();
+        return *library;
+    }
+
     SimDriver sim;
     LinkTestShared shared;
     juce::File libraryFile;

@@ -5,12 +5,17 @@
 #include "tests/gui/livelink_fixture.h"
 
 #include "editor/command_ids.h"
+#include "editor/editor_library.h"
+#include "library/identity.h"
 #include "look/lookandfeel.h"
 #include "link/core/remote_protocol.h"
 #include "patch/locks_text.h"
 #include "patch/variation.h"
 #include "patch/slots.h"
+#include "tests/support/seeded_patch.h"
 #include "views/advanced_view.h"
+#include "views/library_panel.h"
+#include "views/library_results.h"
 #include "views/lock_mark.h"
 #include "views/module_component.h"
 #include "views/param_component.h"
@@ -18,8 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -38,6 +45,18 @@ juce::Component* findById(juce::Component& parent, const juce::String& id)
         if (child->getComponentID() == id)
             return child;
         if (auto* found = findById(*child, id))
+            return found;
+    }
+    return nullptr;
+}
+
+template <typename Wanted>
+Wanted* findChild(juce::Component& parent)
+{
+    for (auto* child : parent.getChildren()) {
+        if (auto* wanted = dynamic_cast<Wanted*>(child))
+            return wanted;
+        if (auto* found = findChild<Wanted>(*child))
             return found;
     }
     return nullptr;
@@ -228,6 +247,120 @@ TEST_F(VariationsFixture, TheMorphSliderAuditionsAtMostTenTimesASecondAndEndsOnI
     ASSERT_TRUE(view.hasSomethingToKeep());
     view.keep();
     EXPECT_EQ(undoSteps(), 2);
+}
+
+// The kept sound's variation appearance in the editor's library, once the library wrote it.
+class VariationsLibraryFixture : public VariationsFixture {
+protected:
+    std::optional<morvane_library::appearance_t> variationOf(const synth_patch_t& kept)
+    {
+        if (!waitForLibrary())
+            return std::nullopt;
+        morvane_library::sound_row_t row;
+        std::vector<morvane_library::appearance_row_t> seen;
+        if (!reader().find(morvane_library::sound_hash(kept), row) || !reader().appearances_of(row.id, seen))
+            return std::nullopt;
+        for (const auto& a : seen)
+            if (a.where.kind == morvane_library::appearance_kind::variation)
+                return a.where;
+        return std::nullopt;
+    }
+
+    // Selects the library's rows of `sounds` in the Library panel, as a click and Ctrl+clicks would.
+    void selectInLibrary(std::initializer_list<const synth_patch_t*> sounds)
+    {
+        auto* list = findChild<MVELibraryResultsList>(editor->libraryPanel());
+        ASSERT_NE(list, nullptr);
+        bool first = true;
+        for (const auto* sound : sounds) {
+            morvane_library::sound_row_t row;
+            ASSERT_TRUE(reader().find(morvane_library::sound_hash(*sound), row));
+            const auto& ids = list->ids();
+            const auto at = std::find(ids.begin(), ids.end(), row.id);
+            ASSERT_NE(at, ids.end());
+            list->selectRow(static_cast<int>(at - ids.begin()), false, first);
+            first = false;
+        }
+    }
+};
+
+TEST_F(VariationsLibraryFixture, KeepStoresTheCandidatesLineageInTheLibrary)
+{
+    startReady();
+    auto& view = openWindow();
+    view.clickPad(3);
+    view.next();
+    // The second generation bred from one pick: pads that are mutants of it.
+    const auto& generation = view.climb().current();
+    ASSERT_EQ(generation.parent_count, 1);
+    const auto candidate = view.climb().candidate(9);
+    view.clickPad(9);
+    view.keep();
+    const auto kept = variationOf(candidate.patch);
+    ASSERT_TRUE(kept.has_value());
+    ASSERT_TRUE(kept->has_lineage);
+    EXPECT_EQ(kept->operation, candidate.lineage.operation);
+    EXPECT_EQ(kept->strength, candidate.lineage.amount);
+    EXPECT_EQ(kept->seed, candidate.lineage.seed);
+    ASSERT_EQ(kept->parent_count, 1);
+    EXPECT_TRUE(kept->parents[0] == morvane_library::sound_hash(generation.parents[0]));
+}
+
+TEST_F(VariationsLibraryFixture, TheMorphTakesTheSoundsSelectedInTheLibrary)
+{
+    startReady();
+    const synth_patch_t glass = seeded_random_patch(11, "Glass"), bow = seeded_random_patch(12, "Bow");
+    for (const auto* sound : { &glass, &bow })
+        editor->library().add(*sound, morvane_library::appearance_t::in_file("/sounds/x.syx", -1, 1));
+    ASSERT_TRUE(waitForLibrary());
+    editor->toggleLibrary();
+    editor->libraryPanel().libraryChanged();
+    auto& view = openWindow();
+    view.showPage(MVEVariationsComponent::Page::morph);
+    const auto libraryNames = [&] {
+        juce::StringArray names;
+        for (const auto& name : view.morphSourceNames())
+            if (name.startsWith("Library: "))
+                names.add(name);
+        return names;
+    };
+    EXPECT_TRUE(libraryNames().isEmpty()) << "nothing is selected in the library";
+
+    // The lists follow the selection while the window is open.
+    selectInLibrary({ &glass });
+    EXPECT_EQ(libraryNames(), juce::StringArray({ "Library: Glass" }));
+    selectInLibrary({ &glass, &bow });
+    const auto names = view.morphSourceNames();
+    const int a = names.indexOf("Library: Glass"), b = names.indexOf("Library: Bow");
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    view.setMorphEnds(a, b);
+    // A chosen end stays offered while the selection passes over it, and stays chosen.
+    selectInLibrary({ &bow });
+    EXPECT_TRUE(view.morphSourceNames().contains("Library: Glass"));
+    selectInLibrary({ &bow, &glass });
+    EXPECT_EQ(libraryNames(), juce::StringArray({ "Library: Bow", "Library: Glass" }));
+
+    // Escape in the panel: the edited patch is back, the selection stays.
+    editor->libraryEndAudition();
+    pump(300);
+    clearSent();
+    view.setMorphPosition(0.25);
+    pump(200);
+    synth_patch_t blend;
+    synth_patch_morph(glass, bow, 0.25f, blend);
+    ASSERT_TRUE(lastWholePatchIs(blend.modules));
+    ASSERT_TRUE(view.hasSomethingToKeep());
+    view.keep();
+    EXPECT_TRUE(sameModules(editor->currentPatch().modules, blend.modules));
+    const auto kept = variationOf(blend);
+    ASSERT_TRUE(kept.has_value());
+    ASSERT_TRUE(kept->has_lineage);
+    EXPECT_EQ(kept->operation, synth_patch_variation_morph);
+    EXPECT_FLOAT_EQ(kept->strength, 0.25f);
+    ASSERT_EQ(kept->parent_count, 2);
+    EXPECT_TRUE(kept->parents[0] == morvane_library::sound_hash(glass));
+    EXPECT_TRUE(kept->parents[1] == morvane_library::sound_hash(bow));
 }
 
 TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured)

@@ -2,6 +2,7 @@
 // and its filters, bank backups, drafts and how a file that cannot be used is treated.
 #include "library_fixture.h"
 
+#include "library/schema_sql.h"
 #include "library/search_text.h"
 #include "library/sqlite.h"
 #include "schema/sections.h"
@@ -134,7 +135,8 @@ TEST_F(library_fixture, AppearancesKeepWhereWhenAndEveryName)
     ASSERT_TRUE(library.add(sound(20, "New Name", 6), appearance_t::bank(appearance_kind::saved, 4, 200)));
     ASSERT_TRUE(library.add(sound(20, "In A File", 3), appearance_t::in_file("/p/a.syx", -1, 300)));
     const sound_hash_t parents[2] = {sound_hash(sound(1, "")), sound_hash(sound(2, ""))};
-    ASSERT_TRUE(library.add(sound(20, "Varied", 2), appearance_t::variation(parents, 2, 400)));
+    const synth_patch_lineage_t blend{synth_patch_variation_recombine, 0, 1, 0.5f, 9};
+    ASSERT_TRUE(library.add(sound(20, "Varied", 2), appearance_t::variation(parents, 2, blend, 400)));
     ASSERT_TRUE(library.add(sound(20, "Left", 5), appearance_t::draft(9, 500)));
     // An appearance older than the latest does not take the name.
     ASSERT_TRUE(library.add(sound(20, "Ancient", 8), appearance_t::in_file("/p/old.syx", -1, 50)));
@@ -410,6 +412,153 @@ TEST(library_open, NewFileIsSetUp)
     ASSERT_TRUE(library.set_automatic_checkpoints(false));
     EXPECT_TRUE(library.add(sound(1, "x"), appearance_t::draft(0, 1)));
     EXPECT_TRUE(library.checkpoint());
+}
+
+TEST_F(library_fixture, AVariationKeepsItsLineage)
+{
+    const sound_hash_t parents[2] = {sound_hash(sound(1, "")), sound_hash(sound(2, ""))};
+    struct case_t
+    {
+        int parent_count;
+        synth_patch_lineage_t lineage;
+    };
+    // Every operation, amounts at and between the ends, and seeds that need all 64 bits.
+    const case_t cases[] = {
+        {1, {synth_patch_variation_mutate, 0, synth_patch_no_parent, 0.3f, 0x0123456789ABCDEFull}},
+        {1, {synth_patch_variation_mutate, 0, synth_patch_no_parent, 1.0f, UINT64_MAX}},
+        {2, {synth_patch_variation_recombine, 0, 1, 0.7f, 0x8000000000000000ull}},
+        {2, {synth_patch_variation_opposite, 0, 1, 0.15f, 1}},
+        {2, {synth_patch_variation_crossover, 0, 1, 0.0f, 42}},
+        {2, {synth_patch_variation_morph, 0, 1, 0.625f, 0}},
+    };
+    // All kept as one sound: each lineage is an appearance of its own, and none of them is taken
+    // for another.
+    const synth_patch_t kept = sound(30, "Kept");
+    add_result_t added;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_TRUE(library.add(kept, appearance_t::variation(parents, cases[i].parent_count, cases[i].lineage,
+                                                              int64_t(100 + i)),
+                                &added));
+    // Kept again as it was: only its time moves.
+    ASSERT_TRUE(library.add(kept, appearance_t::variation(parents, 1, cases[0].lineage, 900)));
+    ASSERT_TRUE(library.add(kept, appearance_t::bank(appearance_kind::received, 3, 50)));
+
+    std::vector<appearance_row_t> seen;
+    ASSERT_TRUE(library.appearances_of(added.sound, seen));
+    ASSERT_EQ(seen.size(), std::size(cases) + 1);
+    EXPECT_EQ(seen.front().where.time_ms, 900);
+    EXPECT_FALSE(seen.back().where.has_lineage) << "a bank place has no lineage";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const case_t& c = cases[i];
+        const auto found = std::find_if(seen.begin(), seen.end(), [&](const appearance_row_t& a) {
+            return a.where.has_lineage && a.where.operation == c.lineage.operation && a.where.seed == c.lineage.seed;
+        });
+        ASSERT_NE(found, seen.end());
+        EXPECT_EQ(found->where.kind, appearance_kind::variation);
+        EXPECT_EQ(found->where.strength, c.lineage.amount);
+        ASSERT_EQ(found->where.parent_count, c.parent_count);
+        for (int p = 0; p < c.parent_count; ++p)
+            EXPECT_TRUE(found->where.parents[p] == parents[p]);
+    }
+}
+
+// A library written before variations kept their lineage: the first schema, with sounds,
+// appearances, tags, a backup and the search entries as that program wrote them.
+void write_first_version(const std::string& path, const std::string& from)
+{
+    sql_connection db;
+    ASSERT_EQ(db.open(path, true, 1000), SQLITE_OK);
+    ASSERT_EQ(db.exec(migrations[0]), SQLITE_OK);
+    ASSERT_EQ(db.exec("PRAGMA user_version = 1"), SQLITE_OK);
+    ASSERT_EQ(db.exec(("ATTACH DATABASE '" + from + "' AS later").c_str()), SQLITE_OK);
+    ASSERT_EQ(db.exec("INSERT INTO sound SELECT * FROM later.sound;"
+                      "INSERT INTO sound_block SELECT * FROM later.sound_block;"
+                      "INSERT INTO appearance SELECT id, sound, kind, time, name, colour, place, path, parent1, parent2 "
+                      "FROM later.appearance;"
+                      "INSERT INTO tag SELECT * FROM later.tag;"
+                      "INSERT INTO backup SELECT * FROM later.backup;"
+                      "INSERT INTO backup_place SELECT * FROM later.backup_place;"
+                      "INSERT INTO sound_text (rowid, names, tags, comment, modules) "
+                      "SELECT rowid, names, tags, comment, modules FROM later.sound_text;"),
+              SQLITE_OK)
+        << db.error_text();
+    ASSERT_EQ(db.exec("DETACH DATABASE later"), SQLITE_OK);
+}
+
+std::vector<std::string> appearance_columns(const std::string& path)
+{
+    sql_connection db;
+    std::vector<std::string> out;
+    if (db.open(path, false, 1000) != SQLITE_OK)
+        return out;
+    sql_statement q;
+    if (q.prepare(db, "SELECT name || ' ' || type FROM pragma_table_info('appearance') ORDER BY cid") != SQLITE_OK)
+        return out;
+    while (q.step() == SQLITE_ROW)
+        out.emplace_back(q.column_text(0));
+    return out;
+}
+
+TEST(library_open, FirstVersionIsBroughtUpToDateWithItsSounds)
+{
+    temp_folder folder;
+    const std::string source = folder / "source.sqlite3", path = folder / "library.sqlite3";
+    const sound_hash_t parents[2] = {sound_hash(sound(1, "")), sound_hash(sound(2, ""))};
+    int64_t bow = 0;
+    {
+        patch_library later;
+        ASSERT_EQ(later.open(source).result, open_result::ok);
+        ASSERT_TRUE(later.add(sound(1, "Glass Bow", 3), appearance_t::bank(appearance_kind::received, 7, 100)));
+        add_result_t added;
+        ASSERT_TRUE(later.add(sound(2, "Bowed Reed"), appearance_t::variation(parents, 2, {}, 200), &added));
+        bow = added.sound;
+        ASSERT_TRUE(later.set_tags(bow, {"airy"}));
+        ASSERT_TRUE(later.checkpoint());
+    }
+    write_first_version(path, source);
+    const std::string before = read_file(path);
+
+    patch_library library;
+    ASSERT_EQ(library.open(path).result, open_result::ok);
+    {
+        sql_connection db;
+        ASSERT_EQ(db.open(path, false, 1000), SQLITE_OK);
+        EXPECT_EQ(db.query_int("PRAGMA user_version"), library_schema_version);
+    }
+    EXPECT_EQ(appearance_columns(path), appearance_columns(source)) << "a migrated file is as a new one";
+
+    // Every sound, its patch, appearances, tags and search entry are still there.
+    library_stats_t stats;
+    ASSERT_TRUE(library.stats(stats));
+    EXPECT_EQ(stats.sounds, 2);
+    EXPECT_EQ(stats.appearances, 2);
+    synth_patch_t patch;
+    ASSERT_TRUE(library.patch_of(bow, patch));
+    EXPECT_TRUE(sound_hash(patch) == sound_hash(sound(2, "")));
+    std::vector<std::string> tags;
+    ASSERT_TRUE(library.tags_of(bow, tags));
+    EXPECT_EQ(tags, std::vector<std::string>{"airy"});
+    std::vector<sound_row_t> rows;
+    ASSERT_TRUE(library.search({"bow"}, 0, 10, rows));
+    EXPECT_EQ(rows.size(), 2u);
+    std::vector<appearance_row_t> seen;
+    ASSERT_TRUE(library.appearances_of(bow, seen));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].where.parent_count, 2);
+    EXPECT_TRUE(seen[0].where.parents[1] == parents[1]);
+    EXPECT_FALSE(seen[0].where.has_lineage) << "kept before lineages were";
+
+    // New variations keep their lineage; opening again changes nothing more.
+    const synth_patch_lineage_t lineage{synth_patch_variation_opposite, 0, 1, 0.4f, 77};
+    ASSERT_TRUE(library.add(sound(2, "Bowed Reed"), appearance_t::variation(parents, 2, lineage, 300)));
+    ASSERT_TRUE(library.appearances_of(bow, seen));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].where.has_lineage);
+    EXPECT_EQ(seen[0].where.seed, 77u);
+    library.close();
+    EXPECT_NE(read_file(path), before);
+    ASSERT_EQ(library.open(path).result, open_result::ok);
 }
 
 TEST(library_open, NewerFileIsLeftUntouched)
