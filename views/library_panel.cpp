@@ -40,6 +40,9 @@ public:
     void lookAndFeelChanged() override
     {
         juce::TextEditor::lookAndFeelChanged();
+        // Told again once the field sits under the editor's look, which has these colours.
+        if (!getLookAndFeel().isColourSpecified(::backgroundColourId))
+            return;
         setTextToShowWhenEmpty("Search", findColour(::textColourId).interpolatedWith(findColour(::backgroundColourId), 0.45f));
     }
 };

@@ -62,6 +62,10 @@ MVELibraryResultsList::~MVELibraryResultsList()
 void MVELibraryResultsList::lookAndFeelChanged()
 {
     juce::ListBox::lookAndFeelChanged();
+    // Before the list sits under the editor's look, the framework's own look has none of these
+    // colours; the list is told again once it does.
+    if (!getLookAndFeel().isColourSpecified(::backgroundColourId))
+        return;
     const auto background = findColour(::backgroundColourId);
     detailColour = findColour(::textColourId).interpolatedWith(background, detailContrast);
     selectedDetailColour = findColour(patchLightTextColourId).interpolatedWith(findColour(patchLightColourId), detailContrast);

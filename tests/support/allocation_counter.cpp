@@ -41,6 +41,30 @@ void* operator new[](std::size_t size)
     return operator new(size);
 }
 
+// The nothrow forms too (std::stable_sort's buffer takes one), so that every allocation this file
+// frees with free() came from malloc, which a sanitizer checks.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (!mallocCounted())
+        allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+
 void operator delete(void* p) noexcept
 {
     std::free(p);
