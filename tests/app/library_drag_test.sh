@@ -64,11 +64,20 @@ drag_to_row() {
 }
 
 # Waits for the question titled $1, lets the dropped rows' image fade, takes the screenshot $2 and
-# answers Replace (Return).
+# answers Replace (Return). Where the image hung, right of the left column above row $3, the
+# editor must look as it did before the drag ($HOME/before.png): a display without a compositor
+# keeps the faded image's pixels there until the editor draws again.
 question() {
     wait_for 10 shown "$1" || fail "no question \"$1\" after the drop"
-    sleep 0.5
+    sleep 1
     import -window root "$2"
+    local ox oy area differ
+    read -r ox oy < <(origin)
+    area="160x30+$((ox + 195))+$((oy + $(row_y "$3") - 35))"
+    convert "$HOME/before.png" -crop "$area" +repage "$HOME/area-before.png"
+    convert "$2" -crop "$area" +repage "$HOME/area-after.png"
+    differ=$(compare -metric AE "$HOME/area-before.png" "$HOME/area-after.png" null: 2>&1 || true)
+    [ "$differ" = 0 ] || fail "the dragged rows' image is still drawn after the drop ($differ pixels differ)"
     answer_box "$1" Return
 }
 
@@ -89,9 +98,10 @@ for mode in light:1 dark:2; do
     at 80 "$(result_y 1)"
     xdotool click 1
     sleep 0.5
+    import -window root "$HOME/before.png"
     before=$(saves)
     drag_to_row 1 5 "$artefacts/drag-one-$name.png"
-    question "Store patch?" "$artefacts/drag-one-question-$name.png"
+    question "Store patch?" "$artefacts/drag-one-question-$name.png" 5
     wait_for 10 eval '[ "$(saves)" -gt "$before" ]' || fail "nothing was stored after the drop on row 5"
     sleep 2
 
@@ -104,9 +114,10 @@ for mode in light:1 dark:2; do
     at 80 "$(result_y 3)"
     xdotool keydown shift click 1 keyup shift
     sleep 0.5
+    import -window root "$HOME/before.png"
     before=$(saves)
     drag_to_row 3 8 "$artefacts/drag-two-$name.png"
-    question "Store patches?" "$artefacts/drag-two-question-$name.png"
+    question "Store patches?" "$artefacts/drag-two-question-$name.png" 8
     wait_for 10 eval '[ "$(saves)" -ge $((before + 2)) ]' || fail "the two patches were not stored"
     sleep 2
     import -window root "$artefacts/drag-stored-$name.png"
