@@ -81,6 +81,19 @@ question() {
     answer_box "$1" Return
 }
 
+# Drags the selection from result $1 onto row $2, answers the question titled $3 and waits for
+# the $4 saves of the store to end; screenshots drag-$5-<appearance>.png during the drag and
+# drag-$5-question-<appearance>.png of the question.
+drop() {
+    local expected
+    import -window root "$HOME/before.png"
+    expected=$(($(saves) + $4))
+    drag_to_row "$1" "$2" "$artefacts/drag-$5-$name.png"
+    question "$3" "$artefacts/drag-$5-question-$name.png" "$2"
+    wait_for 10 eval '[ "$(saves)" -ge "$expected" ]' || fail "$4 patches were not stored after the drop on row $2"
+    sleep 2
+}
+
 for mode in light:1 dark:2; do
     name=${mode%%:*}
     rm -rf "$HOME/.config"
@@ -98,12 +111,7 @@ for mode in light:1 dark:2; do
     at 80 "$(result_y 1)"
     xdotool click 1
     sleep 0.5
-    import -window root "$HOME/before.png"
-    before=$(saves)
-    drag_to_row 1 5 "$artefacts/drag-one-$name.png"
-    question "Store patch?" "$artefacts/drag-one-question-$name.png" 5
-    wait_for 10 eval '[ "$(saves)" -gt "$before" ]' || fail "nothing was stored after the drop on row 5"
-    sleep 2
+    drop 1 5 "Store patch?" 1 one
 
     # "Random 12" and, Shift-selected, "Random 13" onto row 8: places 8 and 9, in that order.
     press ctrl+l
@@ -114,12 +122,7 @@ for mode in light:1 dark:2; do
     at 80 "$(result_y 3)"
     xdotool keydown shift click 1 keyup shift
     sleep 0.5
-    import -window root "$HOME/before.png"
-    before=$(saves)
-    drag_to_row 3 8 "$artefacts/drag-two-$name.png"
-    question "Store patches?" "$artefacts/drag-two-question-$name.png" 8
-    wait_for 10 eval '[ "$(saves)" -ge $((before + 2)) ]' || fail "the two patches were not stored"
-    sleep 2
+    drop 3 8 "Store patches?" 2 two
     import -window root "$artefacts/drag-stored-$name.png"
     quit_by_ctrl_w
 
