@@ -57,6 +57,23 @@ public:
         if (auto* child = getChildComponent(0))
             child->setBounds(getLocalBounds());
     }
+
+    // The framework fades the dragged rows' image out in a window of its own. A display without a
+    // compositor puts back what it kept from beneath that window when it goes, which is the
+    // image itself, and asks the editor to draw nothing: the rows stay drawn over the editor
+    // while the drop's question is open. The editor's window is drawn again once the fade is over.
+    void dragOperationEnded(const juce::DragAndDropTarget::SourceDetails&) override
+    {
+        juce::Component::SafePointer<juce::Component> window(getTopLevelComponent());
+        juce::Timer::callAfterDelay(afterDragImageFadeMs, [window] {
+            if (window != nullptr)
+                window->repaint();
+        });
+    }
+
+private:
+    // Longer than the framework's fade of a dropped image (120 ms).
+    static constexpr int afterDragImageFadeMs = 200;
 };
 
 } // namespace
