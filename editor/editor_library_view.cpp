@@ -44,6 +44,9 @@ void MVEEditorComponent::initLibrary()
 
 void MVEEditorComponent::lookAndFeelChanged()
 {
+    // Until the editor sits under the program's look, the framework's own has no such colours.
+    if (!getLookAndFeel().isColourSpecified(MVEColourId::patchLightColourId))
+        return;
     for (auto* tab : { &bankTab, &libraryTab }) {
         tab->setColour(juce::TextButton::buttonOnColourId, findColour(MVEColourId::patchLightColourId));
         tab->setColour(juce::TextButton::textColourOnId, findColour(MVEColourId::patchLightTextColourId));

@@ -398,6 +398,9 @@ MVELibraryPanel::~MVELibraryPanel() = default;
 
 void MVELibraryPanel::focusSearch()
 {
+    // Only a field on the screen can take the keyboard.
+    if (!impl->search.isShowing())
+        return;
     impl->search.grabKeyboardFocus();
     impl->search.selectAll();
 }

@@ -66,12 +66,23 @@ Wanted* findChild(juce::Component& parent)
 
 class VariationsFixture : public LinkFixture {
 protected:
+    // The Variations window is a window of its own: like every window of the program it draws with
+    // the default look, which the program makes its own.
+    void SetUp() override
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel(look.get());
+        LinkFixture::SetUp();
+    }
+
     void TearDown() override
     {
         if (editor != nullptr)
             editor->closeVariations();
         LinkFixture::TearDown();
+        juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     }
+
+    std::unique_ptr<juce::LookAndFeel> look = MakeMVELookAndFeel({ MVEColourSchemeModeLight, MVEColourSchemeColorBlue });
 
     MVEVariationsComponent& openWindow()
     {
