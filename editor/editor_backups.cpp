@@ -52,11 +52,11 @@ void MVEEditorComponent::restoreBankBackup(int64_t backup)
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the bank backup \"",
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::String::fromUTF8(found->name.c_str()) + "\" of " + backupDate(found->time_ms) + "?";
-    askToConfirm("Restore bank", question, [this, backup] {
+    fileWork.askToConfirm("Restore bank", question, [this, backup] {
         // Read when confirmed: the transfer writes exactly the bank as it was kept.
         auto* library = patchLibrary->reader();
         if (!isIdle() || library == nullptr || !library->backup_bank(backup, bankTransfer->patches())) {
-            showFileError("Restore failed", "The bank backup could not be read from the library.");
+            fileWork.showError("Restore failed", "The bank backup could not be read from the library.");
             return;
         }
         resetting = false;
@@ -85,7 +85,7 @@ void MVEEditorComponent::showBankComparison(const synth_patch_t (&bank)[synth_pa
     auto* library = patchLibrary->reader();
     std::vector<int> places;
     if (backups.empty() || library == nullptr || !library->compare_backup(backups.front().id, bank, places)) {
-        showFileError("Compare failed", "The last bank export could not be read from the library.");
+        fileWork.showError("Compare failed", "The last bank export could not be read from the library.");
         return;
     }
     const auto since = "the bank export \"" + juce::String::fromUTF8(backups.front().name.c_str()) + "\" of "
@@ -109,7 +109,7 @@ bool MVEEditorComponent::isAddingFolder() const
 
 bool MVEEditorComponent::canAddFolderToLibrary() const
 {
-    return patchLibrary->reader() != nullptr && !isAddingFolder() && !choosingFile;
+    return patchLibrary->reader() != nullptr && !isAddingFolder() && !fileWork.isChoosing();
 }
 
 void MVEEditorComponent::addFolderToLibrary()
@@ -117,7 +117,7 @@ void MVEEditorComponent::addFolderToLibrary()
     if (!canAddFolderToLibrary())
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    chooseFile("Add folder to library", {}, "*", Choose::folder, [safe](const juce::File& folder) {
+    fileWork.chooseFile("Add folder to library", {}, "*", MVEEditorFiles::Choose::folder, [safe](const juce::File& folder) {
         if (safe != nullptr && folder != juce::File())
             safe->addFolderToLibraryNow(folder);
     });

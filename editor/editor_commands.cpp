@@ -38,6 +38,14 @@ bool run(Editor& editor)
     return true;
 }
 
+// The same for a member of the editor's files.
+template <void (MVEEditorFiles::*member)()>
+bool runOnFiles(Editor& editor)
+{
+    (editor.files().*member)();
+    return true;
+}
+
 // A setting that is on or off: ticked while on, and turned over when performed.
 template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
 bool isOn(Editor& editor)
@@ -99,20 +107,20 @@ constexpr Command commandTable[] = {
       "Paste the contents of clipboard as a patch and replace the currently edited patch", edit, ctrl, 'v', true, ready,
       nullptr, run<&Editor::pasteToCurrentPatch>, true },
     { MVECommandID::renamePatch, "Rename patch", "Change the name of the current patch", file, ctrl, 'r', false, ready,
-      nullptr, run<&Editor::renameCurrentPatch>, true },
+      nullptr, runOnFiles<&MVEEditorFiles::renameCurrentPatch>, true },
     { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
       ready, nullptr, run<&Editor::save>, true },
     { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
-      'i', true, idle, nullptr, run<&Editor::importBank>, true },
+      'i', true, idle, nullptr, runOnFiles<&MVEEditorFiles::importBank>, true },
     { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,
       idle, nullptr, run<&Editor::exportBank>, true },
     { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, idle,
       nullptr, run<&Editor::resetBank>, true },
     { MVECommandID::importPatch, "Import Patch...",
       "Import a patch from a file and load it into the Morvane, replacing the current patch", file, ctrl, 'o', false,
-      idle, nullptr, run<&Editor::importToCurrentPatch>, true },
+      idle, nullptr, runOnFiles<&MVEEditorFiles::importToCurrentPatch>, true },
     { MVECommandID::exportPatch, "Export Patch...", "Export the currently edited patch to a file", file, ctrl, 's',
-      true, idle, nullptr, run<&Editor::exportCurrentPatch>, true },
+      true, idle, nullptr, runOnFiles<&MVEEditorFiles::exportCurrentPatch>, true },
     { MVECommandID::softwareRendering, "Software rendering", "Use software rendering (slower, but always supported)",
       view, none, 0, false, always, isOn<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,
       turnOver<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,

@@ -40,8 +40,6 @@ MVEEditorComponent::~MVEEditorComponent()
     // A folder import is cancelled and joined; queued adds are written before the holder goes.
     folderImport.reset();
     patchLibrary->onChanged = nullptr;
-    if (dragOutFolder.isDirectory())
-        dragOutFolder.deleteRecursively();
     rendering.disable();
 }
 
@@ -49,4 +47,10 @@ MVEEditorComponent::~MVEEditorComponent()
 void MVEEditorComponent::paint(juce::Graphics& g)
 {
     g.fillAll(getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId));
+}
+
+void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
+{
+    harnessReports.reportStartOnceDrawn(g);
+    fileWork.paintDropHighlight(g);
 }

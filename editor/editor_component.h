@@ -18,6 +18,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_library.h"
 #include "editor/editor_feedback.h"
+#include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_sender.h"
@@ -100,8 +101,7 @@ public:
     bool isReady() const;
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
     // start.
-    bool isIdle() const { return isReady() && !choosingFile; }
-    bool isChoosingFile() const { return choosingFile; }
+    bool isIdle() const { return isReady() && !fileWork.isChoosing(); }
     void checkDevicesStillExist();
     bool isConnected() const { return linkOpen; }
     // Both ports lead to the offline synthesizer.
@@ -178,7 +178,7 @@ public:
     const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
     int bankCurrentPatchNumber() const override { return patchNumber; }
     void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
-    juce::String bankExportCurrentPatchToTemporaryFile() override;
+    juce::String bankExportCurrentPatchToTemporaryFile() override { return fileWork.exportCurrentPatchToTemporaryFile(); }
     void prepareForPatchChange();
 
     // Storing into bank places and the bank list's menu (editor_store.cpp, editor_bank_menu.cpp) --
@@ -258,26 +258,12 @@ public:
     // Starts the import of `folder` at once (the chooser's answer; tests).
     void addFolderToLibraryNow(const juce::File& folder);
 
-    // Files -----------------------------------------------------------------------------------
-    void renameCurrentPatch();
-    void importToCurrentPatch();
-    void exportCurrentPatch();
-    void importBank();
-    void exportBank();
-    void resetBank();
-    // Reads the patch file; when the edited place stores a patch other than the default one, the
-    // import waits for the user's "Replace". False when the file is no patch file.
-    bool importPatchFromFilename(const juce::String& path);
-    bool importBankFromFilename(const juce::String& path);
-
-    // Stands in for the file chooser when set (tests): called with the chooser's title, it returns
-    // the chosen file, or File() for a cancelled choice.
-    std::function<juce::File(const juce::String& title)> fileChoiceForTests;
-    // When set as well, it gets the chooser's answer instead of the message loop: the test calls
-    // it when the "user" answers.
-    std::function<void(std::function<void()> answer)> fileAnswerForTests;
+    // Patch and bank files, the rename dialog and the dropped bank file (editor_files.h).
+    MVEEditorFiles& files() { return fileWork; }
 
     // Bank transfers ------------------------------------------------------------------------
+    void exportBank();
+    void resetBank();
     void importBankNow();
     bool isBankTransferRunning() const { return bankTransfer->running(); }
     // Where the running transfer is: "patch 20 of 200".
@@ -292,11 +278,10 @@ public:
     double bankTransferProgress() const { return progress; }
 
     // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
-    bool isInterestedInFileDrag(const juce::StringArray& files) override;
-    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
-    void fileDragMove(const juce::StringArray& files, int x, int y) override;
-    void fileDragExit(const juce::StringArray& files) override;
-    void filesDropped(const juce::StringArray& files, int x, int y) override;
+    bool isInterestedInFileDrag(const juce::StringArray& f) override { return fileWork.isInterestedInFileDrag(f); }
+    void fileDragEnter(const juce::StringArray&, int, int) override { fileWork.fileDragEnter(); }
+    void fileDragExit(const juce::StringArray&) override { fileWork.fileDragExit(); }
+    void filesDropped(const juce::StringArray& f, int, int) override { fileWork.filesDropped(f); }
 
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
@@ -412,41 +397,6 @@ private:
     juce::String bankTransferKind(synth_bank_operation operation) const;
     void showProgressWindow(const juce::String& title, const juce::String& message);
     void hideProgressWindow();
-
-    // Files (editor_files.cpp) ----------------------------------------------------------------
-    // Opens a chooser whose answer (File() when cancelled) goes to `chosen`; false, and nothing
-    // opened, while another chooser is open.
-    enum class Choose { open, save, folder };
-    bool chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, Choose how,
-                    std::function<void(const juce::File&)> chosen);
-    // What a chooser's answer must still find: the same link and, for a choice about the current
-    // patch, the same patch.
-    struct ChoiceContext {
-        uint32_t link, patch;
-    };
-    ChoiceContext choiceContext() const;
-    // Asks for a file to import while idle; the import runs while the choice still applies.
-    void chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
-                            bool (MVEEditorComponent::*import)(const juce::String& path));
-    // True when the answer of a chooser opened in `context` may act; otherwise a box says why
-    // and that `nothingDone` ("nothing was imported").
-    bool choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
-                            const juce::String& nothingDone);
-    // Asks for the file of an exported bank until it is written or the user cancels.
-    void chooseExportedBankFile(juce::MemoryBlock block);
-    // Reads a bank file and asks "Replace all 200 patches of the Morvane with "<file>"?"; the
-    // import runs on "Replace". False, and nothing asked, for a file that is no bank.
-    bool askToImportBank(const juce::String& path);
-    // "Import "<file>" into place n, replacing "<name>"?": "Replace" imports while the editor is
-    // ready on the same place, still storing the same patch.
-    void askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported);
-    // Loads the patch into the edited place and stores it there half a second later.
-    void importPatchNow(const synth_patch_t& imported);
-    // `question` under `title`, with "Replace" and "Cancel"; `action` runs on "Replace" while
-    // the editor is still idle on the same link.
-    void askToConfirm(const juce::String& title, const juce::String& question, std::function<void()> action);
-    void showFileError(const juce::String& title, const juce::String& message);
-
 
     // Asks for the bank list or the patch; the request is repeated until it is answered.
     void request(uint8_t code);
@@ -594,13 +544,8 @@ private:
     MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
     EditorProgressWindow progressWindow { progress, [this] { stopBankTransferFromProgressWindow(); } };
 
-    // Files
-    std::unique_ptr<juce::FileChooser> fileChooser;
-    bool choosingFile = false;         // a chooser is open, its answer not yet handled
-    bool exportedBankWaiting = false;  // an exported bank waits for its file
-    std::unique_ptr<juce::AlertWindow> renameWindow;
-    juce::File dragOutFolder;          // created on first use, 0700
-    bool bankDragOver = false;
+    friend class MVEEditorFiles;
+    MVEEditorFiles fileWork { *this };
 
     // Live feedback and the remote display it feeds.
     friend class MVEEditorFeedback;

@@ -18,7 +18,7 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
     } else if (linkOpen && patchReceived && modified) {
         // Nothing keeps a left-behind patch once the program has ended.
         message = "Quit without saving \"" + MVEPatchNameToString(patch.name) + "\"?";
-    } else if (exportedBankWaiting) {
+    } else if (fileWork.exportedBankWaiting()) {
         message = "Quit without writing the exported bank?";
     } else {
         quit();
@@ -55,6 +55,6 @@ void MVEEditorComponent::disconnectByUser()
         safe->notifyDisconnected();
         // Says what the user's disconnection left behind, not that the synthesizer went away.
         if (report.isNotEmpty())
-            safe->showFileError("Disconnected", report);
+            safe->fileWork.showError("Disconnected", report);
     });
 }

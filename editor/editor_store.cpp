@@ -315,5 +315,5 @@ void MVEEditorStore::fail()
     editor.repaintBankList();
     editor.commandStatusChanged();
     if (run.failure() != synth_store_failure::link_lost)
-        editor.showFileError("Storing stopped", why + " " + done);
+        editor.fileWork.showError("Storing stopped", why + " " + done);
 }

@@ -133,7 +133,7 @@ void MVEEditorComponent::EditorViewContainer::filesDropped(const juce::StringArr
 {
     endFileDrag();
     if (files.size() == 1 && editor.isReady())
-        editor.importPatchFromFilename(files[0]);
+        editor.fileWork.importPatchFromFilename(files[0]);
 }
 
 void MVEEditorComponent::EditorViewContainer::endFileDrag()

@@ -64,14 +64,14 @@ void offline_bank_transfers(benchmark::State& state)
         juce::MemoryBlock data(synth_bank_file_size);
         synth_bank_file_write(full, static_cast<uint8_t*>(data.getData()));
         bank.replaceWithData(data.getData(), data.getSize());
-        editor->fileChoiceForTests = [home](const juce::String&) { return home.getChildFile("out.morvane-bank"); };
+        editor->files().fileChoiceForTests = [home](const juce::String&) { return home.getChildFile("out.morvane-bank"); };
 
         double import = -1, exported = -1, reset = -1;
         if (!editor->isOfflineLink() || !MVEBenchPumpUntil([&] { return editor->isReady(); }, 10000)) {
             state.SkipWithError("the editor did not get ready with the offline synthesizer");
         } else {
             for (auto _ : state) {
-                import = timeTransfer(*editor, [&] { editor->importBankFromFilename(bank.getFullPathName()); });
+                import = timeTransfer(*editor, [&] { editor->files().importBankFromFilename(bank.getFullPathName()); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);
                 exported = timeTransfer(*editor, [&] { editor->exportBank(); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);

@@ -75,7 +75,7 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
 
     clearSent();
-    ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName()));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), sample).empty());
     EXPECT_EQ(importSteps(sentLog()), (std::vector<int>{ 0, 1, 2, 18, 34, 40, 41, 42, 58, 74, 90, 106, 122, 138,
@@ -111,7 +111,7 @@ TEST_F(FilesFixture, ImportSurvivesAMisbehavingLink)
         SCOPED_TRACE(row.what);
         startWithBank(Bank(synth_patch_bank_count, synth_patch_default()));
         fault(row.kind, row.code, 1, row.amount);
-        ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName()));
+        ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName()));
         ASSERT_TRUE(waitForTransferEnd());
         EXPECT_TRUE(differingSlots(simBank(), sample).empty());
         EXPECT_EQ(MVETest::findAlertWindow("Import failed"), nullptr);
@@ -168,7 +168,7 @@ TEST_F(FilesFixture, ALostSynthesizerEndsTheTransferWithABoxAndNoFile)
             chooseFile(file);
             editor->exportBank();
         } else {
-            ASSERT_TRUE(editor->importBankFromFilename(
+            ASSERT_TRUE(editor->files().importBankFromFilename(
                 writeBankFile(folder.getChildFile("in.morvane-bank"), sampleBank()).getFullPathName()));
         }
         ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.2; }, 10000));
@@ -215,7 +215,7 @@ TEST_F(FilesFixture, ASwitchOnTheSynthesizerWaitsForTheEndOfTheTransfer)
 {
     const Bank sample = sampleBank();
     startWithBank(Bank(synth_patch_bank_count, synth_patch_default()));
-    ASSERT_TRUE(editor->importBankFromFilename(
+    ASSERT_TRUE(editor->files().importBankFromFilename(
         writeBankFile(folder.getChildFile("in.morvane-bank"), sample).getFullPathName()));
     ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.1; }, 10000));
     sim.panelSelect(41);

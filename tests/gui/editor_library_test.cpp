@@ -92,7 +92,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     // A patch file imported into the edited place.
     const auto imported = seeded_random_patch(7, "Imported");
     const auto file = writePatchFile(folder.getChildFile("Imported.morvane-patch"), imported);
-    ASSERT_TRUE(editor->importPatchFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(editor->files().importPatchFromFilename(file.getFullPathName()));
     ASSERT_TRUE(answer("Replace patch?", 0)); // the file is kept even when the import is not
     ASSERT_TRUE(waitForLibrary());
 
@@ -106,7 +106,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     chooseFile(folder.getChildFile("Export.morvane-bank"));
     editor->exportBank();
     ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->isChoosingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
     const auto backups = editor->bankBackups();
     ASSERT_EQ(backups.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     auto other = bank;
     other[5] = seeded_random_patch(11, "From file");
     const auto bankFile = writeBankFile(folder.getChildFile("Other.morvane-bank"), other);
-    ASSERT_TRUE(editor->importBankFromFilename(bankFile.getFullPathName()));
+    ASSERT_TRUE(editor->files().importBankFromFilename(bankFile.getFullPathName()));
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitForLibrary());
     EXPECT_TRUE(seen(other[5], appearance_kind::file, 5));
@@ -284,7 +284,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     chooseFile(folder.getChildFile("Backup.morvane-bank"));
     editor->exportBank();
     ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->isChoosingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
     ASSERT_EQ(editor->bankBackups().size(), 1u);
 
@@ -294,7 +294,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     changed[41] = seeded_random_patch(22, "Changed too");
     setSimBank(changed);
     int choosers = 0;
-    editor->fileChoiceForTests = [&](const juce::String&) {
+    editor->files().fileChoiceForTests = [&](const juce::String&) {
         ++choosers;
         return juce::File();
     };

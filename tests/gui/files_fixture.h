@@ -123,7 +123,7 @@ protected:
     // Every file chooser picks `file` (File() cancels).
     void chooseFile(const juce::File& file)
     {
-        editor->fileChoiceForTests = [file](const juce::String&) { return file; };
+        editor->files().fileChoiceForTests = [file](const juce::String&) { return file; };
     }
 
     // Answers the question or box with this title with the button of `result`; false when none

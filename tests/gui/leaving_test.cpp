@@ -33,7 +33,7 @@ protected:
     void startImporting()
     {
         startWithBank(fullBank("Old"));
-        ASSERT_TRUE(editor->importBankFromFilename(
+        ASSERT_TRUE(editor->files().importBankFromFilename(
             writeBankFile(folder.getChildFile("new.morvane-bank"), fullBank("New")).getFullPathName()));
         ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.03; }, 10000));
     }
@@ -61,11 +61,11 @@ protected:
     void holdChooserAnswers(const juce::File& file)
     {
         chosenFile = file;
-        editor->fileChoiceForTests = [this](const juce::String& title) {
+        editor->files().fileChoiceForTests = [this](const juce::String& title) {
             chooserTitles.add(title);
             return chosenFile;
         };
-        editor->fileAnswerForTests = [this](std::function<void()> answer) { heldAnswer = std::move(answer); };
+        editor->files().fileAnswerForTests = [this](std::function<void()> answer) { heldAnswer = std::move(answer); };
     }
     void answerChooser()
     {
@@ -222,9 +222,9 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
     using namespace MVECommandID;
     const juce::CommandID heldBack[] = { importBank, exportBank, resetBank, importPatch, exportPatch, nextPatch };
     const std::pair<const char*, std::function<void(MVEEditorComponent&)>> openers[] = {
-        { "Import bank", [](MVEEditorComponent& e) { e.importBank(); } },
-        { "Import patch", [](MVEEditorComponent& e) { e.importToCurrentPatch(); } },
-        { "Export patch", [](MVEEditorComponent& e) { e.exportCurrentPatch(); } },
+        { "Import bank", [](MVEEditorComponent& e) { e.files().importBank(); } },
+        { "Import patch", [](MVEEditorComponent& e) { e.files().importToCurrentPatch(); } },
+        { "Export patch", [](MVEEditorComponent& e) { e.files().exportCurrentPatch(); } },
     };
     startWithBank(sampleBank());
     for (const auto& [title, open] : openers) {
@@ -232,12 +232,12 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
         holdChooserAnswers(juce::File());
         chooserTitles.clear();
         open(*editor);
-        ASSERT_TRUE(editor->isChoosingFile());
+        ASSERT_TRUE(editor->files().isChoosing());
         for (const auto id : heldBack)
             EXPECT_FALSE(commandActive(id)) << "command " << id;
         EXPECT_TRUE(commandActive(savePatch)) << "editing and saving go on";
         // The keys and the bank list are refused as well.
-        editor->importBank();
+        editor->files().importBank();
         editor->exportBank();
         editor->bankSelectPatch(5);
         pump(100);
@@ -246,7 +246,7 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
         EXPECT_EQ(editor->currentPatchNumber(), 0);
 
         answerChooser(); // cancelled
-        EXPECT_FALSE(editor->isChoosingFile());
+        EXPECT_FALSE(editor->files().isChoosing());
         for (const auto id : heldBack)
             EXPECT_TRUE(commandActive(id)) << "command " << id;
     }
@@ -275,7 +275,7 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
     answerChooser();
     ASSERT_TRUE(waitFor([&] { return good.existsAsFile(); }));
     EXPECT_TRUE(differingSlots(readBankFile(good), sample).empty());
-    EXPECT_FALSE(editor->isChoosingFile());
+    EXPECT_FALSE(editor->files().isChoosing());
 
     // Cancelled, it is dropped and the editor is free again.
     holdChooserAnswers(juce::File());
@@ -303,9 +303,9 @@ TEST_F(Leaving, AChooserAnsweredAfterThePatchChangedActsOnNothingAndSaysSo)
     };
     const auto exported = folder.getChildFile("exported.morvane-patch");
     const Case cases[] = {
-        { "import", [](MVEEditorComponent& e) { e.importToCurrentPatch(); }, patchFile, "Import failed",
+        { "import", [](MVEEditorComponent& e) { e.files().importToCurrentPatch(); }, patchFile, "Import failed",
           "The patch changed while the file was being chosen, so nothing was imported." },
-        { "export", [](MVEEditorComponent& e) { e.exportCurrentPatch(); }, exported, "Export failed",
+        { "export", [](MVEEditorComponent& e) { e.files().exportCurrentPatch(); }, exported, "Export failed",
           "The patch changed while the file was being chosen, so nothing was exported." },
     };
     for (const auto& c : cases) {

@@ -155,7 +155,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
     synth_bank_file_write(full.stored, static_cast<uint8_t*>(data.getData()));
     ASSERT_TRUE(imported.replaceWithData(data.getData(), data.getSize()));
     const juce::File exported = home.getChildFile("exported.morvane-bank");
-    editor.fileChoiceForTests = [exported](const juce::String&) { return exported; };
+    editor.files().fileChoiceForTests = [exported](const juce::String&) { return exported; };
 
     auto& offline = MVESimulatedSynth::offline();
     const auto floodedPieces = [&] { return offline.withPeer([](synth_peer& p) { return p.link().flooded_pieces(); }); };
@@ -167,7 +167,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
         std::function<void()> start;
         std::function<void()> check;
     } transfers[] = {
-        { "import", [&] { ASSERT_TRUE(editor.importBankFromFilename(imported.getFullPathName())); },
+        { "import", [&] { ASSERT_TRUE(editor.files().importBankFromFilename(imported.getFullPathName())); },
           [&] {
               EXPECT_EQ(storedName(0), "Own1");
               EXPECT_EQ(storedName(199), "Own200");

@@ -83,7 +83,7 @@ TEST_F(PatchCheckFixture, PiecesKeepTenMillisecondsApartOnABusyMessageThread)
           },
           [&] { return settled(); } },
         { "a bank import, most steps chunked",
-          [&] { ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName())); },
+          [&] { ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName())); },
           [&] { return !editor->isBankTransferRunning() && differingSlots(simBank(), sample).empty(); } },
     };
     for (const auto& row : rows) {

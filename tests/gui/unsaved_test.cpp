@@ -75,7 +75,7 @@ TEST_F(UnsavedFixture, AnImportIntoAStoredPlaceAsksFirst)
         const auto file = writePatchFile(folder.getChildFile("Lead 2.morvane-patch"), imported);
         chooseFile(file);
         if (row.via == Via::chooser)
-            editor->importToCurrentPatch();
+            editor->files().importToCurrentPatch();
         else
             editor->getViewContainer().filesDropped({ file.getFullPathName() }, 10, 10);
 

@@ -50,6 +50,21 @@ void MVEEditorComponent::importBankNow()
     beginBankOperation(synth_bank_operation::import, resetting ? "Resetting bank..." : "Importing bank...", " ");
 }
 
+void MVEEditorComponent::resetBank()
+{
+    if (!isIdle())
+        return;
+    const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the initial patch?",
+                                                  static_cast<unsigned>(synth_patch_bank_count));
+    fileWork.askToConfirm("Reset bank", question, [this] {
+        for (auto& p : bankTransfer->patches())
+            p = synth_patch_default();
+        resetting = true;
+        importBankNow();
+    });
+}
+
+
 void MVEEditorComponent::exportBank()
 {
     if (!isIdle())
@@ -160,7 +175,7 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
             bankStopped = nullptr;
             return;
         }
-        showFileError(exported ? "Export failed" : "Import failed", disconnectedMessage);
+        fileWork.showError(exported ? "Export failed" : "Import failed", disconnectedMessage);
         // A stop that waited for its step is over as well: whoever asked for it goes on (a quit
         // still quits), once the link is closed.
         if (auto stopped = std::exchange(bankStopped, nullptr))
@@ -207,11 +222,11 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
             // The file holds the bank as it is now, whenever the user confirms.
             juce::MemoryBlock block(synth_bank_file_size);
             synth_bank_file_write(bankTransfer->patches(), static_cast<uint8_t*>(block.getData()));
-            chooseExportedBankFile(std::move(block));
+            fileWork.chooseExportedBankFile(std::move(block));
         }
         break;
     case synth_bank_end::failed:
-        showFileError("Export failed", "The Morvane sent a patch this version cannot read.");
+        fileWork.showError("Export failed", "The Morvane sent a patch this version cannot read.");
         break;
     case synth_bank_end::stopped: {
         const int written = ending.done;
@@ -240,38 +255,6 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
     }
 }
 
-void MVEEditorComponent::chooseExportedBankFile(juce::MemoryBlock block)
-{
-    // The fetched bank is kept until it is written or the user cancels: a failed write shows
-    // why and asks for a file again.
-    exportedBankWaiting = true;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    // A dated name in the folder of the last file chosen.
-    const auto name = "Morvane bank " + juce::Time::getCurrentTime().formatted("%Y-%m-%d") + ".morvane-bank";
-    const bool opened = chooseFile("Export bank", MVEChooserStartFolder(settings()).getChildFile(name), "*.morvane-bank", Choose::save, [safe, block](const juce::File& file) {
-        if (safe == nullptr)
-            return;
-        if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {
-            juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                             .withIconType(juce::MessageBoxIconType::WarningIcon)
-                                             .withTitle("Export failed")
-                                             .withMessage("Unable to write the file.")
-                                             .withButton("OK"),
-                                         [safe, block](int) {
-                                             if (safe != nullptr)
-                                                 safe->chooseExportedBankFile(block);
-                                         });
-            return;
-        }
-        safe->exportedBankWaiting = false;
-        safe->hideHelp();
-        if (file != juce::File())
-            safe->showMessage("Bank exported to \"" + file.getFileName() + "\"");
-        safe->commandStatusChanged();
-    });
-    jassert(opened); // no other chooser can be open: every command that opens one waits for it
-    juce::ignoreUnused(opened);
-}
 
 // Stopping -----------------------------------------------------------------------------------
 
