@@ -55,12 +55,11 @@ void MVEEditorComponent::restoreBankBackup(int64_t backup)
     fileWork.askToConfirm("Restore bank", question, [this, backup] {
         // Read when confirmed: the transfer writes exactly the bank as it was kept.
         auto* library = patchLibrary->reader();
-        if (!isIdle() || library == nullptr || !library->backup_bank(backup, bankTransfer->patches())) {
+        if (!isIdle() || library == nullptr || !library->backup_bank(backup, bankTransfers.run().patches())) {
             fileWork.showError("Restore failed", "The bank backup could not be read from the library.");
             return;
         }
-        resetting = false;
-        importBankNow();
+        bankTransfers.importNow(false);
     });
 }
 
@@ -75,8 +74,7 @@ void MVEEditorComponent::compareBankWithBackup()
                                                    "to compare with it later.");
         return;
     }
-    comparingBank = true;
-    beginBankOperation(synth_bank_operation::export_bank, "Reading the bank to compare...", "  ");
+    bankTransfers.compareBank();
 }
 
 void MVEEditorComponent::showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count])

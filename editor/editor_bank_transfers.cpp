@@ -1,8 +1,6 @@
-// The editor's side of the bank transfers: importing (or resetting) and exporting the
-// synthesizer's 200 places. The run itself (steps, acknowledgements, pauses, the watchdog, the
-// stop) is the framework-free synth_bank_transfer; the editor starts it, hands it what arrives,
-// wakes it when it asks, sends what it says, and shows how far it got in the progress window
-// and the help line, the choosers and the boxes.
+// The editor's side of the bank transfers (editor_bank_transfers.h): starting, the progress
+// window and the help line, the endings and their boxes.
+#include "editor/editor_bank_transfers.h"
 #include "editor/editor_component.h"
 
 #include "link/core/patch_file.h"
@@ -21,81 +19,110 @@ juce::String patchOfBank(int index)
 
 } // namespace
 
-MVEEditorComponent::EditorProgressWindow::EditorProgressWindow(double& progressToShow, std::function<void()> onStop)
-    : juce::AlertWindow("Please wait...", "", juce::MessageBoxIconType::NoIcon)
+// The window that shows a bank transfer's progress over the disabled editor; it cannot be
+// moved. Its "Stop" button calls `onStop`.
+class MVEEditorBankTransfers::ProgressWindow : public juce::AlertWindow {
+public:
+    ProgressWindow(double& progressToShow, std::function<void()> onStop)
+        : juce::AlertWindow("Please wait...", "", juce::MessageBoxIconType::NoIcon)
+    {
+        addProgressBarComponent(progressToShow);
+        addButton("Stop", 1, juce::KeyPress(juce::KeyPress::escapeKey));
+        // The window is never modal: its button stops the transfer instead of closing it.
+        for (auto* child : getChildren())
+            if (auto* button = dynamic_cast<juce::TextButton*>(child);
+                button != nullptr && button->getButtonText() == "Stop") {
+                button->onClick = onStop;
+                stopButton = button;
+            }
+        setSize(MVELayout::progressWidth, MVELayout::progressHeight);
+    }
+    void setStopEnabled(bool enabled)
+    {
+        if (stopButton != nullptr)
+            stopButton->setEnabled(enabled);
+    }
+    void mouseDown(const juce::MouseEvent&) override {}
+    void mouseDrag(const juce::MouseEvent&) override {}
+
+private:
+    juce::Button* stopButton = nullptr;
+};
+
+MVEEditorBankTransfers::MVEEditorBankTransfers(MVEEditorComponent& e)
+    : editor(e),
+      transfer(std::make_unique<synth_bank_transfer>(static_cast<synth_bank_transfer_output&>(*this))),
+      timer([this] { transfer->tick(juce::Time::getMillisecondCounter()); }),
+      progressWindow(std::make_unique<ProgressWindow>(progressShown, [this] { stopFromProgressWindow(); }))
 {
-    addProgressBarComponent(progressToShow);
-    addButton("Stop", 1, juce::KeyPress(juce::KeyPress::escapeKey));
-    // The window is never modal: its button stops the transfer instead of closing it.
-    for (auto* child : getChildren())
-        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Stop") {
-            button->onClick = onStop;
-            stopButton = button;
-        }
-    setSize(MVELayout::progressWidth, MVELayout::progressHeight);
+    editor.addChildComponent(*progressWindow);
 }
 
-void MVEEditorComponent::EditorProgressWindow::setStopEnabled(bool enabled)
-{
-    if (stopButton != nullptr)
-        stopButton->setEnabled(enabled);
-}
+MVEEditorBankTransfers::~MVEEditorBankTransfers() = default;
 
 // Starting -----------------------------------------------------------------------------------
 
-void MVEEditorComponent::importBankNow()
+void MVEEditorBankTransfers::importNow(bool reset)
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
-    beginBankOperation(synth_bank_operation::import, resetting ? "Resetting bank..." : "Importing bank...", " ");
+    resetting = reset;
+    begin(synth_bank_operation::import, resetting ? "Resetting bank..." : "Importing bank...", " ");
 }
 
-void MVEEditorComponent::resetBank()
+void MVEEditorBankTransfers::resetBank()
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the initial patch?",
                                                   static_cast<unsigned>(synth_patch_bank_count));
-    fileWork.askToConfirm("Reset bank", question, [this] {
-        for (auto& p : bankTransfer->patches())
+    editor.fileWork.askToConfirm("Reset bank", question, [this] {
+        for (auto& p : transfer->patches())
             p = synth_patch_default();
-        resetting = true;
-        importBankNow();
+        importNow(true);
     });
 }
 
 
-void MVEEditorComponent::exportBank()
+void MVEEditorBankTransfers::exportBank()
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
-    beginBankOperation(synth_bank_operation::export_bank, "Exporting bank...", "  ");
+    begin(synth_bank_operation::export_bank, "Exporting bank...", "  ");
 }
 
-void MVEEditorComponent::beginBankOperation(synth_bank_operation operation, const juce::String& title,
-                                            const juce::String& message)
+void MVEEditorBankTransfers::compareBank()
+{
+    if (!editor.isIdle())
+        return;
+    comparing = true;
+    begin(synth_bank_operation::export_bank, "Reading the bank to compare...", "  ");
+}
+
+void MVEEditorBankTransfers::begin(synth_bank_operation operation, const juce::String& title,
+                                   const juce::String& message)
 {
     // Edits made just before go out first, in order.
-    flushPendingUpdate();
-    transactionTimer.stopTimer();
-    stopSaveTimers();
-    pendingUpdate = synth_patch_update_t {};
+    editor.flushPendingUpdate();
+    editor.transactionTimer.stopTimer();
+    editor.stopSaveTimers();
+    editor.pendingUpdate = synth_patch_update_t {};
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
-    readBackCheck.cancel();
+    editor.readBackCheck.cancel();
     // No snapshots or screens are asked for during the transfer; the views show none.
-    liveFeedback.stop();
-    setEnabled(false);
-    repaint();
-    commandStatusChanged();
-    showHelp(title, {});
-    progress = 0.0;
+    editor.liveFeedback.stop();
+    editor.setEnabled(false);
+    editor.repaint();
+    editor.commandStatusChanged();
+    editor.showHelp(title, {});
+    progressShown = 0.0;
     showProgressWindow(title, message);
-    bankTransfer->begin(operation, juce::Time::getMillisecondCounter());
+    transfer->begin(operation, juce::Time::getMillisecondCounter());
 }
 
 // What the transfer asks for ------------------------------------------------------------------
 
-void MVEEditorComponent::BankTransferOutput::bank_send(const uint8_t* payload, size_t length, synth_bank_send how)
+void MVEEditorBankTransfers::bank_send(const uint8_t* payload, size_t length, synth_bank_send how)
 {
     switch (how) {
     case synth_bank_send::now:
@@ -111,127 +138,113 @@ void MVEEditorComponent::BankTransferOutput::bank_send(const uint8_t* payload, s
     }
 }
 
-void MVEEditorComponent::BankTransferOutput::bank_step(uint8_t index)
+void MVEEditorBankTransfers::bank_step(uint8_t index)
 {
-    const bool exporting = editor.bankTransfer->operation() == synth_bank_operation::export_bank;
-    editor.showHelp(exporting ? "Exporting bank..." : editor.resetting ? "Resetting bank..." : "Importing bank...",
+    const bool exporting = transfer->operation() == synth_bank_operation::export_bank;
+    editor.showHelp(exporting ? "Exporting bank..." : resetting ? "Resetting bank..." : "Importing bank...",
                     patchOfBank(index));
-    editor.progress = (index + 1) / double(synth_patch_bank_count);
-    editor.progressWindow.setMessage({});
+    progressShown = (index + 1) / double(synth_patch_bank_count);
+    progressWindow->setMessage({});
 }
 
-void MVEEditorComponent::BankTransferOutput::bank_places_done(uint8_t first, uint8_t last)
+void MVEEditorBankTransfers::bank_places_done(uint8_t first, uint8_t last)
 {
     for (int i = first; i <= last; ++i)
-        editor.refreshBankEntry(i);
+        refreshBankEntry(i);
     editor.repaintBankList();
 }
 
-void MVEEditorComponent::BankTransferOutput::bank_wake(uint32_t delay_ms)
+void MVEEditorBankTransfers::bank_wake(uint32_t delay_ms)
 {
-    editor.bankTimer.startTimer(static_cast<int>(std::max<uint32_t>(1, std::min<uint32_t>(delay_ms, 60000))));
+    timer.startTimer(static_cast<int>(std::max<uint32_t>(1, std::min<uint32_t>(delay_ms, 60000))));
 }
 
-void MVEEditorComponent::BankTransferOutput::bank_ended(const synth_bank_ending_t& ending)
+void MVEEditorBankTransfers::refreshBankEntry(int index)
 {
-    editor.endBankTransfer(ending);
-}
-
-void MVEEditorComponent::refreshBankEntry(int index)
-{
-    const auto stored = synth_patch_metadata(bankTransfer->patches()[index]);
+    const auto stored = synth_patch_metadata(transfer->patches()[index]);
     // An export leaves the edited patch as it is: its row keeps the edited name and colour, and
     // only the saved entry learns what the place holds.
-    if (bankTransfer->operation() == synth_bank_operation::export_bank && index == patchNumber)
-        bankEntries[savedEntry] = stored;
+    if (transfer->operation() == synth_bank_operation::export_bank && index == editor.patchNumber)
+        editor.bankEntries[MVEEditorComponent::savedEntry] = stored;
     else
-        bankEntries[static_cast<size_t>(index)] = stored;
+        editor.bankEntries[static_cast<size_t>(index)] = stored;
 }
 
-void MVEEditorComponent::propagateLoadedPatch()
-{
-    // Every module changed, sent as one whole patch that the synthesizer takes as clean.
-    synth_patch_update_t all;
-    all.update_all();
-    loading = true;
-    propagateUpdate(all, true);
-    loading = false;
-}
 
 // Ending -------------------------------------------------------------------------------------
 
-void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
+void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
 {
-    bankTimer.stopTimer();
+    timer.stopTimer();
     // A begin still waiting behind a chunked transfer is never sent.
-    sending.outbox().forget(synth_remote_code_bank_begin);
-    hideProgressWindow();
-    hideHelp();
+    editor.sending.outbox().forget(synth_remote_code_bank_begin);
+    progressWindow->setVisible(false);
+    editor.hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;
-    const bool compared = std::exchange(comparingBank, false) && exported;
+    const bool compared = std::exchange(comparing, false) && exported;
     if (ending.how == synth_bank_end::abandoned) {
         // The link is closing: the editor stays disabled and the box says why.
-        if (destroying || juce::MessageManager::getInstance()->hasStopMessageBeenSent()) {
-            bankStopped = nullptr;
+        if (editor.destroying || juce::MessageManager::getInstance()->hasStopMessageBeenSent()) {
+            stopped = nullptr;
             return;
         }
-        fileWork.showError(exported ? "Export failed" : "Import failed", disconnectedMessage);
+        editor.fileWork.showError(exported ? "Export failed" : "Import failed", disconnectedMessage);
         // A stop that waited for its step is over as well: whoever asked for it goes on (a quit
         // still quits), once the link is closed.
-        if (auto stopped = std::exchange(bankStopped, nullptr))
-            juce::MessageManager::callAsync([stopped] { stopped({}); });
+        if (auto waiting = std::exchange(stopped, nullptr))
+            juce::MessageManager::callAsync([waiting] { waiting({}); });
         return;
     }
 
-    setEnabled(true);
-    repaint();
-    repaintBankList();
-    liveFeedback.clear();
-    liveFeedback.restartSnapshotTimer();
-    liveFeedback.updateShowsRemoteDisplay();
+    editor.setEnabled(true);
+    editor.repaint();
+    editor.repaintBankList();
+    editor.liveFeedback.clear();
+    editor.liveFeedback.restartSnapshotTimer();
+    editor.liveFeedback.updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
-        remoteEditPending = false;
+        editor.remoteEditPending = false;
         // The synthesizer holds the imported place as its current patch again.
-        bankEntries[savedEntry] = bankEntries[static_cast<size_t>(patchNumber)];
+        editor.bankEntries[MVEEditorComponent::savedEntry] = editor.bankEntries[static_cast<size_t>(editor.patchNumber)];
     }
     if (finished && exported && !compared)
-        showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
+        editor.showHelp("Exporting bank...", patchOfBank(synth_patch_bank_count - 1));
     if (finished && !exported)
-        showMessage(resetting ? juce::String::formatted("Bank reset: all %u places hold the initial patch",
+        editor.showMessage(resetting ? juce::String::formatted("Bank reset: all %u places hold the initial patch",
                                                         static_cast<unsigned>(synth_patch_bank_count))
                               : juce::String::formatted("Bank imported: all %u places replaced",
                                                         static_cast<unsigned>(synth_patch_bank_count)));
     if (ending.switch_deferred) {
-        receivePatchSwitched();
+        editor.receivePatchSwitched();
     } else if (finished && !exported) {
-        patch = bankTransfer->patches()[patchNumber];
-        history->reset();
-        propagateLoadedPatch();
-        modified = false;
+        editor.patch = transfer->patches()[editor.patchNumber];
+        editor.history->reset();
+        editor.propagateLoadedPatch();
+        editor.modified = false;
     }
-    commandStatusChanged();
+    editor.commandStatusChanged();
 
     switch (ending.how) {
     case synth_bank_end::finished:
         if (compared) {
-            showBankComparison(bankTransfer->patches());
+            editor.showBankComparison(transfer->patches());
         } else if (exported) {
             // Kept in the library as a bank backup, whether or not the file gets written.
-            patchLibrary->addBackup(bankTransfer->patches(), "Bank export");
+            editor.patchLibrary->addBackup(transfer->patches(), "Bank export");
             // The file holds the bank as it is now, whenever the user confirms.
             juce::MemoryBlock block(synth_bank_file_size);
-            synth_bank_file_write(bankTransfer->patches(), static_cast<uint8_t*>(block.getData()));
-            fileWork.chooseExportedBankFile(std::move(block));
+            synth_bank_file_write(transfer->patches(), static_cast<uint8_t*>(block.getData()));
+            editor.fileWork.chooseExportedBankFile(std::move(block));
         }
         break;
     case synth_bank_end::failed:
-        fileWork.showError("Export failed", "The Morvane sent a patch this version cannot read.");
+        editor.fileWork.showError("Export failed", "The Morvane sent a patch this version cannot read.");
         break;
     case synth_bank_end::stopped: {
         const int written = ending.done;
         const int count = static_cast<int>(synth_patch_bank_count);
-        const juce::String kind = bankTransferKind(ending.operation);
+        const juce::String kind = kindOf(ending.operation);
         juce::String report;
         if (exported)
             report = juce::String::formatted("Bank export stopped at patch %d of %d; no file was written.", written,
@@ -246,8 +259,8 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
                                              "%d-%d still hold the old patches.",
                                              kind.toRawUTF8(), written, count, written, written + 1, count);
         // Called last: it may close the link or quit.
-        if (auto stopped = std::exchange(bankStopped, nullptr))
-            stopped(report);
+        if (auto waiting = std::exchange(stopped, nullptr))
+            waiting(report);
         break;
     }
     case synth_bank_end::abandoned:
@@ -258,43 +271,43 @@ void MVEEditorComponent::endBankTransfer(const synth_bank_ending_t& ending)
 
 // Stopping -----------------------------------------------------------------------------------
 
-juce::String MVEEditorComponent::bankTransferPlace() const
+juce::String MVEEditorBankTransfers::place() const
 {
-    const int place = std::min(static_cast<int>(bankTransfer->done()) + 1, static_cast<int>(synth_patch_bank_count));
+    const int place = std::min(static_cast<int>(transfer->done()) + 1, static_cast<int>(synth_patch_bank_count));
     return juce::String::formatted("patch %d of %u", place, static_cast<unsigned>(synth_patch_bank_count));
 }
 
-juce::String MVEEditorComponent::bankTransferKind() const
+juce::String MVEEditorBankTransfers::kind() const
 {
-    return bankTransferKind(bankTransfer->operation());
+    return kindOf(transfer->operation());
 }
 
-juce::String MVEEditorComponent::bankTransferKind(synth_bank_operation operation) const
+juce::String MVEEditorBankTransfers::kindOf(synth_bank_operation operation) const
 {
     return operation == synth_bank_operation::export_bank ? "export" : resetting ? "reset" : "import";
 }
 
-void MVEEditorComponent::stopBankTransfer(std::function<void(const juce::String&)> stopped)
+void MVEEditorBankTransfers::stop(std::function<void(const juce::String&)> whenStopped)
 {
-    if (!bankTransfer->running()) {
-        stopped({});
+    if (!transfer->running()) {
+        whenStopped({});
         return;
     }
-    if (bankStopped)
+    if (stopped)
         return; // already stopping: the first caller is told
-    bankStopped = std::move(stopped);
-    bankTransfer->stop(juce::Time::getMillisecondCounter());
+    stopped = std::move(whenStopped);
+    transfer->stop(juce::Time::getMillisecondCounter());
 }
 
-void MVEEditorComponent::stopBankTransferFromProgressWindow()
+void MVEEditorBankTransfers::stopFromProgressWindow()
 {
-    if (!bankTransfer->running() || bankStopped)
+    if (!transfer->running() || stopped)
         return;
-    progressWindow.setStopEnabled(false);
-    progressWindow.setMessage("Stopping after the patch on its way...");
-    const juce::String kind = bankTransferKind();
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    stopBankTransfer([safe, kind](const juce::String& report) {
+    progressWindow->setStopEnabled(false);
+    progressWindow->setMessage("Stopping after the patch on its way...");
+    const juce::String kind = this->kind();
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    stop([safe, kind](const juce::String& report) {
         if (safe == nullptr || report.isEmpty())
             return;
         safe->showMessage("Bank " + kind + " stopped");
@@ -308,28 +321,23 @@ void MVEEditorComponent::stopBankTransferFromProgressWindow()
     });
 }
 
-void MVEEditorComponent::showProgressWindow(const juce::String& title, const juce::String& message)
+void MVEEditorBankTransfers::showProgressWindow(const juce::String& title, const juce::String& message)
 {
-    progressWindow.setStopEnabled(true);
-    progressWindow.setName(title);
-    progressWindow.setMessage(message);
+    progressWindow->setStopEnabled(true);
+    progressWindow->setName(title);
+    progressWindow->setMessage(message);
     placeProgressWindow();
-    progressWindow.setVisible(true);
-    progressWindow.toFront(false);
+    progressWindow->setVisible(true);
+    progressWindow->toFront(false);
 }
 
-void MVEEditorComponent::placeProgressWindow()
+void MVEEditorBankTransfers::placeProgressWindow()
 {
-    juce::Component* host = getParentComponent() != nullptr ? getParentComponent() : this;
-    if (progressWindow.getParentComponent() != host)
-        host->addChildComponent(progressWindow);
-    auto bounds = layoutFor(getLocalBounds(), remoteDisplayShown()).progress;
-    if (host != this)
-        bounds += getPosition();
-    progressWindow.setBounds(bounds);
-}
-
-void MVEEditorComponent::hideProgressWindow()
-{
-    progressWindow.setVisible(false);
+    juce::Component* host = editor.getParentComponent() != nullptr ? editor.getParentComponent() : &editor;
+    if (progressWindow->getParentComponent() != host)
+        host->addChildComponent(*progressWindow);
+    auto bounds = MVEEditorComponent::layoutFor(editor.getLocalBounds(), editor.remoteDisplayShown()).progress;
+    if (host != &editor)
+        bounds += editor.getPosition();
+    progressWindow->setBounds(bounds);
 }

@@ -46,6 +46,14 @@ bool runOnFiles(Editor& editor)
     return true;
 }
 
+// The same for a member of the editor's bank transfers.
+template <void (MVEEditorBankTransfers::*member)()>
+bool runOnTransfers(Editor& editor)
+{
+    (editor.transfers().*member)();
+    return true;
+}
+
 // A setting that is on or off: ticked while on, and turned over when performed.
 template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
 bool isOn(Editor& editor)
@@ -113,9 +121,9 @@ constexpr Command commandTable[] = {
     { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
       'i', true, idle, nullptr, runOnFiles<&MVEEditorFiles::importBank>, true },
     { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,
-      idle, nullptr, run<&Editor::exportBank>, true },
+      idle, nullptr, runOnTransfers<&MVEEditorBankTransfers::exportBank>, true },
     { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, idle,
-      nullptr, run<&Editor::resetBank>, true },
+      nullptr, runOnTransfers<&MVEEditorBankTransfers::resetBank>, true },
     { MVECommandID::importPatch, "Import Patch...",
       "Import a patch from a file and load it into the Morvane, replacing the current patch", file, ctrl, 'o', false,
       idle, nullptr, runOnFiles<&MVEEditorFiles::importToCurrentPatch>, true },

@@ -19,7 +19,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     linkTimer.setCallback([this] { linkTimerDidTick(); });
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
-    addChildComponent(progressWindow);
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     initLibrary();

@@ -1,7 +1,6 @@
 #pragma once
 #include "editor/settings.h"
 #include "link/core/bank_transfer.h"
-#include "link/core/bank_transfer_run.h"
 #include "link/core/chop.h"
 #include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
@@ -14,6 +13,7 @@
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
+#include "editor/editor_bank_transfers.h"
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_library.h"
@@ -58,7 +58,8 @@ class MVEVariationsComponent;
 // in objects it owns, each with a back reference to it: the ports and outgoing messages
 // (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
 // renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
-// places (editor_store.h), commands (editor_commands.h) and the harness reports
+// places (editor_store.h), patch and bank files (editor_files.h), bank transfers
+// (editor_bank_transfers.h), commands (editor_commands.h) and the harness reports
 // (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
@@ -261,21 +262,8 @@ public:
     // Patch and bank files, the rename dialog and the dropped bank file (editor_files.h).
     MVEEditorFiles& files() { return fileWork; }
 
-    // Bank transfers ------------------------------------------------------------------------
-    void exportBank();
-    void resetBank();
-    void importBankNow();
-    bool isBankTransferRunning() const { return bankTransfer->running(); }
-    // Where the running transfer is: "patch 20 of 200".
-    juce::String bankTransferPlace() const;
-    // "import", "reset" or "export": what the running transfer does.
-    juce::String bankTransferKind() const;
-    // Stops the running transfer cleanly: an import step on its way is waited for, then 0xE1
-    // ends the operation on the synthesizer and the editor is enabled again. `stopped` then gets
-    // a sentence saying how far the transfer got ("" when none ran, and it is called at once).
-    // While a stop is under way further requests are ignored.
-    void stopBankTransfer(std::function<void(const juce::String& report)> stopped);
-    double bankTransferProgress() const { return progress; }
+    // Bank imports, resets and exports with their progress window (editor_bank_transfers.h).
+    MVEEditorBankTransfers& transfers() { return bankTransfers; }
 
     // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
     bool isInterestedInFileDrag(const juce::StringArray& f) override { return fileWork.isInterestedInFileDrag(f); }
@@ -353,50 +341,8 @@ public:
     void lookAndFeelChanged() override;
 
 private:
-    // The window that shows a bank transfer's progress over the disabled editor; it cannot be
-    // moved. Its "Stop" button calls `onStop`.
-    class EditorProgressWindow : public juce::AlertWindow {
-    public:
-        EditorProgressWindow(double& progress, std::function<void()> onStop);
-        void setStopEnabled(bool enabled);
-        void mouseDown(const juce::MouseEvent&) override {}
-        void mouseDrag(const juce::MouseEvent&) override {}
-
-    private:
-        juce::Button* stopButton = nullptr;
-    };
-    // "Stop" in the progress window: the transfer ends cleanly and a box says which places were
-    // already replaced.
-    void stopBankTransferFromProgressWindow();
-    // The editor is disabled during a transfer, and so would be its children: the progress
-    // window lives in the editor's parent where there is one, over the editor's centre, so that
-    // "Stop" takes clicks.
-    void placeProgressWindow();
-
-    // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
-    // Performs what the running bank transfer asks for.
-    class BankTransferOutput final : public synth_bank_transfer_output {
-    public:
-        explicit BankTransferOutput(MVEEditorComponent& e) : editor(e) {}
-        void bank_send(const uint8_t* payload, size_t length, synth_bank_send how) override;
-        void bank_step(uint8_t index) override;
-        void bank_places_done(uint8_t first, uint8_t last) override;
-        void bank_wake(uint32_t delay_ms) override;
-        void bank_ended(const synth_bank_ending_t& ending) override;
-
-    private:
-        MVEEditorComponent& editor;
-    };
-    void beginBankOperation(synth_bank_operation operation, const juce::String& title, const juce::String& message);
-    void refreshBankEntry(int index);
-    // The one end of every transfer, whatever ended it: the progress window and help line go;
-    // unless the link was lost, the editor is enabled again, a switch on the synthesizer held
-    // back by the transfer follows, and what the ending brings is shown.
-    void endBankTransfer(const synth_bank_ending_t& ending);
+    // Sends the edited patch whole, as the synthesizer's clean patch, and shows it in the views.
     void propagateLoadedPatch();
-    juce::String bankTransferKind(synth_bank_operation operation) const;
-    void showProgressWindow(const juce::String& title, const juce::String& message);
-    void hideProgressWindow();
 
     // Asks for the bank list or the patch; the request is repeated until it is answered.
     void request(uint8_t code);
@@ -530,19 +476,11 @@ private:
     friend class MVEEditorRenderer;
     MVEEditorRenderer rendering { *this };
 
-    // Bank transfer state
-    BankTransferOutput bankOutput { *this };
-    std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
-    bool resetting = false;            // the import writes default patches: a reset
     bool destroying = false;
-    double progress = 0.0;
-    std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
-    // The bank transfer running is an export that only compares (no file, no backup).
-    bool comparingBank = false;
     juce::String shownTitle; // the window title last announced
-    MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
-    EditorProgressWindow progressWindow { progress, [this] { stopBankTransferFromProgressWindow(); } };
+    friend class MVEEditorBankTransfers;
+    MVEEditorBankTransfers bankTransfers { *this };
 
     friend class MVEEditorFiles;
     MVEEditorFiles fileWork { *this };

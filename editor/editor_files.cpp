@@ -350,9 +350,8 @@ bool MVEEditorFiles::askToImportBank(const juce::String& path)
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::File(path).getFileName() + "\"?";
     askToConfirm("Replace the bank?", question, [&editor = editor, bank] {
-        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(editor.bankTransfer->patches()));
-        editor.resetting = false;
-        editor.importBankNow();
+        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(editor.bankTransfers.run().patches()));
+        editor.bankTransfers.importNow(false);
     });
     return true;
 }
@@ -362,13 +361,12 @@ bool MVEEditorFiles::importBankFromFilename(const juce::String& path)
     juce::MemoryBlock data;
     if (!editor.isIdle() || !loadFileToImport(path, data))
         return false;
-    if (!synth_bank_file_read(editor.bankTransfer->patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+    if (!synth_bank_file_read(editor.bankTransfers.run().patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
         showError("Import failed", "This file is not a valid bank file.");
         return false;
     }
     editor.patchLibrary->addFile(path.toStdString());
-    editor.resetting = false;
-    editor.importBankNow();
+    editor.bankTransfers.importNow(false);
     return true;
 }
 

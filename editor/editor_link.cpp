@@ -68,7 +68,7 @@ bool MVEEditorComponent::connect()
     // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
-    bankTransfer->set_paced(!inProcess);
+    bankTransfers.run().set_paced(!inProcess);
     sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
@@ -100,7 +100,7 @@ bool MVEEditorComponent::connect()
 void MVEEditorComponent::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
-    bankTransfer->abandon();
+    bankTransfers.run().abandon();
     sending.closePorts();
     linkOpen = false;
     bankReceived = false;
@@ -137,7 +137,7 @@ bool MVEEditorComponent::isOfflineLink() const
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running()
+    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfers.running()
            && !(store != nullptr && store->running());
 }
 
@@ -209,7 +209,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         break;
     case m::patch_switched:
         // During a bank transfer the switch waits for its end.
-        if (bankTransfer->hold_switch())
+        if (bankTransfers.run().hold_switch())
             break;
         if (!saveState.hold_switch())
             receivePatchSwitched();
@@ -233,7 +233,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::bank_import_step:
     case m::bank_export_patch:
     case m::bank_export_empty:
-        bankTransfer->receive(kind, payload, length, juce::Time::getMillisecondCounter());
+        bankTransfers.run().receive(kind, payload, length, juce::Time::getMillisecondCounter());
         break;
     case m::ignored:
         break;

@@ -12,8 +12,8 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
     if (isReady())
         flushPendingUpdate();
     juce::String message, button = "Quit";
-    if (isBankTransferRunning()) {
-        message = "A bank " + bankTransferKind() + " is running (" + bankTransferPlace() + "). Stop it and quit?";
+    if (bankTransfers.running()) {
+        message = "A bank " + bankTransfers.kind() + " is running (" + bankTransfers.place() + "). Stop it and quit?";
         button = "Stop and quit";
     } else if (linkOpen && patchReceived && modified) {
         // Nothing keeps a left-behind patch once the program has ended.
@@ -41,14 +41,14 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
                                          return;
                                      // A transfer that started or ended while the question was
                                      // open is handled as it is now.
-                                     safe->stopBankTransfer([quit](const juce::String&) { quit(); });
+                                     safe->bankTransfers.stop([quit](const juce::String&) { quit(); });
                                  });
 }
 
 void MVEEditorComponent::disconnectByUser()
 {
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    stopBankTransfer([safe](const juce::String& report) {
+    bankTransfers.stop([safe](const juce::String& report) {
         if (safe == nullptr)
             return;
         safe->disconnect();

@@ -74,7 +74,7 @@ void MVEEditorComponent::performResized()
     libraryTab.setBounds(tabs);
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
-    placeProgressWindow();
+    bankTransfers.placeProgressWindow();
     remoteDisplay.setBounds(layout.remoteDisplay);
 }
 

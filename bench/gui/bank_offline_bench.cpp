@@ -29,8 +29,8 @@ double timeTransfer(MVEEditorComponent& editor, const std::function<void()>& sta
 {
     const auto begin = std::chrono::steady_clock::now();
     start();
-    if (!MVEBenchPumpUntil([&] { return editor.isBankTransferRunning(); }, 5000)
-        || !MVEBenchPumpUntil([&] { return !editor.isBankTransferRunning(); }, 120000))
+    if (!MVEBenchPumpUntil([&] { return editor.transfers().running(); }, 5000)
+        || !MVEBenchPumpUntil([&] { return !editor.transfers().running(); }, 120000))
         return -1.0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -73,10 +73,10 @@ void offline_bank_transfers(benchmark::State& state)
             for (auto _ : state) {
                 import = timeTransfer(*editor, [&] { editor->files().importBankFromFilename(bank.getFullPathName()); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);
-                exported = timeTransfer(*editor, [&] { editor->exportBank(); });
+                exported = timeTransfer(*editor, [&] { editor->transfers().exportBank(); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);
                 reset = timeTransfer(*editor, [&] {
-                    editor->resetBank();
+                    editor->transfers().resetBank();
                     juce::AlertWindow* question = nullptr;
                     MVEBenchPumpUntil([&] { return (question = findAlertWindow("Reset bank")) != nullptr; }, 5000);
                     if (question != nullptr)

@@ -104,7 +104,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
 
     // A bank export: a backup of the 200 places, each patch seen as exported at its place.
     chooseFile(folder.getChildFile("Export.morvane-bank"));
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
@@ -282,7 +282,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     ASSERT_TRUE(answer("Compare with the Morvane", 1)) << "no backup yet: a box says so";
 
     chooseFile(folder.getChildFile("Backup.morvane-bank"));
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
@@ -319,7 +319,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
                 }
         return false;
     }));
-    ASSERT_TRUE(waitFor([&] { return editor->isBankTransferRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return editor->transfers().running(); }));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), bank).empty());
 }

@@ -152,7 +152,7 @@ protected:
 
     bool waitForTransferEnd(int timeoutMs = 20000)
     {
-        return waitFor([&] { return !editor->isBankTransferRunning(); }, timeoutMs);
+        return waitFor([&] { return !editor->transfers().running(); }, timeoutMs);
     }
 
     // A name no other test process can pick (test programs run side by side).

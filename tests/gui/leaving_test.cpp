@@ -35,14 +35,14 @@ protected:
         startWithBank(fullBank("Old"));
         ASSERT_TRUE(editor->files().importBankFromFilename(
             writeBankFile(folder.getChildFile("new.morvane-bank"), fullBank("New")).getFullPathName()));
-        ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.03; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.03; }, 10000));
     }
 
     // The synthesizer's bank after a stopped import: the first `written` places new, the others
     // old, nothing torn; and the operation ended with 0xE1 after the last step.
     void expectStoppedImport(int written)
     {
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         const Bank bank = simBank(), old = fullBank("Old"), imported = fullBank("New");
         for (int i = 0; i < static_cast<int>(synth_patch_bank_count); ++i)
             ASSERT_STREQ(bank[static_cast<size_t>(i)].name, (i < written ? imported : old)[static_cast<size_t>(i)].name)
@@ -102,7 +102,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         { "exported bank not written",
           [this] {
               holdChooserAnswers(juce::File());
-              editor->exportBank();
+              editor->transfers().exportBank();
               ASSERT_TRUE(waitForTransferEnd());
           },
           R"(Quit without writing the exported bank\?)" },
@@ -128,7 +128,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         editor->askToQuit([&] { ++quits; });
         ASSERT_TRUE(answer("Quit", 1));
         ASSERT_TRUE(waitFor([&] { return quits == 1; }, 5000));
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         closeAlerts();
     }
 }
@@ -156,8 +156,8 @@ TEST_F(Leaving, DisconnectingMidTransferSaysHowFarItGot)
         if (exporting) {
             startWithBank(fullBank("Old"));
             chooseFile(file);
-            editor->exportBank();
-            ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.03; }, 10000));
+            editor->transfers().exportBank();
+            ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.03; }, 10000));
         } else {
             startImporting();
         }
@@ -199,7 +199,7 @@ TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplace
     ASSERT_TRUE(stop->isVisible() && stop->isEnabled());
     stop->triggerClick();
     // A second click while the stop waits for its step changes nothing.
-    ASSERT_TRUE(waitFor([&] { return !stop->isEnabled() || !editor->isBankTransferRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !stop->isEnabled() || !editor->transfers().running(); }));
     stop->triggerClick();
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Bank import stopped") != nullptr; }, 5000));
     const std::string message = boxMessage("Bank import stopped").toStdString();
@@ -238,11 +238,11 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
         EXPECT_TRUE(commandActive(savePatch)) << "editing and saving go on";
         // The keys and the bank list are refused as well.
         editor->files().importBank();
-        editor->exportBank();
+        editor->transfers().exportBank();
         editor->bankSelectPatch(5);
         pump(100);
         EXPECT_EQ(chooserTitles, juce::StringArray { juce::String(title) });
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         EXPECT_EQ(editor->currentPatchNumber(), 0);
 
         answerChooser(); // cancelled
@@ -258,7 +258,7 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
     startWithBank(sample);
     const auto unwritable = folder.getChildFile("no such folder").getChildFile("bank.morvane-bank");
     holdChooserAnswers(unwritable);
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return heldAnswer != nullptr; }));
     EXPECT_FALSE(commandActive(MVECommandID::importPatch)) << "Ctrl+O would drop the fetched bank";
@@ -279,7 +279,7 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
 
     // Cancelled, it is dropped and the editor is free again.
     holdChooserAnswers(juce::File());
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return heldAnswer != nullptr; }));
     answerChooser();

@@ -175,7 +175,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
               MVEOfflineBank::load(kept);
               EXPECT_STREQ(kept.stored[123].name, "Own124") << "the offline bank file holds the import";
           } },
-        { "export", [&] { editor.exportBank(); },
+        { "export", [&] { editor.transfers().exportBank(); },
           [&] {
               ASSERT_TRUE(MVETest::pumpUntil([&] { return exported.existsAsFile(); }));
               juce::MemoryBlock read;
@@ -187,7 +187,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
           } },
         { "reset",
           [&] {
-              editor.resetBank();
+              editor.transfers().resetBank();
               juce::AlertWindow* question = nullptr;
               ASSERT_TRUE(MVETest::pumpUntil([&] { return (question = MVETest::findAlertWindow("Reset bank")) != nullptr; }));
               question->exitModalState(1);
@@ -216,7 +216,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
         const int shownBefore = shows.shown;
         transfer.start();
         ASSERT_TRUE(MVETest::pumpUntil(
-            [&] { return shows.shown > shownBefore && !progressWindow->isVisible() && !editor.isBankTransferRunning(); },
+            [&] { return shows.shown > shownBefore && !progressWindow->isVisible() && !editor.transfers().running(); },
             std::chrono::seconds(20)));
         EXPECT_EQ(shows.shown, shows.hidden);
         transfer.check();

@@ -84,7 +84,7 @@ TEST_F(PatchCheckFixture, PiecesKeepTenMillisecondsApartOnABusyMessageThread)
           [&] { return settled(); } },
         { "a bank import, most steps chunked",
           [&] { ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName())); },
-          [&] { return !editor->isBankTransferRunning() && differingSlots(simBank(), sample).empty(); } },
+          [&] { return !editor->transfers().running() && differingSlots(simBank(), sample).empty(); } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -124,7 +124,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         const auto focusBefore = editor->focusedModule();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
         editor->randomizeCurrentPatch();
-        ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->isBankTransferRunning(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->transfers().running(); }, 3000));
         pump(200);
         EXPECT_EQ(wholePatchesSent(), row.wholePatches);
         EXPECT_EQ(countSent(synth_remote_code_patch), row.wholePatches) << "each whole patch read back once";

@@ -146,7 +146,7 @@ TEST_F(FilesFixture, ABankExportKeepsTheEditedPatchsRow)
 
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return file.existsAsFile(); }));
     EXPECT_TRUE(differingSlots(readBankFile(file), sampleBank()).empty()) << "the file holds what is stored";
