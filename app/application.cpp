@@ -144,13 +144,13 @@ juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juc
         return MVEMakeMenu(topLevelMenuIndex, commandManager);
     auto& editor = mainWindow->editorComponent();
     return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.recoverableDrafts(), editor.isReady()),
-                       MVEMakeRestoreMenu(editor.bankBackups(), editor.isIdle()));
+                       MVEMakeRestoreMenu(editor.libraryHost().bankBackups(), editor.isIdle()));
 }
 
 void MVEApplication::menuItemSelected(int menuItemID, int)
 {
     if (menuItemID >= MVEMenuItemID::restoreFirst && mainWindow != nullptr) {
-        mainWindow->editorComponent().restoreBankBackup(menuItemID - MVEMenuItemID::restoreFirst);
+        mainWindow->editorComponent().libraryHost().restoreBankBackup(menuItemID - MVEMenuItemID::restoreFirst);
         return;
     }
     if (menuItemID >= MVEMenuItemID::recoverFirst && mainWindow != nullptr) {

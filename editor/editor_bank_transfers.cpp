@@ -228,7 +228,7 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
     switch (ending.how) {
     case synth_bank_end::finished:
         if (compared) {
-            editor.showBankComparison(transfer->patches());
+            editor.libraryHosting.showBankComparison(transfer->patches());
         } else if (exported) {
             // Kept in the library as a bank backup, whether or not the file gets written.
             editor.patchLibrary->addBackup(transfer->patches(), "Bank export");

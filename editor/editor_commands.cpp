@@ -54,6 +54,14 @@ bool runOnTransfers(Editor& editor)
     return true;
 }
 
+// The same for a member of the editor's library glue.
+template <void (MVEEditorLibraryHost::*member)()>
+bool runOnLibrary(Editor& editor)
+{
+    (editor.libraryHost().*member)();
+    return true;
+}
+
 // A setting that is on or off: ticked while on, and turned over when performed.
 template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
 bool isOn(Editor& editor)
@@ -202,16 +210,17 @@ constexpr Command commandTable[] = {
       turnOver<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
       true },
     { MVECommandID::showLibrary, "Library", "Show the patch library in place of the bank list", view, ctrl, 'l', false,
-      always, [](Editor& e) { return e.showsLibrary(); }, run<&Editor::toggleLibrary>, true },
+      always, [](Editor& e) { return e.libraryHost().showsLibrary(); }, runOnLibrary<&MVEEditorLibraryHost::toggleLibrary>, true },
     { MVECommandID::findInLibrary, "Find in Library", "Search the patch library", view, ctrl, 'f', false, always,
-      nullptr, run<&Editor::findInLibrary>, true },
+      nullptr, runOnLibrary<&MVEEditorLibraryHost::findInLibrary>, true },
     { MVECommandID::addFolderToLibrary, "Add folder to library...",
       "Add every patch and bank file below a folder to the patch library", file, none, 0, false,
-      [](Editor& e) { return e.canAddFolderToLibrary(); }, nullptr, run<&Editor::addFolderToLibrary>, true },
+      [](Editor& e) { return e.libraryHost().canAddFolderToLibrary(); }, nullptr,
+      runOnLibrary<&MVEEditorLibraryHost::addFolderToLibrary>, true },
     { MVECommandID::compareBankWithLibrary, "Compare with the Morvane",
       "List the places whose patches differ from the last bank export", file, none, 0, false,
-      [](Editor& e) { return e.isIdle() && e.libraryForReading() != nullptr; }, nullptr,
-      run<&Editor::compareBankWithBackup>, true },
+      [](Editor& e) { return e.isIdle() && e.libraryHost().libraryForReading() != nullptr; }, nullptr,
+      runOnLibrary<&MVEEditorLibraryHost::compareBankWithBackup>, true },
     // Not registered: its key would be Unmap Matrix's.
     { MVECommandID::remoteFollowsFocus, "Morvane follows focus",
       "Whether the Morvane follows the focused module (when it is viewing modules)", view, ctrl, 'u', true, ready,

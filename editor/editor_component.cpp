@@ -1,7 +1,6 @@
 // The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
-#include "editor/editor_library_import.h"
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
@@ -21,7 +20,8 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
-    initLibrary();
+    patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
+    libraryHosting.init();
     initViews();
     loadVariationLocks();
     setVisible(false);
@@ -36,9 +36,7 @@ MVEEditorComponent::~MVEEditorComponent()
     destroying = true;
     harnessReports.dumpStateIfAsked();
     stop();
-    // A folder import is cancelled and joined; queued adds are written before the holder goes.
-    folderImport.reset();
-    patchLibrary->onChanged = nullptr;
+    libraryHosting.close();
     rendering.disable();
 }
 
@@ -52,4 +50,9 @@ void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
 {
     harnessReports.reportStartOnceDrawn(g);
     fileWork.paintDropHighlight(g);
+}
+
+void MVEEditorComponent::lookAndFeelChanged()
+{
+    libraryHosting.lookAndFeelChanged();
 }

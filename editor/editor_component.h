@@ -17,6 +17,7 @@
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_library.h"
+#include "editor/editor_library_host.h"
 #include "editor/editor_feedback.h"
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
@@ -27,8 +28,6 @@
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
-#include "views/left_tab.h"
-#include "views/library_panel.h"
 #include "views/meters.h"
 #include "views/remote_display.h"
 #include "views/status_bar.h"
@@ -47,7 +46,6 @@
 class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
-class MVELibraryFolderImport;
 class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
@@ -59,13 +57,12 @@ class MVEVariationsComponent;
 // (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
 // renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
 // places (editor_store.h), patch and bank files (editor_files.h), bank transfers
-// (editor_bank_transfers.h), commands (editor_commands.h) and the harness reports
+// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), commands (editor_commands.h) and the harness reports
 // (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
                            public MVEBankComponentDelegate,
-                           public MVELibraryPanelDelegate,
                            public MVEVariationsHost {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
@@ -228,36 +225,10 @@ public:
     // The in-memory list, kept whether or not the library takes the drafts too.
     const synth_left_patches& leftPatches() const { return *leftBehind; }
 
-    // Patch library (editor_library_view.cpp, editor_audition.cpp, editor_backups.cpp) ----------
+    // The patch library's holder, and the Library tab, auditions, bank backups and folder
+    // imports (editor_library_host.h).
     MVEEditorLibrary& library() { return *patchLibrary; }
-    MVELibraryPanel& libraryPanel() { return *libraryView; }
-    // The left column shows the Library tab instead of the bank list.
-    bool showsLibrary() const { return libraryShown; }
-    void setShowsLibrary(bool shows);
-    // Ctrl+L: the Library tab and back; showing it gives its search field the keyboard.
-    void toggleLibrary();
-    // Ctrl+F: the Library tab with the keyboard in its search field.
-    void findInLibrary();
-    morvane_library::patch_library* libraryForReading() override { return patchLibrary->reader(); }
-    juce::String libraryProblem() const override { return patchLibrary->problem(); }
-    void libraryAudition(const synth_patch_t& chosen) override;
-    void libraryEndAudition() override;
-    void libraryLoad(const synth_patch_t& chosen) override;
-    // A run of auditions is under way: its one undo step returns to the patch edited before it.
-    bool isAuditioning() const { return auditioning; }
-    // Bank backups, newest first (empty while the library cannot be used).
-    std::vector<morvane_library::backup_t> bankBackups();
-    // Asks, then imports the backup into the synthesizer through the bank import.
-    void restoreBankBackup(int64_t backup);
-    // Fetches the bank and lists the places that differ from the last export kept.
-    void compareBankWithBackup();
-    // A folder chooser, then every patch, SysEx and bank file below the folder goes into the
-    // library on a worker thread, with a progress window that can be cancelled and a summary.
-    void addFolderToLibrary();
-    bool canAddFolderToLibrary() const;
-    bool isAddingFolder() const;
-    // Starts the import of `folder` at once (the chooser's answer; tests).
-    void addFolderToLibraryNow(const juce::File& folder);
+    MVEEditorLibraryHost& libraryHost() { return libraryHosting; }
 
     // Patch and bank files, the rename dialog and the dropped bank file (editor_files.h).
     MVEEditorFiles& files() { return fileWork; }
@@ -492,16 +463,8 @@ private:
 
     // Patch library: the holder outlives the panel that reads through it.
     std::unique_ptr<MVEEditorLibrary> patchLibrary;
-    std::unique_ptr<MVELibraryPanel> libraryView;
-    MVELeftTab bankTab { "Bank" }, libraryTab { "Library" };
-    bool libraryShown = false;
-    bool auditioning = false; // the undo step of an audition run is pushed
-    std::unique_ptr<MVELibraryFolderImport> folderImport;
-    void initLibrary();
-    void updateLeftTabs();
-    // What the finished export fetched, compared with the newest backup.
-    void showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count]);
-    void showLibraryBox(const juce::String& title, const juce::String& message);
+    friend class MVEEditorLibraryHost;
+    MVEEditorLibraryHost libraryHosting { *this };
     // Variations
     synth_patch_locks_t locks {};
     synth_audition audition;

@@ -84,7 +84,7 @@ bool MVEEditorComponent::connect()
     coalescing = false;
     undoneWhileCoalescing = false;
     history->reset();
-    auditioning = false;
+    libraryHosting.forgetAudition();
     patch = synth_patch_t {};
     patchNumber = 0;
     remoteEditPending = false;
@@ -270,7 +270,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     pendingUpdate = synth_patch_update_t {};
     remoteEditPending = false;
     history->reset();
-    auditioning = false;
+    libraryHosting.forgetAudition();
     readBackCheck.cancel();
     repaintBankList();
     patchReceived = true;

@@ -86,7 +86,7 @@ void MVEEditorComponent::prepareForPatchChange()
     auditionOnWire = false;
     patchReceived = false;
     modified = false;
-    auditioning = false;
+    libraryHosting.forgetAudition();
     transactionTimer.stopTimer();
     sending.stopChunkTransfer();
     // A save waiting for its naming delay would land on the next patch: it is dropped, and the

@@ -68,10 +68,7 @@ void MVEEditorComponent::performResized()
 {
     const auto layout = layoutFor(getLocalBounds(), remoteDisplayShown());
     bankList.setBounds(layout.bankList);
-    libraryView->setBounds(layout.bankList);
-    auto tabs = layout.leftTabs.reduced(MVELayout::leftTabsInset);
-    bankTab.setBounds(tabs.removeFromLeft(tabs.getWidth() / 2));
-    libraryTab.setBounds(tabs);
+    libraryHosting.layOut(layout.bankList, layout.leftTabs.reduced(MVELayout::leftTabsInset));
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
     bankTransfers.placeProgressWindow();
