@@ -25,6 +25,7 @@
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
+#include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
@@ -57,7 +58,8 @@ class MVEVariationsComponent;
 // (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
 // renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
 // places (editor_store.h), patch and bank files (editor_files.h), bank transfers
-// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), commands (editor_commands.h) and the harness reports
+// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), view settings
+// (editor_view_settings.h), commands (editor_commands.h) and the harness reports
 // (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
@@ -150,21 +152,8 @@ public:
     void autofillMatrix();
     void unmapMatrix();
 
-    // View settings ---------------------------------------------------------------------------
-    MVEFeedbackSpeed feedbackSpeed() const;
-    void setFeedbackSpeed(MVEFeedbackSpeed speed);
-    MVEAppearance appearance() const;
-    void setAppearance(MVEAppearance appearance);
-    // The stored renderer choice; without one the display decides (a software rasteriser means
-    // the software renderer). usesSoftwareRenderer() is what draws; setting it stores the user's
-    // explicit choice, which then holds on any display that has OpenGL.
-    MVERendererChoice rendererChoice() const;
-    bool usesSoftwareRenderer() const;
-    void setUsesSoftwareRenderer(bool software);
-    bool feedbackFreezesWhenInactive() const;
-    void setFeedbackFreezesWhenInactive(bool freezes);
-    bool showsRemoteDisplay() const;
-    void setShowsRemoteDisplay(bool shows);
+    // View settings (editor_view_settings.h).
+    MVEEditorViewSettings& viewSettings() { return settingsOfViews; }
 
     // Live feedback (editor_feedback.h) and the remote display it feeds.
     MVEEditorFeedback& feedback() { return liveFeedback; }
@@ -355,8 +344,6 @@ private:
     using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
     using PatchOperation = std::function<unsigned(const TransactionSink&)>;
     std::optional<unsigned> applyPatchOperation(const char* label, const PatchOperation& operation);
-    // Writes a setting and tells the command manager that ticks may have changed.
-    void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
     void commandStatusChanged();
     void repaintBankList();
@@ -381,6 +368,8 @@ private:
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
+    friend class MVEEditorViewSettings;
+    MVEEditorViewSettings settingsOfViews { *this };
 
     // Storing into bank places and the bank list's menu (editor_store.h, editor_bank_menu.cpp).
     friend class MVEEditorStore;

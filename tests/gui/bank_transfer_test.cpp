@@ -38,7 +38,7 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     startWithBank(sample);
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
-    editor->setShowsRemoteDisplay(true);
+    editor->viewSettings().setShowsRemoteDisplay(true);
     ASSERT_TRUE(editor->feedback().isSnapshotTimerRunning() && editor->feedback().isRemoteDisplayTimerRunning());
 
     editor->transfers().exportBank();

@@ -120,7 +120,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         startReady();
-        editor->setShowsRemoteDisplay(true);
+        editor->viewSettings().setShowsRemoteDisplay(true);
         const auto focusBefore = editor->focusedModule();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
         editor->randomizeCurrentPatch();
