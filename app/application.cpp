@@ -143,7 +143,7 @@ juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juc
     if (topLevelMenuIndex != 0 || mainWindow == nullptr)
         return MVEMakeMenu(topLevelMenuIndex, commandManager);
     auto& editor = mainWindow->editorComponent();
-    return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.recoverableDrafts(), editor.isReady()),
+    return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.drafts().recoverable(), editor.isReady()),
                        MVEMakeRestoreMenu(editor.libraryHost().bankBackups(), editor.isIdle()));
 }
 
@@ -154,7 +154,7 @@ void MVEApplication::menuItemSelected(int menuItemID, int)
         return;
     }
     if (menuItemID >= MVEMenuItemID::recoverFirst && mainWindow != nullptr) {
-        mainWindow->editorComponent().recoverDraft(menuItemID - MVEMenuItemID::recoverFirst);
+        mainWindow->editorComponent().drafts().recover(menuItemID - MVEMenuItemID::recoverFirst);
         return;
     }
     MVEMenuItemSelected(menuItemID);

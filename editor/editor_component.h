@@ -16,6 +16,7 @@
 #include "editor/editor_bank_transfers.h"
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
+#include "editor/editor_drafts.h"
 #include "editor/editor_library.h"
 #include "editor/editor_library_host.h"
 #include "editor/editor_feedback.h"
@@ -59,8 +60,8 @@ class MVEVariationsComponent;
 // renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
 // places (editor_store.h), patch and bank files (editor_files.h), bank transfers
 // (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), view settings
-// (editor_view_settings.h), commands (editor_commands.h) and the harness reports
-// (editor_harness_reports.h).
+// (editor_view_settings.h), drafts (editor_drafts.h), commands (editor_commands.h) and the
+// harness reports (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
@@ -199,20 +200,8 @@ public:
     // the bank list arrived.
     juce::String windowTitle(const juce::String& programName) const;
 
-    // Modified patches left without saving (switching away, or the synthesizer switching), newest
-    // first: the library's drafts, or the ones kept in memory while the library cannot be used.
-    // Recovering one loads it into the edited place as one undo step, without saving it.
-    struct Draft {
-        int64_t id = 0; // the library's draft id, or the in-memory serial
-        synth_patch_t patch {};
-        int place = 0;
-        int64_t time_ms = 0;
-    };
-    static constexpr size_t draftsListed = 20;
-    std::vector<Draft> recoverableDrafts();
-    bool recoverDraft(int64_t id);
-    // The in-memory list, kept whether or not the library takes the drafts too.
-    const synth_left_patches& leftPatches() const { return *leftBehind; }
+    // Modified patches left without saving, and their recovery (editor_drafts.h).
+    MVEEditorDrafts& drafts() { return leftDrafts; }
 
     // The patch library's holder, and the Library tab, auditions, bank backups and folder
     // imports (editor_library_host.h).
@@ -330,8 +319,6 @@ private:
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
-    // Keeps the edited patch in the left patches when it is modified.
-    void keepLeftPatch();
     // Tells the window and the bank list when the title reads differently.
     void updateModifiedMark();
     void patchDidChangeWhole(bool sendName = true);
@@ -438,6 +425,8 @@ private:
 
     bool destroying = false;
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
+    friend class MVEEditorDrafts;
+    MVEEditorDrafts leftDrafts { *this };
     juce::String shownTitle; // the window title last announced
     friend class MVEEditorBankTransfers;
     MVEEditorBankTransfers bankTransfers { *this };

@@ -324,7 +324,7 @@ void MVEEditorComponent::receivePatchSwitched()
     // The synthesizer left the edited patch on its own: its edits are kept for recovery, and a
     // store into bank places ends.
     store->switchedAway();
-    keepLeftPatch();
+    leftDrafts.keepEditedPatch();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     prepareForPatchChange();
     patchReceived = false;

@@ -27,7 +27,7 @@ void MVEEditorComponent::bankSelectPatch(int index)
     flushPendingUpdate();
     if (!(modified && askBeforeDiscard)) {
         // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
-        keepLeftPatch();
+        leftDrafts.keepEditedPatch();
         switchToPatch(index);
         return;
     }

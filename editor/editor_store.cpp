@@ -159,7 +159,7 @@ void MVEEditorStore::start()
     if (!run.running())
         return;
     // Edits of the edited patch are left behind by the first switch or store: kept for recovery.
-    editor.keepLeftPatch();
+    editor.leftDrafts.keepEditedPatch();
     editor.commandStatusChanged();
     perform(action);
 }

@@ -184,10 +184,10 @@ TEST_F(EditorLibraryFixture, ALibraryThatCannotBeUsedNeverStopsTheEditor)
     edit(42);
     const auto left = editor->currentPatch();
     switchTo(2);
-    const auto drafts = editor->recoverableDrafts();
+    const auto drafts = editor->drafts().recoverable();
     ASSERT_EQ(drafts.size(), 1u);
     EXPECT_TRUE(sameSound(drafts[0].patch, left));
-    ASSERT_TRUE(editor->recoverDraft(drafts[0].id));
+    ASSERT_TRUE(editor->drafts().recover(drafts[0].id));
     EXPECT_TRUE(sameSound(editor->currentPatch(), left));
     EXPECT_TRUE(synthEdits(left));
 }
@@ -254,7 +254,7 @@ TEST_F(EditorLibraryFixture, DraftsAreListedFromTheLibraryAndRecovered)
     edit(61);
     switchTo(41);
     ASSERT_TRUE(waitForLibrary());
-    const auto drafts = editor->recoverableDrafts();
+    const auto drafts = editor->drafts().recoverable();
     ASSERT_EQ(drafts.size(), 2u);
     EXPECT_EQ(drafts[0].place, 1);
     EXPECT_EQ(drafts[1].place, 0);
@@ -265,10 +265,10 @@ TEST_F(EditorLibraryFixture, DraftsAreListedFromTheLibraryAndRecovered)
     // Kept across a new editor on the same library.
     reopenOn(libraryFile);
     startReady();
-    const auto again = editor->recoverableDrafts();
+    const auto again = editor->drafts().recoverable();
     ASSERT_EQ(again.size(), 2u) << editor->library().setAsideNotice() << editor->libraryHost().libraryProblem() << " "
                                 << libraryFile.getFullPathName();
-    ASSERT_TRUE(editor->recoverDraft(again[1].id));
+    ASSERT_TRUE(editor->drafts().recover(again[1].id));
     EXPECT_TRUE(sameSound(editor->currentPatch(), first));
     EXPECT_TRUE(synthEdits(first));
     EXPECT_TRUE(editor->isModified());
