@@ -101,9 +101,9 @@ press ctrl+shift+c
 same_text() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$text" ]; }
 wait_for 5 same_text || fail "the pasted patch differs from the copied one"
 
-# View > Disable feedback (the menu's last item), kept over a restart.
+# View > Disable feedback (above the two library lines at the end of the menu), kept over a restart.
 click_title "${titles[2]}" || fail "no View menu"
-xdotool key Up Return
+xdotool key Up Up Up Return
 wait_for 2 no_menu || fail "menu still open"
 quit_by_ctrl_w
 grep -q 'name="FeedbackSpeed" val="2"' "$settings" || fail "feedback speed not stored"
