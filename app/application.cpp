@@ -143,18 +143,18 @@ juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juc
     if (topLevelMenuIndex != 0 || mainWindow == nullptr)
         return MVEMakeMenu(topLevelMenuIndex, commandManager);
     auto& editor = mainWindow->editorComponent();
-    return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.recoverableDrafts(), editor.isReady()),
-                       MVEMakeRestoreMenu(editor.bankBackups(), editor.isIdle()));
+    return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.drafts().recoverable(), editor.isReady()),
+                       MVEMakeRestoreMenu(editor.libraryHost().bankBackups(), editor.isIdle()));
 }
 
 void MVEApplication::menuItemSelected(int menuItemID, int)
 {
     if (menuItemID >= MVEMenuItemID::restoreFirst && mainWindow != nullptr) {
-        mainWindow->editorComponent().restoreBankBackup(menuItemID - MVEMenuItemID::restoreFirst);
+        mainWindow->editorComponent().libraryHost().restoreBankBackup(menuItemID - MVEMenuItemID::restoreFirst);
         return;
     }
     if (menuItemID >= MVEMenuItemID::recoverFirst && mainWindow != nullptr) {
-        mainWindow->editorComponent().recoverDraft(menuItemID - MVEMenuItemID::recoverFirst);
+        mainWindow->editorComponent().drafts().recover(menuItemID - MVEMenuItemID::recoverFirst);
         return;
     }
     MVEMenuItemSelected(menuItemID);

@@ -71,7 +71,7 @@ juce::StringArray MVEMenuBarNames()
     return { "File", "Edit", "View", "Help" };
 }
 
-juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorComponent::Draft>& drafts, bool enabled)
+juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorDrafts::Draft>& drafts, bool enabled)
 {
     juce::PopupMenu menu;
     const auto today = juce::Time::getCurrentTime().formatted("%Y-%m-%d");

@@ -19,7 +19,7 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
 // One item for each draft, in the order given (newest first), "<name>, place <n>, <hh:mm:ss>"
 // (with the date when it is not today's), enabled when `enabled`; each item's ID is
 // MVEMenuItemID::recoverFirst plus the draft's id.
-juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorComponent::Draft>& drafts, bool enabled);
+juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorDrafts::Draft>& drafts, bool enabled);
 // One item for each bank backup, "<name>, <yyyy-mm-dd hh:mm>", enabled when `enabled`; each
 // item's ID is MVEMenuItemID::restoreFirst plus the backup's id.
 juce::PopupMenu MVEMakeRestoreMenu(const std::vector<morvane_library::backup_t>& backups, bool enabled);

@@ -1,43 +1,49 @@
 // The Library panel's sounds in the edited place: an audition sends the chosen sound as the edited
 // patch, not saved, and a run of auditions is one undo step, so that undo (or Escape in the panel)
 // returns to what was edited before it; a load keeps the chosen sound.
+#include "editor/editor_library_host.h"
 #include "editor/editor_component.h"
 
 #include <cstring>
 
-void MVEEditorComponent::libraryAudition(const synth_patch_t& chosen)
+void MVEEditorLibraryHost::libraryAudition(const synth_patch_t& chosen)
 {
-    if (!isReady())
+    if (!editor.isReady())
         return;
     // Edits made just before belong to the patch the run returns to.
-    flushPendingUpdate();
+    editor.flushPendingUpdate();
     if (!auditioning)
-        beginLocalChange("Audition");
-    patch = chosen;
-    patchDidChangeWhole();
+        editor.beginLocalChange("Audition");
+    editor.patch = chosen;
+    editor.patchDidChangeWhole();
     // Set last: the undo checkpoint above ends any earlier run.
     auditioning = true;
 }
 
-void MVEEditorComponent::libraryEndAudition()
+void MVEEditorLibraryHost::libraryEndAudition()
 {
     if (auditioning)
-        undo();
+        editor.undo();
     auditioning = false;
 }
 
-void MVEEditorComponent::libraryLoad(const synth_patch_t& chosen)
+void MVEEditorLibraryHost::librarySelectionChanged()
 {
-    if (!isReady())
+    editor.variationsFollowLibrarySelection();
+}
+
+void MVEEditorLibraryHost::libraryLoad(const synth_patch_t& chosen)
+{
+    if (!editor.isReady())
         return;
-    flushPendingUpdate();
-    const bool alreadyThere = auditioning && std::memcmp(&patch, &chosen, sizeof patch) == 0;
+    editor.flushPendingUpdate();
+    const bool alreadyThere = auditioning && std::memcmp(&editor.patch, &chosen, sizeof editor.patch) == 0;
     if (!alreadyThere) {
         // Within a run the load takes the run's step; otherwise it is a step of its own.
         if (!auditioning)
-            beginLocalChange("Load from Library");
-        patch = chosen;
-        patchDidChangeWhole();
+            editor.beginLocalChange("Load from Library");
+        editor.patch = chosen;
+        editor.patchDidChangeWhole();
     }
     auditioning = false;
 }

@@ -1,6 +1,7 @@
 // The library's whole banks and folders: every bank export kept as a bank backup, restoring one
 // through the bank import, comparing the synthesizer's bank with the last export, and adding a
 // folder of patch files.
+#include "editor/editor_library_host.h"
 #include "editor/editor_component.h"
 
 #include "editor/editor_library_import.h"
@@ -31,19 +32,19 @@ juce::String backupDate(int64_t timeMs)
 
 } // namespace
 
-std::vector<morvane_library::backup_t> MVEEditorComponent::bankBackups()
+std::vector<morvane_library::backup_t> MVEEditorLibraryHost::bankBackups()
 {
     std::vector<morvane_library::backup_t> backups;
-    if (auto* library = patchLibrary->reader(); library == nullptr || !library->backups(backups))
+    if (auto* library = editor.patchLibrary->reader(); library == nullptr || !library->backups(backups))
         backups.clear();
     return backups;
 }
 
 // Restoring ----------------------------------------------------------------------------------
 
-void MVEEditorComponent::restoreBankBackup(int64_t backup)
+void MVEEditorLibraryHost::restoreBankBackup(int64_t backup)
 {
-    if (!isIdle() || patchLibrary->reader() == nullptr)
+    if (!editor.isIdle() || editor.patchLibrary->reader() == nullptr)
         return;
     const auto backups = bankBackups();
     const auto found = std::find_if(backups.begin(), backups.end(), [backup](const auto& b) { return b.id == backup; });
@@ -52,40 +53,38 @@ void MVEEditorComponent::restoreBankBackup(int64_t backup)
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the bank backup \"",
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::String::fromUTF8(found->name.c_str()) + "\" of " + backupDate(found->time_ms) + "?";
-    askToConfirm("Restore bank", question, [this, backup] {
+    editor.fileWork.askToConfirm("Restore bank", question, [this, backup] {
         // Read when confirmed: the transfer writes exactly the bank as it was kept.
-        auto* library = patchLibrary->reader();
-        if (!isIdle() || library == nullptr || !library->backup_bank(backup, bankTransfer->patches())) {
-            showFileError("Restore failed", "The bank backup could not be read from the library.");
+        auto* library = editor.patchLibrary->reader();
+        if (!editor.isIdle() || library == nullptr || !library->backup_bank(backup, editor.bankTransfers.run().patches())) {
+            editor.fileWork.showError("Restore failed", "The bank backup could not be read from the library.");
             return;
         }
-        resetting = false;
-        importBankNow();
+        editor.bankTransfers.importNow(false);
     });
 }
 
 // Comparing ----------------------------------------------------------------------------------
 
-void MVEEditorComponent::compareBankWithBackup()
+void MVEEditorLibraryHost::compareBankWithBackup()
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
     if (bankBackups().empty()) {
         showLibraryBox("Compare with the Morvane", "No bank export is kept in the library yet: export the bank once "
                                                    "to compare with it later.");
         return;
     }
-    comparingBank = true;
-    beginBankOperation(synth_bank_operation::export_bank, "Reading the bank to compare...", "  ");
+    editor.bankTransfers.compareBank();
 }
 
-void MVEEditorComponent::showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count])
+void MVEEditorLibraryHost::showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count])
 {
     const auto backups = bankBackups();
-    auto* library = patchLibrary->reader();
+    auto* library = editor.patchLibrary->reader();
     std::vector<int> places;
     if (backups.empty() || library == nullptr || !library->compare_backup(backups.front().id, bank, places)) {
-        showFileError("Compare failed", "The last bank export could not be read from the library.");
+        editor.fileWork.showError("Compare failed", "The last bank export could not be read from the library.");
         return;
     }
     const auto since = "the bank export \"" + juce::String::fromUTF8(backups.front().name.c_str()) + "\" of "
@@ -102,47 +101,47 @@ void MVEEditorComponent::showBankComparison(const synth_patch_t (&bank)[synth_pa
 
 // Adding a folder ----------------------------------------------------------------------------
 
-bool MVEEditorComponent::isAddingFolder() const
+bool MVEEditorLibraryHost::isAddingFolder() const
 {
     return folderImport != nullptr;
 }
 
-bool MVEEditorComponent::canAddFolderToLibrary() const
+bool MVEEditorLibraryHost::canAddFolderToLibrary() const
 {
-    return patchLibrary->reader() != nullptr && !isAddingFolder() && !choosingFile;
+    return editor.patchLibrary->reader() != nullptr && !isAddingFolder() && !editor.fileWork.isChoosing();
 }
 
-void MVEEditorComponent::addFolderToLibrary()
+void MVEEditorLibraryHost::addFolderToLibrary()
 {
     if (!canAddFolderToLibrary())
         return;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    chooseFile("Add folder to library", {}, "*", Choose::folder, [safe](const juce::File& folder) {
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    editor.fileWork.chooseFile("Add folder to library", {}, "*", MVEEditorFiles::Choose::folder, [safe](const juce::File& folder) {
         if (safe != nullptr && folder != juce::File())
-            safe->addFolderToLibraryNow(folder);
+            safe->libraryHosting.addFolderToLibraryNow(folder);
     });
 }
 
-void MVEEditorComponent::addFolderToLibraryNow(const juce::File& folder)
+void MVEEditorLibraryHost::addFolderToLibraryNow(const juce::File& folder)
 {
-    if (isAddingFolder() || patchLibrary->reader() == nullptr)
+    if (isAddingFolder() || editor.patchLibrary->reader() == nullptr)
         return;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     folderImport = std::make_unique<MVELibraryFolderImport>(
-        patchLibrary->path(), folder.getFullPathName().toStdString(),
+        editor.patchLibrary->path(), folder.getFullPathName().toStdString(),
         [safe](const morvane_library::import_summary_t& summary) {
             if (safe == nullptr)
                 return;
-            safe->showLibraryBox(summary.failed ? "Adding to the library failed" : "Added to the library",
+            safe->libraryHosting.showLibraryBox(summary.failed ? "Adding to the library failed" : "Added to the library",
                                  MVELibraryFolderImport::summaryText(summary));
-            safe->libraryView->libraryChanged();
+            safe->libraryHosting.libraryView->libraryChanged();
             // The import calls this from its own callback: it goes once the callback returned.
             juce::MessageManager::callAsync([safe] {
                 if (safe != nullptr) {
-                    safe->folderImport.reset();
+                    safe->libraryHosting.folderImport.reset();
                     safe->commandStatusChanged();
                 }
             });
         });
-    commandStatusChanged();
+    editor.commandStatusChanged();
 }

@@ -114,10 +114,10 @@ void MVEEditorComponent::performPlaceAction(int index, PlaceAction action)
 {
     switch (action) {
     case PlaceAction::rename:
-        renameCurrentPatch();
+        fileWork.renameCurrentPatch();
         break;
     case PlaceAction::exportPatch:
-        exportCurrentPatch();
+        fileWork.exportCurrentPatch();
         break;
     case PlaceAction::copy:
         copyCurrentPatch();

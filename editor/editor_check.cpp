@@ -21,7 +21,7 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 void MVEEditorPatchCheck::wholePatchDidGoOut()
 {
     // An audition is no patch of the editor's: nothing to compare it with.
-    if (editor.bankTransfer->running() || editor.auditionOnWire)
+    if (editor.bankTransfers.running() || editor.auditionOnWire)
         return;
     check.begin(editor.sending.outbox().whole_patch_is_resend());
     editor.sending.outbox().clear_resend();
@@ -53,7 +53,7 @@ void MVEEditorPatchCheck::requestIfDue()
 void MVEEditorPatchCheck::receive(const uint8_t* payload)
 {
     const auto fields = synth_remote_patch_fields(payload);
-    if (fields.place != editor.patchNumber || editor.bankTransfer->running())
+    if (fields.place != editor.patchNumber || editor.bankTransfers.running())
         return;
     switch (check.answer(fields.modules)) {
     case synth_patch_check_action::none:

@@ -30,37 +30,63 @@ struct Command {
     bool listed;  // false: described and performed, but never registered
 };
 
+// The class a member function belongs to.
+template <typename> struct MemberOf;
+template <typename Result, typename Class, typename... Arguments>
+struct MemberOf<Result (Class::*)(Arguments...)> {
+    using type = Class;
+};
+template <typename Result, typename Class, typename... Arguments>
+struct MemberOf<Result (Class::*)(Arguments...) const> {
+    using type = Class;
+};
+
+// The editor, or the part of it that a command's member belongs to.
+template <typename Part> Part& partOf(Editor& editor);
+template <> Editor& partOf<Editor>(Editor& editor) { return editor; }
+template <> MVEEditorFiles& partOf<MVEEditorFiles>(Editor& editor) { return editor.files(); }
+template <> MVEEditorBankTransfers& partOf<MVEEditorBankTransfers>(Editor& editor) { return editor.transfers(); }
+template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) { return editor.libraryHost(); }
+template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
+
+template <auto member>
+auto& ownerOf(Editor& editor)
+{
+    return partOf<typename MemberOf<decltype(member)>::type>(editor);
+}
+
 // Calls a member that takes no arguments; the command counts as performed.
-template <void (Editor::*member)()>
+template <auto member>
 bool run(Editor& editor)
 {
-    (editor.*member)();
+    (ownerOf<member>(editor).*member)();
     return true;
 }
 
 // A setting that is on or off: ticked while on, and turned over when performed.
-template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
+template <auto get, auto set>
 bool isOn(Editor& editor)
 {
-    return (editor.*get)();
+    return (ownerOf<get>(editor).*get)();
 }
-template <bool (Editor::*get)() const, void (Editor::*set)(bool)>
+template <auto get, auto set>
 bool turnOver(Editor& editor)
 {
-    (editor.*set)(!(editor.*get)());
+    auto& owner = ownerOf<get>(editor);
+    (owner.*set)(!(owner.*get)());
     return true;
 }
 
 // A setting of several values, one command each: ticked on its value, which it chooses.
-template <typename Value, Value (Editor::*get)() const, void (Editor::*set)(Value), Value value>
+template <auto get, auto set, auto value>
 bool isChosen(Editor& editor)
 {
-    return (editor.*get)() == value;
+    return (ownerOf<get>(editor).*get)() == value;
 }
-template <typename Value, Value (Editor::*get)() const, void (Editor::*set)(Value), Value value>
+template <auto get, auto set, auto value>
 bool choose(Editor& editor)
 {
-    (editor.*set)(value);
+    (ownerOf<set>(editor).*set)(value);
     return true;
 }
 
@@ -99,57 +125,57 @@ constexpr Command commandTable[] = {
       "Paste the contents of clipboard as a patch and replace the currently edited patch", edit, ctrl, 'v', true, ready,
       nullptr, run<&Editor::pasteToCurrentPatch>, true },
     { MVECommandID::renamePatch, "Rename patch", "Change the name of the current patch", file, ctrl, 'r', false, ready,
-      nullptr, run<&Editor::renameCurrentPatch>, true },
+      nullptr, run<&MVEEditorFiles::renameCurrentPatch>, true },
     { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
       ready, nullptr, run<&Editor::save>, true },
     { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
-      'i', true, idle, nullptr, run<&Editor::importBank>, true },
+      'i', true, idle, nullptr, run<&MVEEditorFiles::importBank>, true },
     { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,
-      idle, nullptr, run<&Editor::exportBank>, true },
+      idle, nullptr, run<&MVEEditorBankTransfers::exportBank>, true },
     { MVECommandID::resetBank, "Reset Bank", "Reset the entire bank of the Morvane", file, none, 0, false, idle,
-      nullptr, run<&Editor::resetBank>, true },
+      nullptr, run<&MVEEditorBankTransfers::resetBank>, true },
     { MVECommandID::importPatch, "Import Patch...",
       "Import a patch from a file and load it into the Morvane, replacing the current patch", file, ctrl, 'o', false,
-      idle, nullptr, run<&Editor::importToCurrentPatch>, true },
+      idle, nullptr, run<&MVEEditorFiles::importToCurrentPatch>, true },
     { MVECommandID::exportPatch, "Export Patch...", "Export the currently edited patch to a file", file, ctrl, 's',
-      true, idle, nullptr, run<&Editor::exportCurrentPatch>, true },
+      true, idle, nullptr, run<&MVEEditorFiles::exportCurrentPatch>, true },
     { MVECommandID::softwareRendering, "Software rendering", "Use software rendering (slower, but always supported)",
-      view, none, 0, false, always, isOn<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,
-      turnOver<&Editor::usesSoftwareRenderer, &Editor::setUsesSoftwareRenderer>,
+      view, none, 0, false, always, isOn<&MVEEditorViewSettings::usesSoftwareRenderer, &MVEEditorViewSettings::setUsesSoftwareRenderer>,
+      turnOver<&MVEEditorViewSettings::usesSoftwareRenderer, &MVEEditorViewSettings::setUsesSoftwareRenderer>,
       true },
     { MVECommandID::freezeFeedbackWhenInactive, "Freeze feedback when inactive",
       "Lightens the load when the editor is not in use", view, none, 0, false, always,
-      isOn<&Editor::feedbackFreezesWhenInactive, &Editor::setFeedbackFreezesWhenInactive>,
-      turnOver<&Editor::feedbackFreezesWhenInactive, &Editor::setFeedbackFreezesWhenInactive>,
+      isOn<&MVEEditorViewSettings::feedbackFreezesWhenInactive, &MVEEditorViewSettings::setFeedbackFreezesWhenInactive>,
+      turnOver<&MVEEditorViewSettings::feedbackFreezesWhenInactive, &MVEEditorViewSettings::setFeedbackFreezesWhenInactive>,
       true },
     { MVECommandID::showFeedback, "Show real-time feedback", "Show real-time feedback from the Morvane", view, none, 0,
-      false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
-      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
+      false, always, isChosen<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
+      choose<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedNormal>,
       true },
     { MVECommandID::slowDownFeedback, "Slow down feedback", "Slow down real-time feedback from the Morvane", view, none,
-      0, false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
-      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
+      0, false, always, isChosen<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
+      choose<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedSlow>,
       true },
     { MVECommandID::disableFeedback, "Disable feedback", "Disable real-time feedback from the Morvane", view, none, 0,
-      false, always, isChosen<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
-      choose<MVEFeedbackSpeed, &Editor::feedbackSpeed, &Editor::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
+      false, always, isChosen<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
+      choose<&MVEEditorViewSettings::feedbackSpeed, &MVEEditorViewSettings::setFeedbackSpeed, MVEFeedbackSpeedDisabled>,
       true },
     // Listed only where the system has a colour scheme to follow (see listed()).
     { MVECommandID::appearanceAutomatic, "Automatic", "Change the appearance depending on operating system settings",
-      appearance, none, 0, false, always, isChosen<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceAutomatic>,
-      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceAutomatic>,
+      appearance, none, 0, false, always, isChosen<&MVEEditorViewSettings::appearance, &MVEEditorViewSettings::setAppearance, MVEAppearanceAutomatic>,
+      choose<&MVEEditorViewSettings::appearance, &MVEEditorViewSettings::setAppearance, MVEAppearanceAutomatic>,
       true },
     { MVECommandID::appearanceLight, "Light", "Use a dark-on-white appearance", appearance, none, 0, false, always,
       [](Editor& e) {
           // Automatic looks light where the system has no colour scheme.
-          return e.appearance() == MVEAppearanceLight
-              || (e.appearance() == MVEAppearanceAutomatic && !MVESupportsSystemColourSchemeMode());
+          return e.viewSettings().appearance() == MVEAppearanceLight
+              || (e.viewSettings().appearance() == MVEAppearanceAutomatic && !MVESupportsSystemColourSchemeMode());
       },
-      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceLight>,
+      choose<&MVEEditorViewSettings::appearance, &MVEEditorViewSettings::setAppearance, MVEAppearanceLight>,
       true },
     { MVECommandID::appearanceDark, "Dark", "Use a white-on-dark appearance", appearance, none, 0, false, always,
-      isChosen<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceDark>,
-      choose<MVEAppearance, &Editor::appearance, &Editor::setAppearance, MVEAppearanceDark>,
+      isChosen<&MVEEditorViewSettings::appearance, &MVEEditorViewSettings::setAppearance, MVEAppearanceDark>,
+      choose<&MVEEditorViewSettings::appearance, &MVEEditorViewSettings::setAppearance, MVEAppearanceDark>,
       true },
     { MVECommandID::nextPatch, "Next patch", "Select the next patch in the bank", view, Key::down, 0, false,
       [](Editor& e) { return e.isIdle() && e.bankCurrentPatchNumber() + 1 < Editor::bankSize; }, nullptr,
@@ -182,20 +208,21 @@ constexpr Command commandTable[] = {
     { MVECommandID::variations, "Variations...", "Breed, audition and morph variations of the patch", edit, ctrl,
       'h', true, ready, nullptr, run<&Editor::showVariations>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
-      isOn<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
-      turnOver<&Editor::showsRemoteDisplay, &Editor::setShowsRemoteDisplay>,
+      isOn<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,
+      turnOver<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,
       true },
     { MVECommandID::showLibrary, "Library", "Show the patch library in place of the bank list", view, ctrl, 'l', false,
-      always, [](Editor& e) { return e.showsLibrary(); }, run<&Editor::toggleLibrary>, true },
+      always, [](Editor& e) { return e.libraryHost().showsLibrary(); }, run<&MVEEditorLibraryHost::toggleLibrary>, true },
     { MVECommandID::findInLibrary, "Find in Library", "Search the patch library", view, ctrl, 'f', false, always,
-      nullptr, run<&Editor::findInLibrary>, true },
+      nullptr, run<&MVEEditorLibraryHost::findInLibrary>, true },
     { MVECommandID::addFolderToLibrary, "Add folder to library...",
       "Add every patch and bank file below a folder to the patch library", file, none, 0, false,
-      [](Editor& e) { return e.canAddFolderToLibrary(); }, nullptr, run<&Editor::addFolderToLibrary>, true },
+      [](Editor& e) { return e.libraryHost().canAddFolderToLibrary(); }, nullptr,
+      run<&MVEEditorLibraryHost::addFolderToLibrary>, true },
     { MVECommandID::compareBankWithLibrary, "Compare with the Morvane",
       "List the places whose patches differ from the last bank export", file, none, 0, false,
-      [](Editor& e) { return e.isIdle() && e.libraryForReading() != nullptr; }, nullptr,
-      run<&Editor::compareBankWithBackup>, true },
+      [](Editor& e) { return e.isIdle() && e.libraryHost().libraryForReading() != nullptr; }, nullptr,
+      run<&MVEEditorLibraryHost::compareBankWithBackup>, true },
     // Not registered: its key would be Unmap Matrix's.
     { MVECommandID::remoteFollowsFocus, "Morvane follows focus",
       "Whether the Morvane follows the focused module (when it is viewing modules)", view, ctrl, 'u', true, ready,

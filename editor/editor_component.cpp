@@ -1,7 +1,6 @@
 // The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
-#include "editor/editor_library_import.h"
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
@@ -19,10 +18,10 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     linkTimer.setCallback([this] { linkTimerDidTick(); });
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
     saveAfterNamingTimer.setCallback([this] { saveNow(); });
-    addChildComponent(progressWindow);
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
-    initLibrary();
+    patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
+    libraryHosting.init();
     initViews();
     loadVariationLocks();
     setVisible(false);
@@ -37,11 +36,7 @@ MVEEditorComponent::~MVEEditorComponent()
     destroying = true;
     harnessReports.dumpStateIfAsked();
     stop();
-    // A folder import is cancelled and joined; queued adds are written before the holder goes.
-    folderImport.reset();
-    patchLibrary->onChanged = nullptr;
-    if (dragOutFolder.isDirectory())
-        dragOutFolder.deleteRecursively();
+    libraryHosting.close();
     rendering.disable();
 }
 
@@ -49,4 +44,15 @@ MVEEditorComponent::~MVEEditorComponent()
 void MVEEditorComponent::paint(juce::Graphics& g)
 {
     g.fillAll(getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId));
+}
+
+void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
+{
+    harnessReports.reportStartOnceDrawn(g);
+    fileWork.paintDropHighlight(g);
+}
+
+void MVEEditorComponent::lookAndFeelChanged()
+{
+    libraryHosting.lookAndFeelChanged();
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "editor/settings.h"
 #include "link/core/bank_transfer.h"
-#include "link/core/bank_transfer_run.h"
 #include "link/core/chop.h"
 #include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
@@ -14,20 +13,23 @@
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
+#include "editor/editor_bank_transfers.h"
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
+#include "editor/editor_drafts.h"
 #include "editor/editor_library.h"
+#include "editor/editor_library_host.h"
 #include "editor/editor_feedback.h"
+#include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
+#include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
-#include "views/left_tab.h"
-#include "views/library_panel.h"
 #include "views/meters.h"
 #include "views/remote_display.h"
 #include "views/status_bar.h"
@@ -46,7 +48,6 @@
 class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
-class MVELibraryFolderImport;
 class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
@@ -57,13 +58,14 @@ class MVEVariationsComponent;
 // in objects it owns, each with a back reference to it: the ports and outgoing messages
 // (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
 // renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
-// places (editor_store.h), commands (editor_commands.h) and the harness reports
-// (editor_harness_reports.h).
+// places (editor_store.h), patch and bank files (editor_files.h), bank transfers
+// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), view settings
+// (editor_view_settings.h), drafts (editor_drafts.h), commands (editor_commands.h) and the
+// harness reports (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
                            public MVEBankComponentDelegate,
-                           public MVELibraryPanelDelegate,
                            public MVEVariationsHost {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
@@ -100,8 +102,7 @@ public:
     bool isReady() const;
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
     // start.
-    bool isIdle() const { return isReady() && !choosingFile; }
-    bool isChoosingFile() const { return choosingFile; }
+    bool isIdle() const { return isReady() && !fileWork.isChoosing(); }
     void checkDevicesStillExist();
     bool isConnected() const { return linkOpen; }
     // Both ports lead to the offline synthesizer.
@@ -152,21 +153,8 @@ public:
     void autofillMatrix();
     void unmapMatrix();
 
-    // View settings ---------------------------------------------------------------------------
-    MVEFeedbackSpeed feedbackSpeed() const;
-    void setFeedbackSpeed(MVEFeedbackSpeed speed);
-    MVEAppearance appearance() const;
-    void setAppearance(MVEAppearance appearance);
-    // The stored renderer choice; without one the display decides (a software rasteriser means
-    // the software renderer). usesSoftwareRenderer() is what draws; setting it stores the user's
-    // explicit choice, which then holds on any display that has OpenGL.
-    MVERendererChoice rendererChoice() const;
-    bool usesSoftwareRenderer() const;
-    void setUsesSoftwareRenderer(bool software);
-    bool feedbackFreezesWhenInactive() const;
-    void setFeedbackFreezesWhenInactive(bool freezes);
-    bool showsRemoteDisplay() const;
-    void setShowsRemoteDisplay(bool shows);
+    // View settings (editor_view_settings.h).
+    MVEEditorViewSettings& viewSettings() { return settingsOfViews; }
 
     // Live feedback (editor_feedback.h) and the remote display it feeds.
     MVEEditorFeedback& feedback() { return liveFeedback; }
@@ -178,7 +166,7 @@ public:
     const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
     int bankCurrentPatchNumber() const override { return patchNumber; }
     void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
-    juce::String bankExportCurrentPatchToTemporaryFile() override;
+    juce::String bankExportCurrentPatchToTemporaryFile() override { return fileWork.exportCurrentPatchToTemporaryFile(); }
     void prepareForPatchChange();
 
     // Storing into bank places and the bank list's menu (editor_store.cpp, editor_bank_menu.cpp) --
@@ -212,93 +200,25 @@ public:
     // the bank list arrived.
     juce::String windowTitle(const juce::String& programName) const;
 
-    // Modified patches left without saving (switching away, or the synthesizer switching), newest
-    // first: the library's drafts, or the ones kept in memory while the library cannot be used.
-    // Recovering one loads it into the edited place as one undo step, without saving it.
-    struct Draft {
-        int64_t id = 0; // the library's draft id, or the in-memory serial
-        synth_patch_t patch {};
-        int place = 0;
-        int64_t time_ms = 0;
-    };
-    static constexpr size_t draftsListed = 20;
-    std::vector<Draft> recoverableDrafts();
-    bool recoverDraft(int64_t id);
-    // The in-memory list, kept whether or not the library takes the drafts too.
-    const synth_left_patches& leftPatches() const { return *leftBehind; }
+    // Modified patches left without saving, and their recovery (editor_drafts.h).
+    MVEEditorDrafts& drafts() { return leftDrafts; }
 
-    // Patch library (editor_library_view.cpp, editor_audition.cpp, editor_backups.cpp) ----------
+    // The patch library's holder, and the Library tab, auditions, bank backups and folder
+    // imports (editor_library_host.h).
     MVEEditorLibrary& library() { return *patchLibrary; }
-    MVELibraryPanel& libraryPanel() { return *libraryView; }
-    // The left column shows the Library tab instead of the bank list.
-    bool showsLibrary() const { return libraryShown; }
-    void setShowsLibrary(bool shows);
-    // Ctrl+L: the Library tab and back; showing it gives its search field the keyboard.
-    void toggleLibrary();
-    // Ctrl+F: the Library tab with the keyboard in its search field.
-    void findInLibrary();
-    morvane_library::patch_library* libraryForReading() override { return patchLibrary->reader(); }
-    juce::String libraryProblem() const override { return patchLibrary->problem(); }
-    void libraryAudition(const synth_patch_t& chosen) override;
-    void libraryEndAudition() override;
-    void libraryLoad(const synth_patch_t& chosen) override;
-    // The morph's ends offer the sounds selected in the panel.
-    void librarySelectionChanged() override;
-    // A run of auditions is under way: its one undo step returns to the patch edited before it.
-    bool isAuditioning() const { return auditioning; }
-    // Bank backups, newest first (empty while the library cannot be used).
-    std::vector<morvane_library::backup_t> bankBackups();
-    // Asks, then imports the backup into the synthesizer through the bank import.
-    void restoreBankBackup(int64_t backup);
-    // Fetches the bank and lists the places that differ from the last export kept.
-    void compareBankWithBackup();
-    // A folder chooser, then every patch, SysEx and bank file below the folder goes into the
-    // library on a worker thread, with a progress window that can be cancelled and a summary.
-    void addFolderToLibrary();
-    bool canAddFolderToLibrary() const;
-    bool isAddingFolder() const;
-    // Starts the import of `folder` at once (the chooser's answer; tests).
-    void addFolderToLibraryNow(const juce::File& folder);
+    MVEEditorLibraryHost& libraryHost() { return libraryHosting; }
 
-    // Files -----------------------------------------------------------------------------------
-    void renameCurrentPatch();
-    void importToCurrentPatch();
-    void exportCurrentPatch();
-    void importBank();
-    void exportBank();
-    void resetBank();
-    // Reads the patch file; when the edited place stores a patch other than the default one, the
-    // import waits for the user's "Replace". False when the file is no patch file.
-    bool importPatchFromFilename(const juce::String& path);
-    bool importBankFromFilename(const juce::String& path);
+    // Patch and bank files, the rename dialog and the dropped bank file (editor_files.h).
+    MVEEditorFiles& files() { return fileWork; }
 
-    // Stands in for the file chooser when set (tests): called with the chooser's title, it returns
-    // the chosen file, or File() for a cancelled choice.
-    std::function<juce::File(const juce::String& title)> fileChoiceForTests;
-    // When set as well, it gets the chooser's answer instead of the message loop: the test calls
-    // it when the "user" answers.
-    std::function<void(std::function<void()> answer)> fileAnswerForTests;
-
-    // Bank transfers ------------------------------------------------------------------------
-    void importBankNow();
-    bool isBankTransferRunning() const { return bankTransfer->running(); }
-    // Where the running transfer is: "patch 20 of 200".
-    juce::String bankTransferPlace() const;
-    // "import", "reset" or "export": what the running transfer does.
-    juce::String bankTransferKind() const;
-    // Stops the running transfer cleanly: an import step on its way is waited for, then 0xE1
-    // ends the operation on the synthesizer and the editor is enabled again. `stopped` then gets
-    // a sentence saying how far the transfer got ("" when none ran, and it is called at once).
-    // While a stop is under way further requests are ignored.
-    void stopBankTransfer(std::function<void(const juce::String& report)> stopped);
-    double bankTransferProgress() const { return progress; }
+    // Bank imports, resets and exports with their progress window (editor_bank_transfers.h).
+    MVEEditorBankTransfers& transfers() { return bankTransfers; }
 
     // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
-    bool isInterestedInFileDrag(const juce::StringArray& files) override;
-    void fileDragEnter(const juce::StringArray& files, int x, int y) override;
-    void fileDragMove(const juce::StringArray& files, int x, int y) override;
-    void fileDragExit(const juce::StringArray& files) override;
-    void filesDropped(const juce::StringArray& files, int x, int y) override;
+    bool isInterestedInFileDrag(const juce::StringArray& f) override { return fileWork.isInterestedInFileDrag(f); }
+    void fileDragEnter(const juce::StringArray&, int, int) override { fileWork.fileDragEnter(); }
+    void fileDragExit(const juce::StringArray&) override { fileWork.fileDragExit(); }
+    void filesDropped(const juce::StringArray& f, int, int) override { fileWork.filesDropped(f); }
 
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
@@ -370,85 +290,8 @@ public:
     void lookAndFeelChanged() override;
 
 private:
-    // The window that shows a bank transfer's progress over the disabled editor; it cannot be
-    // moved. Its "Stop" button calls `onStop`.
-    class EditorProgressWindow : public juce::AlertWindow {
-    public:
-        EditorProgressWindow(double& progress, std::function<void()> onStop);
-        void setStopEnabled(bool enabled);
-        void mouseDown(const juce::MouseEvent&) override {}
-        void mouseDrag(const juce::MouseEvent&) override {}
-
-    private:
-        juce::Button* stopButton = nullptr;
-    };
-    // "Stop" in the progress window: the transfer ends cleanly and a box says which places were
-    // already replaced.
-    void stopBankTransferFromProgressWindow();
-    // The editor is disabled during a transfer, and so would be its children: the progress
-    // window lives in the editor's parent where there is one, over the editor's centre, so that
-    // "Stop" takes clicks.
-    void placeProgressWindow();
-
-    // Bank transfers (editor_bank.cpp) ---------------------------------------------------------
-    // Performs what the running bank transfer asks for.
-    class BankTransferOutput final : public synth_bank_transfer_output {
-    public:
-        explicit BankTransferOutput(MVEEditorComponent& e) : editor(e) {}
-        void bank_send(const uint8_t* payload, size_t length, synth_bank_send how) override;
-        void bank_step(uint8_t index) override;
-        void bank_places_done(uint8_t first, uint8_t last) override;
-        void bank_wake(uint32_t delay_ms) override;
-        void bank_ended(const synth_bank_ending_t& ending) override;
-
-    private:
-        MVEEditorComponent& editor;
-    };
-    void beginBankOperation(synth_bank_operation operation, const juce::String& title, const juce::String& message);
-    void refreshBankEntry(int index);
-    // The one end of every transfer, whatever ended it: the progress window and help line go;
-    // unless the link was lost, the editor is enabled again, a switch on the synthesizer held
-    // back by the transfer follows, and what the ending brings is shown.
-    void endBankTransfer(const synth_bank_ending_t& ending);
+    // Sends the edited patch whole, as the synthesizer's clean patch, and shows it in the views.
     void propagateLoadedPatch();
-    juce::String bankTransferKind(synth_bank_operation operation) const;
-    void showProgressWindow(const juce::String& title, const juce::String& message);
-    void hideProgressWindow();
-
-    // Files (editor_files.cpp) ----------------------------------------------------------------
-    // Opens a chooser whose answer (File() when cancelled) goes to `chosen`; false, and nothing
-    // opened, while another chooser is open.
-    enum class Choose { open, save, folder };
-    bool chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns, Choose how,
-                    std::function<void(const juce::File&)> chosen);
-    // What a chooser's answer must still find: the same link and, for a choice about the current
-    // patch, the same patch.
-    struct ChoiceContext {
-        uint32_t link, patch;
-    };
-    ChoiceContext choiceContext() const;
-    // Asks for a file to import while idle; the import runs while the choice still applies.
-    void chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
-                            bool (MVEEditorComponent::*import)(const juce::String& path));
-    // True when the answer of a chooser opened in `context` may act; otherwise a box says why
-    // and that `nothingDone` ("nothing was imported").
-    bool choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
-                            const juce::String& nothingDone);
-    // Asks for the file of an exported bank until it is written or the user cancels.
-    void chooseExportedBankFile(juce::MemoryBlock block);
-    // Reads a bank file and asks "Replace all 200 patches of the Morvane with "<file>"?"; the
-    // import runs on "Replace". False, and nothing asked, for a file that is no bank.
-    bool askToImportBank(const juce::String& path);
-    // "Import "<file>" into place n, replacing "<name>"?": "Replace" imports while the editor is
-    // ready on the same place, still storing the same patch.
-    void askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported);
-    // Loads the patch into the edited place and stores it there half a second later.
-    void importPatchNow(const synth_patch_t& imported);
-    // `question` under `title`, with "Replace" and "Cancel"; `action` runs on "Replace" while
-    // the editor is still idle on the same link.
-    void askToConfirm(const juce::String& title, const juce::String& question, std::function<void()> action);
-    void showFileError(const juce::String& title, const juce::String& message);
-
 
     // Asks for the bank list or the patch; the request is repeated until it is answered.
     void request(uint8_t code);
@@ -476,8 +319,6 @@ private:
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
-    // Keeps the edited patch in the left patches when it is modified.
-    void keepLeftPatch();
     // Tells the window and the bank list when the title reads differently.
     void updateModifiedMark();
     void patchDidChangeWhole(bool sendName = true);
@@ -490,8 +331,6 @@ private:
     using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
     using PatchOperation = std::function<unsigned(const TransactionSink&)>;
     std::optional<unsigned> applyPatchOperation(const char* label, const PatchOperation& operation);
-    // Writes a setting and tells the command manager that ticks may have changed.
-    void storeSetting(const char* key, const juce::var& value);
     // What follows a setting's change where its subject lives.
     void commandStatusChanged();
     void repaintBankList();
@@ -507,6 +346,8 @@ private:
     void variationLocksDidChange();
     // Another patch was loaded: no variation plays any more, and the window follows the patch.
     void variationsFollowLoadedPatch();
+    // The Library panel's selection changed: the morph's ends offer what it selects now.
+    void variationsFollowLibrarySelection();
 
     // View hosting
     void initViews();
@@ -516,6 +357,8 @@ private:
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
+    friend class MVEEditorViewSettings;
+    MVEEditorViewSettings settingsOfViews { *this };
 
     // Storing into bank places and the bank list's menu (editor_store.h, editor_bank_menu.cpp).
     friend class MVEEditorStore;
@@ -582,27 +425,16 @@ private:
     friend class MVEEditorRenderer;
     MVEEditorRenderer rendering { *this };
 
-    // Bank transfer state
-    BankTransferOutput bankOutput { *this };
-    std::unique_ptr<synth_bank_transfer> bankTransfer = std::make_unique<synth_bank_transfer>(bankOutput);
-    bool resetting = false;            // the import writes default patches: a reset
     bool destroying = false;
-    double progress = 0.0;
-    std::function<void(const juce::String&)> bankStopped; // set while a stop waits for its step
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
-    // The bank transfer running is an export that only compares (no file, no backup).
-    bool comparingBank = false;
+    friend class MVEEditorDrafts;
+    MVEEditorDrafts leftDrafts { *this };
     juce::String shownTitle; // the window title last announced
-    MVETimer bankTimer { [this] { bankTransfer->tick(juce::Time::getMillisecondCounter()); } };
-    EditorProgressWindow progressWindow { progress, [this] { stopBankTransferFromProgressWindow(); } };
+    friend class MVEEditorBankTransfers;
+    MVEEditorBankTransfers bankTransfers { *this };
 
-    // Files
-    std::unique_ptr<juce::FileChooser> fileChooser;
-    bool choosingFile = false;         // a chooser is open, its answer not yet handled
-    bool exportedBankWaiting = false;  // an exported bank waits for its file
-    std::unique_ptr<juce::AlertWindow> renameWindow;
-    juce::File dragOutFolder;          // created on first use, 0700
-    bool bankDragOver = false;
+    friend class MVEEditorFiles;
+    MVEEditorFiles fileWork { *this };
 
     // Live feedback and the remote display it feeds.
     friend class MVEEditorFeedback;
@@ -611,16 +443,8 @@ private:
 
     // Patch library: the holder outlives the panel that reads through it.
     std::unique_ptr<MVEEditorLibrary> patchLibrary;
-    std::unique_ptr<MVELibraryPanel> libraryView;
-    MVELeftTab bankTab { "Bank" }, libraryTab { "Library" };
-    bool libraryShown = false;
-    bool auditioning = false; // the undo step of an audition run is pushed
-    std::unique_ptr<MVELibraryFolderImport> folderImport;
-    void initLibrary();
-    void updateLeftTabs();
-    // What the finished export fetched, compared with the newest backup.
-    void showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count]);
-    void showLibraryBox(const juce::String& title, const juce::String& message);
+    friend class MVEEditorLibraryHost;
+    MVEEditorLibraryHost libraryHosting { *this };
     // Variations
     synth_patch_locks_t locks {};
     synth_audition audition;

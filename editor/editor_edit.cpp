@@ -144,7 +144,7 @@ void MVEEditorComponent::updatePatchColor()
 void MVEEditorComponent::pushUndoCheckpoint(const char* label)
 {
     // Any other step ends a run of library auditions.
-    auditioning = false;
+    libraryHosting.forgetAudition();
     history->checkpoint(patch, label);
 }
 
@@ -163,7 +163,7 @@ void MVEEditorComponent::undo()
     // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
     // afterwards is a step of its own, so redo keeps both.
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    auditioning = false;
+    libraryHosting.forgetAudition();
     if (!isReady() || !history->undo(patch))
         return;
     patchDidChangeWhole();
@@ -172,7 +172,7 @@ void MVEEditorComponent::undo()
 void MVEEditorComponent::redo()
 {
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    auditioning = false;
+    libraryHosting.forgetAudition();
     if (!isReady() || !history->redo(patch))
         return;
     patchDidChangeWhole();

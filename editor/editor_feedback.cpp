@@ -33,13 +33,13 @@ MVEEditorFeedback::MVEEditorFeedback(MVEEditorComponent& e) : editor(e)
 
 void MVEEditorFeedback::activeWindowStatusDidChange(bool activeWindow)
 {
-    active = !(editor.feedbackFreezesWhenInactive() && !activeWindow);
+    active = !(editor.settingsOfViews.feedbackFreezesWhenInactive() && !activeWindow);
     speedDidChange();
 }
 
 bool MVEEditorFeedback::isEnabled() const
 {
-    return active && editor.feedbackSpeed() != MVEFeedbackSpeedDisabled;
+    return active && editor.settingsOfViews.feedbackSpeed() != MVEFeedbackSpeedDisabled;
 }
 
 void MVEEditorFeedback::speedDidChange()
@@ -54,7 +54,7 @@ void MVEEditorFeedback::speedDidChange()
 
 void MVEEditorFeedback::restartSnapshotTimer()
 {
-    const auto speed = editor.feedbackSpeed();
+    const auto speed = editor.settingsOfViews.feedbackSpeed();
     if (speed == MVEFeedbackSpeedDisabled) {
         snapshotTimer.stopTimer();
         clear();
@@ -112,7 +112,7 @@ void MVEEditorFeedback::stop()
 
 void MVEEditorFeedback::updateShowsRemoteDisplay()
 {
-    const bool shows = editor.showsRemoteDisplay();
+    const bool shows = editor.settingsOfViews.showsRemoteDisplay();
     if (shows && editor.linkOpen) {
         remoteDisplayTimer.startTimer(remoteDisplayPeriodMs);
         startInStep(snapshotTimer, remoteDisplayTimer);

@@ -1,5 +1,6 @@
 // The editor's patch and bank files: import and export through file choosers, safe writes, the
 // rename dialog, the bank file dropped on the editor and the patch file dragged out of it.
+#include "editor/editor_files.h"
 #include "editor/editor_component.h"
 
 #include "editor/settings.h"
@@ -121,22 +122,28 @@ bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size)
     return temporary.overwriteTargetFileWithTemporary();
 }
 
+MVEEditorFiles::~MVEEditorFiles()
+{
+    if (dragOutFolder.isDirectory())
+        dragOutFolder.deleteRecursively();
+}
+
 // Choosers and messages ----------------------------------------------------------------------
 
-bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
+bool MVEEditorFiles::chooseFile(const juce::String& title, const juce::File& initial, const juce::String& patterns,
                                     Choose how, std::function<void(const juce::File&)> chosen)
 {
     // One chooser at a time: a second one would replace the first, whose answer would then
     // never come.
-    if (choosingFile)
+    if (choosing)
         return false;
-    choosingFile = true;
-    commandStatusChanged();
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    choosing = true;
+    editor.commandStatusChanged();
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     auto answered = [safe, chosen = std::move(chosen)](const juce::File& file) {
         if (safe == nullptr)
             return;
-        safe->choosingFile = false;
+        safe->fileWork.choosing = false;
         // The next chooser starts where this one ended.
         if (file != juce::File())
             if (auto* s = safe->settings())
@@ -153,7 +160,7 @@ bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
         return true;
     }
     // Without a file or folder of its own, a chooser starts where the last one ended.
-    const juce::File start = initial == juce::File() ? MVEChooserStartFolder(settings()) : initial;
+    const juce::File start = initial == juce::File() ? MVEChooserStartFolder(editor.settings()) : initial;
     fileChooser = std::make_unique<juce::FileChooser>(title, start, patterns, true);
     using Browser = juce::FileBrowserComponent;
     const int flags = how == Choose::save     ? Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting
@@ -164,69 +171,69 @@ bool MVEEditorComponent::chooseFile(const juce::String& title, const juce::File&
     return true;
 }
 
-MVEEditorComponent::ChoiceContext MVEEditorComponent::choiceContext() const
+MVEEditorFiles::ChoiceContext MVEEditorFiles::choiceContext() const
 {
-    return { linkGeneration, patchGeneration };
+    return { editor.linkGeneration, editor.patchGeneration };
 }
 
-bool MVEEditorComponent::choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
+bool MVEEditorFiles::choiceStillApplies(ChoiceContext context, bool aboutThePatch, const juce::String& title,
                                             const juce::String& nothingDone)
 {
     juce::String why;
-    if (!linkOpen || context.link != linkGeneration)
+    if (!editor.linkOpen || context.link != editor.linkGeneration)
         why = "The Morvane was disconnected while the file was being chosen";
-    else if (aboutThePatch && context.patch != patchGeneration)
+    else if (aboutThePatch && context.patch != editor.patchGeneration)
         why = "The patch changed while the file was being chosen";
-    else if (!isReady())
+    else if (!editor.isReady())
         why = "The Morvane was busy when the file was chosen";
     else
         return true;
-    showFileError(title, why + ", so " + nothingDone + ".");
+    showError(title, why + ", so " + nothingDone + ".");
     return false;
 }
 
-void MVEEditorComponent::showFileError(const juce::String& title, const juce::String& message)
+void MVEEditorFiles::showError(const juce::String& title, const juce::String& message)
 {
     showBox(title, message);
 }
 
 // Patch files --------------------------------------------------------------------------------
 
-void MVEEditorComponent::chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
-                                            bool (MVEEditorComponent::*import)(const juce::String& path))
+void MVEEditorFiles::chooseFileToImport(const juce::String& title, const juce::String& patterns, bool aboutThePatch,
+                                            bool (MVEEditorFiles::*import)(const juce::String& path))
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     const auto context = choiceContext();
     chooseFile(title, {}, patterns, Choose::open, [safe, context, aboutThePatch, import](const juce::File& file) {
         if (safe != nullptr && file != juce::File()
-            && safe->choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
-            (safe.getComponent()->*import)(file.getFullPathName());
+            && safe->fileWork.choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
+            (safe->fileWork.*import)(file.getFullPathName());
     });
 }
 
-void MVEEditorComponent::importToCurrentPatch()
+void MVEEditorFiles::importToCurrentPatch()
 {
     chooseFileToImport("Import patch", "*.morvane-patch;*.morvane-patch.syx;*.syx", true,
-                       &MVEEditorComponent::importPatchFromFilename);
+                       &MVEEditorFiles::importPatchFromFilename);
 }
 
-bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
+bool MVEEditorFiles::importPatchFromFilename(const juce::String& path)
 {
     juce::MemoryBlock data;
-    if (!isReady() || !loadFileToImport(path, data))
+    if (!editor.isReady() || !loadFileToImport(path, data))
         return false;
     synth_patch_t imported {};
     if (!synth_patch_file_read(static_cast<const uint8_t*>(data.getData()), data.getSize(), imported)) {
-        showFileError("Import failed", "The file is not a valid patch file.");
+        showError("Import failed", "The file is not a valid patch file.");
         return false;
     }
     // The file's patch is kept in the library whether or not the user goes on with the import.
-    patchLibrary->addFile(path.toStdString());
+    editor.patchLibrary->addFile(path.toStdString());
     // The import stores the patch: a place that holds more than the default patch is replaced
     // only when the user says so.
-    if (!sameEntry(bankEntries[savedEntry], synth_patch_metadata_default())) {
+    if (!sameEntry(editor.bankEntries[MVEEditorComponent::savedEntry], synth_patch_metadata_default())) {
         askToReplaceWithImport(juce::File(path).getFileName(), imported);
         return true;
     }
@@ -234,13 +241,13 @@ bool MVEEditorComponent::importPatchFromFilename(const juce::String& path)
     return true;
 }
 
-void MVEEditorComponent::askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported)
+void MVEEditorFiles::askToReplaceWithImport(const juce::String& fileName, const synth_patch_t& imported)
 {
-    const int number = patchNumber;
-    const synth_patch_metadata_t stored = bankEntries[savedEntry];
+    const int number = editor.patchNumber;
+    const synth_patch_metadata_t stored = editor.bankEntries[MVEEditorComponent::savedEntry];
     const auto message = "Import \"" + fileName + "\" into place " + juce::String(number + 1) + ", replacing \""
                          + MVEPatchNameToString(stored.name) + "\"?";
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     // "Replace" answers 1 (Return), "Cancel" 0 (Escape).
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::QuestionIcon)
@@ -251,55 +258,55 @@ void MVEEditorComponent::askToReplaceWithImport(const juce::String& fileName, co
                                  [safe, number, stored, imported](int result) {
                                      if (result != 1 || safe == nullptr || !safe->isReady() || safe->patchNumber != number)
                                          return;
-                                     if (!sameEntry(safe->bankEntries[savedEntry], stored))
+                                     if (!sameEntry(safe->bankEntries[MVEEditorComponent::savedEntry], stored))
                                          return;
-                                     safe->importPatchNow(imported);
+                                     safe->fileWork.importPatchNow(imported);
                                  });
 }
 
-void MVEEditorComponent::importPatchNow(const synth_patch_t& imported)
+void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
 {
-    pushUndoCheckpoint("Import Patch");
-    setEnabled(false);
-    transactionTimer.stopTimer();
-    pendingUpdate = synth_patch_update_t {};
-    patch = imported;
-    remoteEditPending = false;
-    str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
-    propagateLoadedPatch();
+    editor.pushUndoCheckpoint("Import Patch");
+    editor.setEnabled(false);
+    editor.transactionTimer.stopTimer();
+    editor.pendingUpdate = synth_patch_update_t {};
+    editor.patch = imported;
+    editor.remoteEditPending = false;
+    str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(editor.patchNumber)].name, synth_remote_name_bytes);
+    editor.propagateLoadedPatch();
     // The import is a load and a save in one: the editor waits from here until the save is
     // confirmed, which also clears the modified state.
-    saveState.begin();
-    sendRemotePatchNameUpdate();
-    updatePatchColor();
+    editor.saveState.begin();
+    editor.sendRemotePatchNameUpdate();
+    editor.updatePatchColor();
     // The save follows the whole patch and the name at once: a switch on the synthesizer in a
     // delay before it would leave the place without the import.
-    saveNow();
-    repaintBankList();
-    commandStatusChanged();
+    editor.saveNow();
+    editor.repaintBankList();
+    editor.commandStatusChanged();
 }
 
-void MVEEditorComponent::exportCurrentPatch()
+void MVEEditorFiles::exportCurrentPatch()
 {
-    if (!isIdle())
+    if (!editor.isIdle())
         return;
-    const auto proposed = MVEChooserStartFolder(settings()).getChildFile(
-        patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, false));
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    const auto proposed = MVEChooserStartFolder(editor.settings()).getChildFile(
+        patchFileName(editor.bankEntries[static_cast<size_t>(editor.patchNumber)], editor.patchNumber, false));
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     const auto context = choiceContext();
     chooseFile("Export patch", proposed, "*.morvane-patch", Choose::save, [safe, context](const juce::File& file) {
         if (safe == nullptr || file == juce::File()
-            || !safe->choiceStillApplies(context, true, "Export failed", "nothing was exported"))
+            || !safe->fileWork.choiceStillApplies(context, true, "Export failed", "nothing was exported"))
             return;
         const auto data = MVEDataFromPatch(safe->patch);
         if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
-            safe->showFileError("Export failed", "Unable to write the file.");
+            safe->fileWork.showError("Export failed", "Unable to write the file.");
         else
             safe->showMessage("Patch exported to \"" + file.getFileName() + "\"");
     });
 }
 
-juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
+juce::String MVEEditorFiles::exportCurrentPatchToTemporaryFile()
 {
     if (!dragOutFolder.isDirectory()) {
         // A folder only this user can enter, with a name nobody can guess beforehand.
@@ -310,8 +317,8 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
         dragOutFolder = juce::File(juce::String::fromUTF8(pattern.c_str()));
     }
     const auto file = dragOutFolder.getChildFile(
-        patchFileName(bankEntries[static_cast<size_t>(patchNumber)], patchNumber, true));
-    const auto data = MVEDataFromPatch(patch);
+        patchFileName(editor.bankEntries[static_cast<size_t>(editor.patchNumber)], editor.patchNumber, true));
+    const auto data = MVEDataFromPatch(editor.patch);
     if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
         return {};
     return file.getFullPathName();
@@ -319,15 +326,15 @@ juce::String MVEEditorComponent::bankExportCurrentPatchToTemporaryFile()
 
 // Bank files ---------------------------------------------------------------------------------
 
-void MVEEditorComponent::importBank()
+void MVEEditorFiles::importBank()
 {
-    chooseFileToImport("Import bank", "*.morvane-bank", false, &MVEEditorComponent::askToImportBank);
+    chooseFileToImport("Import bank", "*.morvane-bank", false, &MVEEditorFiles::askToImportBank);
 }
 
-bool MVEEditorComponent::askToImportBank(const juce::String& path)
+bool MVEEditorFiles::askToImportBank(const juce::String& path)
 {
     juce::MemoryBlock data;
-    if (!isIdle() || !loadFileToImport(path, data))
+    if (!editor.isIdle() || !loadFileToImport(path, data))
         return false;
     // Read before the question, so that a file that is no bank is refused at once; the bank read
     // is what the import sends, whatever becomes of the file meanwhile.
@@ -336,59 +343,76 @@ bool MVEEditorComponent::askToImportBank(const juce::String& path)
     };
     auto bank = std::make_shared<Bank>();
     if (!synth_bank_file_read(bank->patches, static_cast<const uint8_t*>(data.getData()), data.getSize())) {
-        showFileError("Import failed", "This file is not a valid bank file.");
+        showError("Import failed", "This file is not a valid bank file.");
         return false;
     }
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with \"",
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::File(path).getFileName() + "\"?";
-    askToConfirm("Replace the bank?", question, [this, bank] {
-        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(bankTransfer->patches()));
-        resetting = false;
-        importBankNow();
+    askToConfirm("Replace the bank?", question, [&editor = editor, bank] {
+        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(editor.bankTransfers.run().patches()));
+        editor.bankTransfers.importNow(false);
     });
     return true;
 }
 
-bool MVEEditorComponent::importBankFromFilename(const juce::String& path)
+bool MVEEditorFiles::importBankFromFilename(const juce::String& path)
 {
     juce::MemoryBlock data;
-    if (!isIdle() || !loadFileToImport(path, data))
+    if (!editor.isIdle() || !loadFileToImport(path, data))
         return false;
-    if (!synth_bank_file_read(bankTransfer->patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
-        showFileError("Import failed", "This file is not a valid bank file.");
+    if (!synth_bank_file_read(editor.bankTransfers.run().patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+        showError("Import failed", "This file is not a valid bank file.");
         return false;
     }
-    patchLibrary->addFile(path.toStdString());
-    resetting = false;
-    importBankNow();
+    editor.patchLibrary->addFile(path.toStdString());
+    editor.bankTransfers.importNow(false);
     return true;
 }
 
-void MVEEditorComponent::resetBank()
+void MVEEditorFiles::chooseExportedBankFile(juce::MemoryBlock block)
 {
-    if (!isIdle())
-        return;
-    const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the initial patch?",
-                                                  static_cast<unsigned>(synth_patch_bank_count));
-    askToConfirm("Reset bank", question, [this] {
-        for (auto& p : bankTransfer->patches())
-            p = synth_patch_default();
-        resetting = true;
-        importBankNow();
+    // The fetched bank is kept until it is written or the user cancels: a failed write shows
+    // why and asks for a file again.
+    bankWaiting = true;
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    // A dated name in the folder of the last file chosen.
+    const auto name = "Morvane bank " + juce::Time::getCurrentTime().formatted("%Y-%m-%d") + ".morvane-bank";
+    const bool opened = chooseFile("Export bank", MVEChooserStartFolder(editor.settings()).getChildFile(name), "*.morvane-bank", Choose::save, [safe, block](const juce::File& file) {
+        if (safe == nullptr)
+            return;
+        if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {
+            juce::AlertWindow::showAsync(juce::MessageBoxOptions()
+                                             .withIconType(juce::MessageBoxIconType::WarningIcon)
+                                             .withTitle("Export failed")
+                                             .withMessage("Unable to write the file.")
+                                             .withButton("OK"),
+                                         [safe, block](int) {
+                                             if (safe != nullptr)
+                                                 safe->fileWork.chooseExportedBankFile(block);
+                                         });
+            return;
+        }
+        safe->fileWork.bankWaiting = false;
+        safe->hideHelp();
+        if (file != juce::File())
+            safe->showMessage("Bank exported to \"" + file.getFileName() + "\"");
+        safe->commandStatusChanged();
     });
+    jassert(opened); // no other chooser can be open: every command that opens one waits for it
+    juce::ignoreUnused(opened);
 }
 
 // Rename -------------------------------------------------------------------------------------
 
-void MVEEditorComponent::renameCurrentPatch()
+void MVEEditorFiles::renameCurrentPatch()
 {
-    if (!isReady() || renameWindow != nullptr)
+    if (!editor.isReady() || renameWindow != nullptr)
         return;
-    const int number = patchNumber;
+    const int number = editor.patchNumber;
     renameWindow = std::make_unique<juce::AlertWindow>("Rename patch " + juce::String(number + 1), renameHelp(),
                                                        juce::MessageBoxIconType::NoIcon);
-    renameWindow->addTextEditor("name", MVEPatchNameToString(bankEntries[static_cast<size_t>(number)].name));
+    renameWindow->addTextEditor("name", MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(number)].name));
     renameWindow->getTextEditor("name")->setInputFilter(new PatchNameFilter(), true);
     renameWindow->addButton("Rename", 1, juce::KeyPress(juce::KeyPress::returnKey));
     renameWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
@@ -404,11 +428,11 @@ void MVEEditorComponent::renameCurrentPatch()
                 }
                 window->exitModalState(1);
             };
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     renameWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number](int result) {
         if (safe == nullptr)
             return;
-        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->renameWindow);
+        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->fileWork.renameWindow);
         const auto text = window != nullptr ? window->getTextEditorContents("name") : juce::String();
         char name[synth_patch_name_size];
         if (result != 1 || synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || safe->patchNumber != number
@@ -430,63 +454,61 @@ void MVEEditorComponent::renameCurrentPatch()
 
 // Dropping a bank file -----------------------------------------------------------------------
 
-bool MVEEditorComponent::isInterestedInFileDrag(const juce::StringArray& files)
+bool MVEEditorFiles::isInterestedInFileDrag(const juce::StringArray& files)
 {
-    if (files.size() != 1 || !isEnabled() || !isIdle())
+    if (files.size() != 1 || !editor.isEnabled() || !editor.isIdle())
         return false;
     const auto name = files[0].toStdString();
     return synth_file_kind_of(name.data(), name.size()) == synth_file_kind::bank;
 }
 
-void MVEEditorComponent::fileDragEnter(const juce::StringArray&, int, int)
+void MVEEditorFiles::fileDragEnter()
 {
     bankDragOver = true;
-    showHelp("Import bank", "Release the mouse button to replace the bank of your Morvane");
-    repaint();
+    editor.showHelp("Import bank", "Release the mouse button to replace the bank of your Morvane");
+    editor.repaint();
 }
 
-void MVEEditorComponent::fileDragMove(const juce::StringArray&, int, int) {}
-
-void MVEEditorComponent::fileDragExit(const juce::StringArray&)
+void MVEEditorFiles::fileDragExit()
 {
     bankDragOver = false;
-    hideHelp();
-    repaint();
+    editor.hideHelp();
+    editor.repaint();
 }
 
-void MVEEditorComponent::filesDropped(const juce::StringArray& files, int, int)
+void MVEEditorFiles::filesDropped(const juce::StringArray& files)
 {
-    fileDragExit(files);
+    fileDragExit();
     // A dropped file replaces all 200 places: the user confirms first.
-    if (files.size() == 1 && isIdle())
+    if (files.size() == 1 && editor.isIdle())
         askToImportBank(files[0]);
 }
 
-void MVEEditorComponent::askToConfirm(const juce::String& title, const juce::String& question,
+void MVEEditorFiles::paintDropHighlight(juce::Graphics& g)
+{
+    if (!bankDragOver)
+        return;
+    g.setColour(editor.findColour(MVEColourId::backgroundColourId).withMultipliedAlpha(0.5f));
+    g.fillRect(editor.getLocalBounds());
+}
+
+void MVEEditorFiles::askToConfirm(const juce::String& title, const juce::String& question,
                                       std::function<void()> action)
 {
     // "Replace" (Return) acts only while the editor still exists and is idle, on the same link;
     // "Cancel" (Escape) does nothing.
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const uint32_t link = linkGeneration;
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    const uint32_t link = editor.linkGeneration;
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::QuestionIcon)
                                      .withTitle(title)
                                      .withMessage(question)
                                      .withButton("Replace")
                                      .withButton("Cancel")
-                                     .withAssociatedComponent(this),
+                                     .withAssociatedComponent(&editor),
                                  [safe, link, action = std::move(action)](int result) {
                                      if (result == 1 && safe != nullptr && safe->isIdle() && safe->linkGeneration == link)
                                          action();
                                  });
 }
 
-void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
-{
-    harnessReports.reportStartOnceDrawn(g);
-    if (!bankDragOver)
-        return;
-    g.setColour(findColour(MVEColourId::backgroundColourId).withMultipliedAlpha(0.5f));
-    g.fillRect(getLocalBounds());
-}

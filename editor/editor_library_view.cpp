@@ -1,5 +1,6 @@
 // The patch library in the editor: the holder opened at start, the Library panel in the left
 // column behind its "Bank" and "Library" tabs, and the library's boxes.
+#include "editor/editor_library_host.h"
 #include "editor/editor_component.h"
 
 #include "editor/editor_library_import.h"
@@ -11,18 +12,21 @@ constexpr int leftTabsGroup = 0x4C42; // the radio group of the two tabs
 
 } // namespace
 
-void MVEEditorComponent::initLibrary()
+MVEEditorLibraryHost::MVEEditorLibraryHost(MVEEditorComponent& e) : editor(e) {}
+
+MVEEditorLibraryHost::~MVEEditorLibraryHost() = default;
+
+void MVEEditorLibraryHost::init()
 {
-    patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
     libraryView = std::make_unique<MVELibraryPanel>(*this);
-    patchLibrary->onChanged = [this] { libraryView->libraryChanged(); };
-    addChildComponent(*libraryView);
+    editor.patchLibrary->onChanged = [this] { libraryView->libraryChanged(); };
+    editor.addChildComponent(*libraryView);
     for (auto* tab : { &bankTab, &libraryTab }) {
         tab->setClickingTogglesState(true);
         tab->setRadioGroupId(leftTabsGroup, juce::dontSendNotification);
         // The keyboard stays where it was: the tabs are reached with Ctrl+L and Ctrl+F.
         tab->setWantsKeyboardFocus(false);
-        addAndMakeVisible(*tab);
+        editor.addAndMakeVisible(*tab);
     }
     bankTab.setConnectedEdges(juce::Button::ConnectedOnRight);
     libraryTab.setConnectedEdges(juce::Button::ConnectedOnLeft);
@@ -33,35 +37,59 @@ void MVEEditorComponent::initLibrary()
     lookAndFeelChanged();
     updateLeftTabs();
     // A damaged file was set aside and a new library started: said once, when the editor opens.
-    if (const auto notice = patchLibrary->setAsideNotice(); notice.isNotEmpty()) {
-        juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    if (const auto notice = editor.patchLibrary->setAsideNotice(); notice.isNotEmpty()) {
+        juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
         juce::MessageManager::callAsync([safe, notice] {
             if (safe != nullptr)
-                safe->showLibraryBox("Library damaged", notice);
+                safe->libraryHosting.showLibraryBox("Library damaged", notice);
         });
     }
 }
 
-void MVEEditorComponent::lookAndFeelChanged()
+void MVEEditorLibraryHost::close()
+{
+    // A folder import is cancelled and joined; queued adds are written before the holder goes.
+    folderImport.reset();
+    editor.patchLibrary->onChanged = nullptr;
+}
+
+morvane_library::patch_library* MVEEditorLibraryHost::libraryForReading()
+{
+    return editor.patchLibrary->reader();
+}
+
+juce::String MVEEditorLibraryHost::libraryProblem() const
+{
+    return editor.patchLibrary->problem();
+}
+
+void MVEEditorLibraryHost::layOut(juce::Rectangle<int> list, juce::Rectangle<int> tabs)
+{
+    libraryView->setBounds(list);
+    bankTab.setBounds(tabs.removeFromLeft(tabs.getWidth() / 2));
+    libraryTab.setBounds(tabs);
+}
+
+void MVEEditorLibraryHost::lookAndFeelChanged()
 {
     // Until the editor sits under the program's look, the framework's own has no such colours.
-    if (!getLookAndFeel().isColourSpecified(MVEColourId::patchLightColourId))
+    if (!editor.getLookAndFeel().isColourSpecified(MVEColourId::patchLightColourId))
         return;
     for (auto* tab : { &bankTab, &libraryTab }) {
-        tab->setColour(juce::TextButton::buttonOnColourId, findColour(MVEColourId::patchLightColourId));
-        tab->setColour(juce::TextButton::textColourOnId, findColour(MVEColourId::patchLightTextColourId));
+        tab->setColour(juce::TextButton::buttonOnColourId, editor.findColour(MVEColourId::patchLightColourId));
+        tab->setColour(juce::TextButton::textColourOnId, editor.findColour(MVEColourId::patchLightTextColourId));
     }
 }
 
-void MVEEditorComponent::updateLeftTabs()
+void MVEEditorLibraryHost::updateLeftTabs()
 {
     bankTab.setToggleState(!libraryShown, juce::dontSendNotification);
     libraryTab.setToggleState(libraryShown, juce::dontSendNotification);
-    bankList.setVisible(!libraryShown);
+    editor.bankList.setVisible(!libraryShown);
     libraryView->setVisible(libraryShown);
 }
 
-void MVEEditorComponent::setShowsLibrary(bool shows)
+void MVEEditorLibraryHost::setShowsLibrary(bool shows)
 {
     if (shows == libraryShown) {
         updateLeftTabs();
@@ -71,12 +99,12 @@ void MVEEditorComponent::setShowsLibrary(bool shows)
     updateLeftTabs();
     if (shows)
         libraryView->libraryChanged();
-    else if (isShowing())
-        grabKeyboardFocus();
-    commandStatusChanged();
+    else if (editor.isShowing())
+        editor.grabKeyboardFocus();
+    editor.commandStatusChanged();
 }
 
-void MVEEditorComponent::toggleLibrary()
+void MVEEditorLibraryHost::toggleLibrary()
 {
     if (libraryShown) {
         setShowsLibrary(false);
@@ -85,13 +113,13 @@ void MVEEditorComponent::toggleLibrary()
     findInLibrary();
 }
 
-void MVEEditorComponent::findInLibrary()
+void MVEEditorLibraryHost::findInLibrary()
 {
     setShowsLibrary(true);
     libraryView->focusSearch();
 }
 
-void MVEEditorComponent::showLibraryBox(const juce::String& title, const juce::String& message)
+void MVEEditorLibraryHost::showLibraryBox(const juce::String& title, const juce::String& message)
 {
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::InfoIcon)

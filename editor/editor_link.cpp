@@ -68,7 +68,7 @@ bool MVEEditorComponent::connect()
     // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
-    bankTransfer->set_paced(!inProcess);
+    bankTransfers.run().set_paced(!inProcess);
     sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     awaitedPlace = -1;
     ++linkGeneration;
@@ -84,7 +84,7 @@ bool MVEEditorComponent::connect()
     coalescing = false;
     undoneWhileCoalescing = false;
     history->reset();
-    auditioning = false;
+    libraryHosting.forgetAudition();
     patch = synth_patch_t {};
     patchNumber = 0;
     remoteEditPending = false;
@@ -100,7 +100,7 @@ bool MVEEditorComponent::connect()
 void MVEEditorComponent::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
-    bankTransfer->abandon();
+    bankTransfers.run().abandon();
     sending.closePorts();
     linkOpen = false;
     bankReceived = false;
@@ -137,7 +137,7 @@ bool MVEEditorComponent::isOfflineLink() const
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfer->running()
+    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfers.running()
            && !(store != nullptr && store->running());
 }
 
@@ -209,7 +209,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         break;
     case m::patch_switched:
         // During a bank transfer the switch waits for its end.
-        if (bankTransfer->hold_switch())
+        if (bankTransfers.run().hold_switch())
             break;
         if (!saveState.hold_switch())
             receivePatchSwitched();
@@ -233,7 +233,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
     case m::bank_import_step:
     case m::bank_export_patch:
     case m::bank_export_empty:
-        bankTransfer->receive(kind, payload, length, juce::Time::getMillisecondCounter());
+        bankTransfers.run().receive(kind, payload, length, juce::Time::getMillisecondCounter());
         break;
     case m::ignored:
         break;
@@ -270,7 +270,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     pendingUpdate = synth_patch_update_t {};
     remoteEditPending = false;
     history->reset();
-    auditioning = false;
+    libraryHosting.forgetAudition();
     readBackCheck.cancel();
     repaintBankList();
     patchReceived = true;
@@ -324,7 +324,7 @@ void MVEEditorComponent::receivePatchSwitched()
     // The synthesizer left the edited patch on its own: its edits are kept for recovery, and a
     // store into bank places ends.
     store->switchedAway();
-    keepLeftPatch();
+    leftDrafts.keepEditedPatch();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     prepareForPatchChange();
     patchReceived = false;

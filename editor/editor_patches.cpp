@@ -27,7 +27,7 @@ void MVEEditorComponent::bankSelectPatch(int index)
     flushPendingUpdate();
     if (!(modified && askBeforeDiscard)) {
         // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
-        keepLeftPatch();
+        leftDrafts.keepEditedPatch();
         switchToPatch(index);
         return;
     }
@@ -86,7 +86,7 @@ void MVEEditorComponent::prepareForPatchChange()
     auditionOnWire = false;
     patchReceived = false;
     modified = false;
-    auditioning = false;
+    libraryHosting.forgetAudition();
     transactionTimer.stopTimer();
     sending.stopChunkTransfer();
     // A save waiting for its naming delay would land on the next patch: it is dropped, and the
@@ -129,7 +129,7 @@ void MVEEditorComponent::saveNow()
 {
     stopSaveTimers();
     flushPendingUpdate();
-    if (!linkOpen || !bankReceived || !patchReceived || bankTransfer->running())
+    if (!linkOpen || !bankReceived || !patchReceived || bankTransfers.running())
         return;
     saveState.send(juce::Time::getMillisecondCounter());
     const uint8_t save = synth_remote_code_save;
@@ -193,4 +193,13 @@ void MVEEditorComponent::commandStatusChanged()
 juce::PropertiesFile* MVEEditorComponent::settings() const
 {
     return shared.settings();
+}
+void MVEEditorComponent::propagateLoadedPatch()
+{
+    // Every module changed, sent as one whole patch that the synthesizer takes as clean.
+    synth_patch_update_t all;
+    all.update_all();
+    loading = true;
+    propagateUpdate(all, true);
+    loading = false;
 }

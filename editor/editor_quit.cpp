@@ -12,13 +12,13 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
     if (isReady())
         flushPendingUpdate();
     juce::String message, button = "Quit";
-    if (isBankTransferRunning()) {
-        message = "A bank " + bankTransferKind() + " is running (" + bankTransferPlace() + "). Stop it and quit?";
+    if (bankTransfers.running()) {
+        message = "A bank " + bankTransfers.kind() + " is running (" + bankTransfers.place() + "). Stop it and quit?";
         button = "Stop and quit";
     } else if (linkOpen && patchReceived && modified) {
         // Nothing keeps a left-behind patch once the program has ended.
         message = "Quit without saving \"" + MVEPatchNameToString(patch.name) + "\"?";
-    } else if (exportedBankWaiting) {
+    } else if (fileWork.exportedBankWaiting()) {
         message = "Quit without writing the exported bank?";
     } else {
         quit();
@@ -41,20 +41,20 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
                                          return;
                                      // A transfer that started or ended while the question was
                                      // open is handled as it is now.
-                                     safe->stopBankTransfer([quit](const juce::String&) { quit(); });
+                                     safe->bankTransfers.stop([quit](const juce::String&) { quit(); });
                                  });
 }
 
 void MVEEditorComponent::disconnectByUser()
 {
     juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    stopBankTransfer([safe](const juce::String& report) {
+    bankTransfers.stop([safe](const juce::String& report) {
         if (safe == nullptr)
             return;
         safe->disconnect();
         safe->notifyDisconnected();
         // Says what the user's disconnection left behind, not that the synthesizer went away.
         if (report.isNotEmpty())
-            safe->showFileError("Disconnected", report);
+            safe->fileWork.showError("Disconnected", report);
     });
 }

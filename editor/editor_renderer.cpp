@@ -18,7 +18,7 @@ void MVEEditorRenderer::update()
     // framework, so the display is asked first (usesSoftwareRenderer() holds its answer); the
     // setting stays as stored. Until the answer is there the software renderer draws, and the
     // answer is looked for every 20 ms; then the renderer and the View menu's line follow it.
-    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && editor.rendererChoice() != MVERendererChoice::software
+    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && editor.settingsOfViews.rendererChoice() != MVERendererChoice::software
         && !answerTimer.isTimerRunning()) {
         answerTimer.setCallback([this] {
             if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown)
@@ -29,7 +29,7 @@ void MVEEditorRenderer::update()
         });
         answerTimer.startTimer(20);
     }
-    if (!editor.usesSoftwareRenderer()) {
+    if (!editor.settingsOfViews.usesSoftwareRenderer()) {
         if (!context->isAttached())
             context->attachTo(editor);
     } else {

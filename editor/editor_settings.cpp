@@ -1,5 +1,5 @@
-// The editor's view settings: each is read from the settings file where it is asked for and
-// written at once; a change updates the command states and then what depends on it.
+// The editor's view settings (editor_view_settings.h).
+#include "editor/editor_view_settings.h"
 #include "editor/editor_component.h"
 
 #include "editor/platform.h"
@@ -20,74 +20,74 @@ int readNumber(const juce::PropertiesFile* s, const char* key)
 
 } // namespace
 
-void MVEEditorComponent::storeSetting(const char* key, const juce::var& value)
+void MVEEditorViewSettings::store(const char* key, const juce::var& value)
 {
-    if (auto* s = settings())
+    if (auto* s = editor.settings())
         s->setValue(key, value);
-    commandStatusChanged();
+    editor.commandStatusChanged();
 }
 
-MVEFeedbackSpeed MVEEditorComponent::feedbackSpeed() const
+MVEFeedbackSpeed MVEEditorViewSettings::feedbackSpeed() const
 {
-    return MVEFeedbackSpeedFromStored(readNumber(settings(), MVESettingsKey::feedbackSpeed));
+    return MVEFeedbackSpeedFromStored(readNumber(editor.settings(), MVESettingsKey::feedbackSpeed));
 }
 
-void MVEEditorComponent::setFeedbackSpeed(MVEFeedbackSpeed speed)
+void MVEEditorViewSettings::setFeedbackSpeed(MVEFeedbackSpeed speed)
 {
-    storeSetting(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
-    liveFeedback.speedDidChange();
+    store(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
+    editor.liveFeedback.speedDidChange();
 }
 
-MVEAppearance MVEEditorComponent::appearance() const
+MVEAppearance MVEEditorViewSettings::appearance() const
 {
-    return MVEAppearanceFromStored(readNumber(settings(), MVESettingsKey::appearance));
+    return MVEAppearanceFromStored(readNumber(editor.settings(), MVESettingsKey::appearance));
 }
 
-void MVEEditorComponent::setAppearance(MVEAppearance newAppearance)
+void MVEEditorViewSettings::setAppearance(MVEAppearance newAppearance)
 {
-    storeSetting(MVESettingsKey::appearance, static_cast<int>(newAppearance));
-    shared.appearanceDidUpdate();
+    store(MVESettingsKey::appearance, static_cast<int>(newAppearance));
+    editor.shared.appearanceDidUpdate();
 }
 
-MVERendererChoice MVEEditorComponent::rendererChoice() const
+MVERendererChoice MVEEditorViewSettings::rendererChoice() const
 {
-    const auto* s = settings();
+    const auto* s = editor.settings();
     if (s == nullptr || !s->containsKey(MVESettingsKey::useSoftwareRenderer))
         return MVERendererChoice::automatic;
     return readFlag(s, MVESettingsKey::useSoftwareRenderer) ? MVERendererChoice::software : MVERendererChoice::openGL;
 }
 
-bool MVEEditorComponent::usesSoftwareRenderer() const
+bool MVEEditorViewSettings::usesSoftwareRenderer() const
 {
     return MVEDrawsWithSoftwareRenderer(rendererChoice(), MVEOpenGLKindIfKnown());
 }
 
-void MVEEditorComponent::setUsesSoftwareRenderer(bool software)
+void MVEEditorViewSettings::setUsesSoftwareRenderer(bool software)
 {
-    storeSetting(MVESettingsKey::useSoftwareRenderer, software);
-    rendering.update();
+    store(MVESettingsKey::useSoftwareRenderer, software);
+    editor.rendering.update();
 }
 
-bool MVEEditorComponent::feedbackFreezesWhenInactive() const
+bool MVEEditorViewSettings::feedbackFreezesWhenInactive() const
 {
-    return readFlag(settings(), MVESettingsKey::feedbackFreezeWhenInactive);
+    return readFlag(editor.settings(), MVESettingsKey::feedbackFreezeWhenInactive);
 }
 
-void MVEEditorComponent::setFeedbackFreezesWhenInactive(bool freezes)
+void MVEEditorViewSettings::setFeedbackFreezesWhenInactive(bool freezes)
 {
     // It takes effect at the next change of the window's active state.
-    storeSetting(MVESettingsKey::feedbackFreezeWhenInactive, freezes);
+    store(MVESettingsKey::feedbackFreezeWhenInactive, freezes);
 }
 
-bool MVEEditorComponent::showsRemoteDisplay() const
+bool MVEEditorViewSettings::showsRemoteDisplay() const
 {
-    return readFlag(settings(), MVESettingsKey::showRemoteDisplay);
+    return readFlag(editor.settings(), MVESettingsKey::showRemoteDisplay);
 }
 
-void MVEEditorComponent::setShowsRemoteDisplay(bool shows)
+void MVEEditorViewSettings::setShowsRemoteDisplay(bool shows)
 {
-    storeSetting(MVESettingsKey::showRemoteDisplay, shows);
-    liveFeedback.updateShowsRemoteDisplay();
+    store(MVESettingsKey::showRemoteDisplay, shows);
+    editor.liveFeedback.updateShowsRemoteDisplay();
 }
 
 

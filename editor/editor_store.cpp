@@ -159,7 +159,7 @@ void MVEEditorStore::start()
     if (!run.running())
         return;
     // Edits of the edited patch are left behind by the first switch or store: kept for recovery.
-    editor.keepLeftPatch();
+    editor.leftDrafts.keepEditedPatch();
     editor.commandStatusChanged();
     perform(action);
 }
@@ -315,5 +315,5 @@ void MVEEditorStore::fail()
     editor.repaintBankList();
     editor.commandStatusChanged();
     if (run.failure() != synth_store_failure::link_lost)
-        editor.showFileError("Storing stopped", why + " " + done);
+        editor.fileWork.showError("Storing stopped", why + " " + done);
 }

@@ -1,6 +1,7 @@
 // The edited patch's unsaved changes: the modified mark shown in the window title and the bank
 // list, and the modified patches left behind, kept as drafts in the library (and in memory) so
-// that switching away loses no edit.
+// that switching away loses no edit (editor_drafts.h).
+#include "editor/editor_drafts.h"
 #include "editor/editor_component.h"
 
 #include "views/patchname.h"
@@ -32,23 +33,23 @@ void MVEEditorComponent::updateModifiedMark()
         onTitleChange();
 }
 
-void MVEEditorComponent::keepLeftPatch()
+void MVEEditorDrafts::keepEditedPatch()
 {
     // Edits not yet announced count as well: they are in the patch already.
-    if (!modified && pendingUpdate.empty())
+    if (!editor.modified && editor.pendingUpdate.empty())
         return;
     // Kept in memory too: a library that cannot be opened or refuses the write loses nothing.
-    leftBehind->keep(patch, static_cast<uint8_t>(patchNumber), juce::Time::currentTimeMillis());
-    patchLibrary->addDraft(patch, patchNumber);
+    editor.leftBehind->keep(editor.patch, static_cast<uint8_t>(editor.patchNumber), juce::Time::currentTimeMillis());
+    editor.patchLibrary->addDraft(editor.patch, editor.patchNumber);
 }
 
-std::vector<MVEEditorComponent::Draft> MVEEditorComponent::recoverableDrafts()
+std::vector<MVEEditorDrafts::Draft> MVEEditorDrafts::recoverable()
 {
     // The library's drafts (even ids), and those kept in memory that it does not hold (odd ids):
     // a draft still on its way to the library, or refused by it, is listed all the same.
     std::vector<Draft> drafts;
     std::vector<morvane_library::draft_t> kept;
-    if (auto* library = patchLibrary->reader(); library != nullptr && library->drafts(draftsListed, kept))
+    if (auto* library = editor.patchLibrary->reader(); library != nullptr && library->drafts(listed, kept))
         for (const auto& draft : kept)
             drafts.push_back({ draft.id * 2, draft.patch, draft.place, draft.time_ms });
     const size_t inLibrary = drafts.size();
@@ -56,25 +57,30 @@ std::vector<MVEEditorComponent::Draft> MVEEditorComponent::recoverableDrafts()
         return a.place == b.place && std::memcmp(a.patch.modules, b.patch.modules, sizeof a.patch.modules) == 0
             && std::strncmp(a.patch.name, b.patch.name, sizeof a.patch.name) == 0;
     };
-    for (size_t i = 0; const auto* entry = leftBehind->at(i); ++i)
+    for (size_t i = 0; const auto* entry = editor.leftBehind->at(i); ++i)
         if (std::none_of(drafts.begin(), drafts.begin() + static_cast<std::ptrdiff_t>(inLibrary),
                          [&](const Draft& d) { return sameDraft(d, *entry); }))
             drafts.push_back({ int64_t(entry->serial) * 2 + 1, entry->patch, entry->place, entry->time_ms });
     std::stable_sort(drafts.begin(), drafts.end(), [](const Draft& a, const Draft& b) { return a.time_ms > b.time_ms; });
-    if (drafts.size() > draftsListed)
-        drafts.resize(draftsListed);
+    if (drafts.size() > listed)
+        drafts.resize(listed);
     return drafts;
 }
 
-bool MVEEditorComponent::recoverDraft(int64_t id)
+bool MVEEditorDrafts::recover(int64_t id)
 {
-    const auto drafts = recoverableDrafts();
+    const auto drafts = recoverable();
     const auto found = std::find_if(drafts.begin(), drafts.end(), [id](const Draft& d) { return d.id == id; });
-    if (found == drafts.end() || !beginLocalChange("Recover patch"))
+    if (found == drafts.end() || !editor.beginLocalChange("Recover patch"))
         return false;
     // Loaded as an edit, not saved: the patch, its name and colour go to the synthesizer, and the
     // place stays modified until the user saves.
-    patch = found->patch;
-    patchDidChangeWhole();
+    editor.patch = found->patch;
+    editor.patchDidChangeWhole();
     return true;
+}
+
+const synth_left_patches& MVEEditorDrafts::leftPatches() const
+{
+    return *editor.leftBehind;
 }

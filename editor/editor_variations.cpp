@@ -154,15 +154,13 @@ std::vector<MVEVariationsHost::MorphSource> MVEEditorComponent::variationMorphSo
     // The sounds selected in the Library panel, a few at most: selecting two there gives a morph
     // between them.
     constexpr size_t librarySources = 8;
-    if (libraryView != nullptr) {
-        const auto selected = libraryView->selectedPatches();
-        for (size_t i = 0; i < selected.size() && i < librarySources; ++i)
-            sources.push_back({ "Library: " + MVEPatchNameToString(selected[i].name), selected[i] });
-    }
+    const auto selected = libraryHosting.panel().selectedPatches();
+    for (size_t i = 0; i < selected.size() && i < librarySources; ++i)
+        sources.push_back({ "Library: " + MVEPatchNameToString(selected[i].name), selected[i] });
     return sources;
 }
 
-void MVEEditorComponent::librarySelectionChanged()
+void MVEEditorComponent::variationsFollowLibrarySelection()
 {
     if (auto* v = getVariationsView())
         v->morphSourcesDidChange();

@@ -68,13 +68,10 @@ void MVEEditorComponent::performResized()
 {
     const auto layout = layoutFor(getLocalBounds(), remoteDisplayShown());
     bankList.setBounds(layout.bankList);
-    libraryView->setBounds(layout.bankList);
-    auto tabs = layout.leftTabs.reduced(MVELayout::leftTabsInset);
-    bankTab.setBounds(tabs.removeFromLeft(tabs.getWidth() / 2));
-    libraryTab.setBounds(tabs);
+    libraryHosting.layOut(layout.bankList, layout.leftTabs.reduced(MVELayout::leftTabsInset));
     statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
-    placeProgressWindow();
+    bankTransfers.placeProgressWindow();
     remoteDisplay.setBounds(layout.remoteDisplay);
 }
 
@@ -133,7 +130,7 @@ void MVEEditorComponent::EditorViewContainer::filesDropped(const juce::StringArr
 {
     endFileDrag();
     if (files.size() == 1 && editor.isReady())
-        editor.importPatchFromFilename(files[0]);
+        editor.fileWork.importPatchFromFilename(files[0]);
 }
 
 void MVEEditorComponent::EditorViewContainer::endFileDrag()

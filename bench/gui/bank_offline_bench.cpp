@@ -29,8 +29,8 @@ double timeTransfer(MVEEditorComponent& editor, const std::function<void()>& sta
 {
     const auto begin = std::chrono::steady_clock::now();
     start();
-    if (!MVEBenchPumpUntil([&] { return editor.isBankTransferRunning(); }, 5000)
-        || !MVEBenchPumpUntil([&] { return !editor.isBankTransferRunning(); }, 120000))
+    if (!MVEBenchPumpUntil([&] { return editor.transfers().running(); }, 5000)
+        || !MVEBenchPumpUntil([&] { return !editor.transfers().running(); }, 120000))
         return -1.0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
@@ -64,19 +64,19 @@ void offline_bank_transfers(benchmark::State& state)
         juce::MemoryBlock data(synth_bank_file_size);
         synth_bank_file_write(full, static_cast<uint8_t*>(data.getData()));
         bank.replaceWithData(data.getData(), data.getSize());
-        editor->fileChoiceForTests = [home](const juce::String&) { return home.getChildFile("out.morvane-bank"); };
+        editor->files().fileChoiceForTests = [home](const juce::String&) { return home.getChildFile("out.morvane-bank"); };
 
         double import = -1, exported = -1, reset = -1;
         if (!editor->isOfflineLink() || !MVEBenchPumpUntil([&] { return editor->isReady(); }, 10000)) {
             state.SkipWithError("the editor did not get ready with the offline synthesizer");
         } else {
             for (auto _ : state) {
-                import = timeTransfer(*editor, [&] { editor->importBankFromFilename(bank.getFullPathName()); });
+                import = timeTransfer(*editor, [&] { editor->files().importBankFromFilename(bank.getFullPathName()); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);
-                exported = timeTransfer(*editor, [&] { editor->exportBank(); });
+                exported = timeTransfer(*editor, [&] { editor->transfers().exportBank(); });
                 MVEBenchPumpUntil([&] { return editor->isIdle(); }, 5000);
                 reset = timeTransfer(*editor, [&] {
-                    editor->resetBank();
+                    editor->transfers().resetBank();
                     juce::AlertWindow* question = nullptr;
                     MVEBenchPumpUntil([&] { return (question = findAlertWindow("Reset bank")) != nullptr; }, 5000);
                     if (question != nullptr)

@@ -14,7 +14,7 @@ void editor_window_paint(benchmark::State& state)
     MVEBenchLiveEditor live;
     if (!live.isUsable(state))
         return;
-    live.editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+    live.editor->viewSettings().setFeedbackSpeed(MVEFeedbackSpeedDisabled);
     MVEBenchPaintLoop(state, *live.editor);
 }
 BENCHMARK(editor_window_paint)->Iterations(200)->Unit(benchmark::kMillisecond);
@@ -27,7 +27,7 @@ void appearance_change_and_paint(benchmark::State& state)
     if (!live.isUsable(state))
         return;
     auto& editor = *live.editor;
-    editor.setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+    editor.viewSettings().setFeedbackSpeed(MVEFeedbackSpeedDisabled);
     editor.setLookAndFeel(nullptr);
     std::unique_ptr<MVELookAndFeelBase> current = MakeMVELookAndFeel({});
     juce::LookAndFeel::setDefaultLookAndFeel(current.get());

@@ -137,7 +137,7 @@ TEST_F(Answers, TheBankQuestionsNameWhatTheyReplaceAndCancelSendsNothing)
         EXPECT_EQ(boxMessage(c.title), c.question);
         ASSERT_TRUE(answer(c.title, 0)); // Cancel
         pump(300);
-        EXPECT_FALSE(editor->isBankTransferRunning()) << c.title;
+        EXPECT_FALSE(editor->transfers().running()) << c.title;
         EXPECT_EQ(countSent(synth_remote_code_bank_begin), 0u) << c.title;
         EXPECT_TRUE(differingSlots(simBank(), sampleBank()).empty()) << c.title;
         EXPECT_TRUE(editor->isIdle());

@@ -147,14 +147,14 @@ TEST_F(BankStoreFixture, TheQuestionAndWhatCancelOrAChangedBankLeave)
     startWithBank(storeBank());
     editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
     ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
-    const size_t left = editor->leftPatches().size();
+    const size_t left = editor->drafts().leftPatches().size();
     editor->bankStorePatches(dropped(), 10);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patches?") != nullptr; }));
     EXPECT_EQ(boxMessage("Store patches?"),
               "Store 3 patches at places 11-13? The changes to \"First\" are kept in File > Recover unsaved patch.");
     ASSERT_TRUE(answer("Store patches?", 1));
     ASSERT_TRUE(waitForStoreEnd());
-    EXPECT_EQ(editor->leftPatches().size(), left + 1);
+    EXPECT_EQ(editor->drafts().leftPatches().size(), left + 1);
     EXPECT_FALSE(editor->isModified());
     EXPECT_TRUE(sameSound(simBank()[0], storeBank()[0])) << "the edit was never saved";
 

@@ -38,10 +38,10 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     startWithBank(sample);
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
-    editor->setShowsRemoteDisplay(true);
+    editor->viewSettings().setShowsRemoteDisplay(true);
     ASSERT_TRUE(editor->feedback().isSnapshotTimerRunning() && editor->feedback().isRemoteDisplayTimerRunning());
 
-    editor->exportBank();
+    editor->transfers().exportBank();
     EXPECT_FALSE(editor->isReady());
     EXPECT_FALSE(editor->isEnabled());
     // Feedback rests during the transfer and resumes after it.
@@ -67,7 +67,7 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     }));
 
     clearSent();
-    editor->resetBank();
+    editor->transfers().resetBank();
     ASSERT_TRUE(answer("Reset bank", 1));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), Bank(synth_patch_bank_count, synth_patch_default())).empty());
@@ -75,7 +75,7 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
 
     clearSent();
-    ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName()));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), sample).empty());
     EXPECT_EQ(importSteps(sentLog()), (std::vector<int>{ 0, 1, 2, 18, 34, 40, 41, 42, 58, 74, 90, 106, 122, 138,
@@ -111,7 +111,7 @@ TEST_F(FilesFixture, ImportSurvivesAMisbehavingLink)
         SCOPED_TRACE(row.what);
         startWithBank(Bank(synth_patch_bank_count, synth_patch_default()));
         fault(row.kind, row.code, 1, row.amount);
-        ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName()));
+        ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName()));
         ASSERT_TRUE(waitForTransferEnd());
         EXPECT_TRUE(differingSlots(simBank(), sample).empty());
         EXPECT_EQ(MVETest::findAlertWindow("Import failed"), nullptr);
@@ -142,7 +142,7 @@ TEST_F(FilesFixture, ExportSurvivesAMisbehavingLinkOrFailsWithoutAFile)
         const auto file = folder.getNonexistentChildFile("out", ".morvane-bank");
         chooseFile(file);
         fault(row.kind, row.code, row.times, row.amount);
-        editor->exportBank();
+        editor->transfers().exportBank();
         ASSERT_TRUE(waitForTransferEnd());
         if (row.fails) {
             ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Export failed") != nullptr; }));
@@ -166,17 +166,17 @@ TEST_F(FilesFixture, ALostSynthesizerEndsTheTransferWithABoxAndNoFile)
         startWithBank(sampleBank());
         if (exporting) {
             chooseFile(file);
-            editor->exportBank();
+            editor->transfers().exportBank();
         } else {
-            ASSERT_TRUE(editor->importBankFromFilename(
+            ASSERT_TRUE(editor->files().importBankFromFilename(
                 writeBankFile(folder.getChildFile("in.morvane-bank"), sampleBank()).getFullPathName()));
         }
-        ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.2; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.2; }, 10000));
         sim.vanishPorts();
         const juce::String title = exporting ? "Export failed" : "Import failed";
         ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow(title) != nullptr; }, 3000));
         EXPECT_EQ(boxMessage(title), disconnected);
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         EXPECT_FALSE(MVETest::findChild<juce::AlertWindow>(*editor)->isVisible()) << "progress window hidden";
         EXPECT_FALSE(file.exists());
         closeAlerts();
@@ -198,7 +198,7 @@ TEST_F(FilesFixture, AFailedBankWriteKeepsTheOldFile)
     small.rlim_cur = 100000;
     setrlimit(RLIMIT_FSIZE, &small);
 
-    editor->exportBank();
+    editor->transfers().exportBank();
     const bool ended = waitForTransferEnd();
     const bool boxed = waitFor([] { return MVETest::findAlertWindow("Export failed") != nullptr; });
     setrlimit(RLIMIT_FSIZE, &saved);
@@ -215,12 +215,12 @@ TEST_F(FilesFixture, ASwitchOnTheSynthesizerWaitsForTheEndOfTheTransfer)
 {
     const Bank sample = sampleBank();
     startWithBank(Bank(synth_patch_bank_count, synth_patch_default()));
-    ASSERT_TRUE(editor->importBankFromFilename(
+    ASSERT_TRUE(editor->files().importBankFromFilename(
         writeBankFile(folder.getChildFile("in.morvane-bank"), sample).getFullPathName()));
-    ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.1; }, 10000));
     sim.panelSelect(41);
     pump(200);
-    EXPECT_TRUE(editor->isBankTransferRunning());
+    EXPECT_TRUE(editor->transfers().running());
     EXPECT_FALSE(editor->isEnabled());
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), sample).empty());
@@ -241,12 +241,12 @@ TEST_F(FilesFixture, ADroppedBankFileIsImportedOnlyWhenConfirmed)
     editor->filesDropped({ path }, 10, 10);
     ASSERT_TRUE(answer("Replace the bank?", 0));
     pump(300);
-    EXPECT_FALSE(editor->isBankTransferRunning());
+    EXPECT_FALSE(editor->transfers().running());
     EXPECT_EQ(countSent(synth_remote_code_bank_begin), 0u);
 
     editor->filesDropped({ path }, 10, 10);
     ASSERT_TRUE(answer("Replace the bank?", 1));
-    EXPECT_TRUE(editor->isBankTransferRunning());
+    EXPECT_TRUE(editor->transfers().running());
     EXPECT_FALSE(editor->isInterestedInFileDrag({ path })) << "not while the editor waits";
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), sampleBank()).empty());

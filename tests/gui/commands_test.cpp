@@ -173,7 +173,7 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
           [&] { return wholePatchArrived() && countSent(synth_remote_code_name) == 0; } },
         { "Ctrl+Shift+R resets", ctrlShift('r'), {},
           [&] { return wholePatchArrived() && sentCode(synth_remote_code_name) && sim.patchName() == "(empty)"; } },
-        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->showsRemoteDisplay(); } },
+        { "Ctrl+Shift+M shows the remote display", ctrlShift('m'), {}, [&] { return editor->viewSettings().showsRemoteDisplay(); } },
         { "Ctrl+S saves", ctrl('s'), {}, [&] { return sentCode(synth_remote_code_save); } },
         { "Ctrl+. disconnects", ctrl('.'), [&] { ASSERT_TRUE(waitFor([&] { return editor->isReady(); })); },
           [&] { return disconnected && !editor->isConnected(); } },

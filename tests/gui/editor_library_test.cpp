@@ -85,7 +85,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     // A patch file imported into the edited place.
     const auto imported = seeded_random_patch(7, "Imported");
     const auto file = writePatchFile(folder.getChildFile("Imported.morvane-patch"), imported);
-    ASSERT_TRUE(editor->importPatchFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(editor->files().importPatchFromFilename(file.getFullPathName()));
     ASSERT_TRUE(answer("Replace patch?", 0)); // the file is kept even when the import is not
     ASSERT_TRUE(waitForLibrary());
 
@@ -97,11 +97,11 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
 
     // A bank export: a backup of the 200 places, each patch seen as exported at its place.
     chooseFile(folder.getChildFile("Export.morvane-bank"));
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->isChoosingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
-    const auto backups = editor->bankBackups();
+    const auto backups = editor->libraryHost().bankBackups();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_TRUE(seen(bank[41], appearance_kind::exported, 41));
     EXPECT_TRUE(seen(edited, appearance_kind::exported, 1));
@@ -110,7 +110,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     auto other = bank;
     other[5] = seeded_random_patch(11, "From file");
     const auto bankFile = writeBankFile(folder.getChildFile("Other.morvane-bank"), other);
-    ASSERT_TRUE(editor->importBankFromFilename(bankFile.getFullPathName()));
+    ASSERT_TRUE(editor->files().importBankFromFilename(bankFile.getFullPathName()));
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitForLibrary());
     EXPECT_TRUE(seen(other[5], appearance_kind::file, 5));
@@ -160,7 +160,7 @@ TEST_F(EditorLibraryFixture, ALibraryThatCannotBeUsedNeverStopsTheEditor)
     EXPECT_TRUE(juce::File(damaged.getFullPathName() + ".damaged").existsAsFile());
     ASSERT_TRUE(answer("Library damaged", 1));
     startReady();
-    ASSERT_NE(editor->libraryForReading(), nullptr);
+    ASSERT_NE(editor->libraryHost().libraryForReading(), nullptr);
     ASSERT_TRUE(waitForLibrary());
     EXPECT_TRUE(seen(sampleBank()[0], appearance_kind::received, 0));
 
@@ -170,17 +170,17 @@ TEST_F(EditorLibraryFixture, ALibraryThatCannotBeUsedNeverStopsTheEditor)
     reopenOn(blocker.getChildFile("library.sqlite3"));
     setSimBank(sampleBank());
     startReady();
-    EXPECT_EQ(editor->libraryForReading(), nullptr);
-    EXPECT_TRUE(editor->libraryProblem().isNotEmpty());
+    EXPECT_EQ(editor->libraryHost().libraryForReading(), nullptr);
+    EXPECT_TRUE(editor->libraryHost().libraryProblem().isNotEmpty());
     pump(100);
     EXPECT_EQ(MVETest::findAlertWindow("Library damaged"), nullptr);
     edit(42);
     const auto left = editor->currentPatch();
     switchTo(2);
-    const auto drafts = editor->recoverableDrafts();
+    const auto drafts = editor->drafts().recoverable();
     ASSERT_EQ(drafts.size(), 1u);
     EXPECT_TRUE(sameSound(drafts[0].patch, left));
-    ASSERT_TRUE(editor->recoverDraft(drafts[0].id));
+    ASSERT_TRUE(editor->drafts().recover(drafts[0].id));
     EXPECT_TRUE(sameSound(editor->currentPatch(), left));
     EXPECT_TRUE(synthEdits(left));
 }
@@ -197,11 +197,11 @@ TEST_F(EditorLibraryFixture, ARunOfAuditionsIsOneUndoStepAndALoadKeepsTheSound)
         SCOPED_TRACE(int(end));
         clearSent();
         for (const auto& sound : sounds) {
-            editor->libraryAudition(sound);
+            editor->libraryHost().libraryAudition(sound);
             EXPECT_TRUE(sameSound(editor->currentPatch(), sound));
             EXPECT_TRUE(synthEdits(sound));
         }
-        EXPECT_TRUE(editor->isAuditioning());
+        EXPECT_TRUE(editor->libraryHost().isAuditioning());
         EXPECT_TRUE(editor->isModified());
         pump(300);
         EXPECT_EQ(countSent(synth_remote_code_save), 0u) << "an audition is never saved";
@@ -210,27 +210,27 @@ TEST_F(EditorLibraryFixture, ARunOfAuditionsIsOneUndoStepAndALoadKeepsTheSound)
             editor->undo();
             break;
         case End::escape:
-            editor->libraryEndAudition();
+            editor->libraryHost().libraryEndAudition();
             break;
         case End::load:
-            editor->libraryLoad(sounds[1]);
-            EXPECT_FALSE(editor->isAuditioning());
+            editor->libraryHost().libraryLoad(sounds[1]);
+            EXPECT_FALSE(editor->libraryHost().isAuditioning());
             EXPECT_TRUE(sameSound(editor->currentPatch(), sounds[1]));
             EXPECT_TRUE(synthEdits(sounds[1]));
             editor->undo(); // the load took the run's one step
             break;
         }
-        EXPECT_FALSE(editor->isAuditioning());
+        EXPECT_FALSE(editor->libraryHost().isAuditioning());
         EXPECT_TRUE(sameSound(editor->currentPatch(), before));
         EXPECT_TRUE(synthEdits(before));
     }
 
     // An edit ends the run: the next audition starts a step of its own.
-    editor->libraryAudition(sounds[0]);
+    editor->libraryHost().libraryAudition(sounds[0]);
     edit(34);
     const auto editedAudition = editor->currentPatch();
-    editor->libraryAudition(sounds[2]);
-    editor->libraryEndAudition();
+    editor->libraryHost().libraryAudition(sounds[2]);
+    editor->libraryHost().libraryEndAudition();
     EXPECT_TRUE(sameSound(editor->currentPatch(), editedAudition));
 }
 
@@ -247,7 +247,7 @@ TEST_F(EditorLibraryFixture, DraftsAreListedFromTheLibraryAndRecovered)
     edit(61);
     switchTo(41);
     ASSERT_TRUE(waitForLibrary());
-    const auto drafts = editor->recoverableDrafts();
+    const auto drafts = editor->drafts().recoverable();
     ASSERT_EQ(drafts.size(), 2u);
     EXPECT_EQ(drafts[0].place, 1);
     EXPECT_EQ(drafts[1].place, 0);
@@ -258,10 +258,10 @@ TEST_F(EditorLibraryFixture, DraftsAreListedFromTheLibraryAndRecovered)
     // Kept across a new editor on the same library.
     reopenOn(libraryFile);
     startReady();
-    const auto again = editor->recoverableDrafts();
-    ASSERT_EQ(again.size(), 2u) << editor->library().setAsideNotice() << editor->libraryProblem() << " "
+    const auto again = editor->drafts().recoverable();
+    ASSERT_EQ(again.size(), 2u) << editor->library().setAsideNotice() << editor->libraryHost().libraryProblem() << " "
                                 << libraryFile.getFullPathName();
-    ASSERT_TRUE(editor->recoverDraft(again[1].id));
+    ASSERT_TRUE(editor->drafts().recover(again[1].id));
     EXPECT_TRUE(sameSound(editor->currentPatch(), first));
     EXPECT_TRUE(synthEdits(first));
     EXPECT_TRUE(editor->isModified());
@@ -271,15 +271,15 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
 {
     const auto bank = sampleBank();
     startWithBank(bank);
-    editor->compareBankWithBackup();
+    editor->libraryHost().compareBankWithBackup();
     ASSERT_TRUE(answer("Compare with the Morvane", 1)) << "no backup yet: a box says so";
 
     chooseFile(folder.getChildFile("Backup.morvane-bank"));
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->isChoosingFile(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
     ASSERT_TRUE(waitForLibrary());
-    ASSERT_EQ(editor->bankBackups().size(), 1u);
+    ASSERT_EQ(editor->libraryHost().bankBackups().size(), 1u);
 
     // The synthesizer's bank changes behind the editor's back at places 3 and 42.
     auto changed = bank;
@@ -287,21 +287,21 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     changed[41] = seeded_random_patch(22, "Changed too");
     setSimBank(changed);
     int choosers = 0;
-    editor->fileChoiceForTests = [&](const juce::String&) {
+    editor->files().fileChoiceForTests = [&](const juce::String&) {
         ++choosers;
         return juce::File();
     };
-    editor->compareBankWithBackup();
+    editor->libraryHost().compareBankWithBackup();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow("Compare with the Morvane") != nullptr; }));
     EXPECT_TRUE(boxMessage("Compare with the Morvane").startsWith("Places 3 and 42 differ"))
         << boxMessage("Compare with the Morvane");
     ASSERT_TRUE(answer("Compare with the Morvane", 1));
-    EXPECT_EQ(editor->bankBackups().size(), 1u) << "a comparison keeps no backup";
+    EXPECT_EQ(editor->libraryHost().bankBackups().size(), 1u) << "a comparison keeps no backup";
     EXPECT_EQ(choosers, 0) << "a comparison writes no file";
 
     // Restored through the bank import once the user says yes.
-    editor->restoreBankBackup(editor->bankBackups().front().id);
+    editor->libraryHost().restoreBankBackup(editor->libraryHost().bankBackups().front().id);
     ASSERT_TRUE(waitFor([&] {
         auto& desktop = juce::Desktop::getInstance();
         for (int i = 0; i < desktop.getNumComponents(); ++i)
@@ -312,7 +312,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
                 }
         return false;
     }));
-    ASSERT_TRUE(waitFor([&] { return editor->isBankTransferRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return editor->transfers().running(); }));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), bank).empty());
 }
@@ -329,15 +329,15 @@ TEST_F(EditorLibraryFixture, AFolderIsAddedWithASummaryOfWhatCouldNotBeRead)
     patches.getChildFile("notes.txt").replaceWithText("not looked at");
 
     chooseFile(patches);
-    ASSERT_TRUE(editor->canAddFolderToLibrary());
-    editor->addFolderToLibrary();
+    ASSERT_TRUE(editor->libraryHost().canAddFolderToLibrary());
+    editor->libraryHost().addFolderToLibrary();
     ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow("Added to the library") != nullptr; }, 5000));
     const auto summary = boxMessage("Added to the library");
     EXPECT_TRUE(summary.startsWith("2 sounds added, 1 already known, 1 file unreadable.")) << summary;
     EXPECT_TRUE(summary.contains("Broken.syx")) << summary;
     EXPECT_FALSE(summary.contains("notes.txt")) << summary;
     ASSERT_TRUE(answer("Added to the library", 1));
-    ASSERT_TRUE(waitFor([&] { return !editor->isAddingFolder(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->libraryHost().isAddingFolder(); }));
     EXPECT_TRUE(seen(seeded_random_patch(32, "Two"), appearance_kind::file, -1));
 }
 
@@ -367,8 +367,8 @@ TEST_F(EditorLibraryFixture, CancellingAFolderKeepsWhatWasCommittedAndSaysSo)
     ASSERT_TRUE(waitForLibrary());
     morvane_library::library_stats_t before;
     ASSERT_TRUE(reader().stats(before));
-    editor->addFolderToLibraryNow(many);
-    EXPECT_FALSE(editor->canAddFolderToLibrary()) << "one folder at a time";
+    editor->libraryHost().addFolderToLibraryNow(many);
+    EXPECT_FALSE(editor->libraryHost().canAddFolderToLibrary()) << "one folder at a time";
     juce::AlertWindow* progress = nullptr;
     ASSERT_TRUE(waitFor([&] { return (progress = MVETest::findAlertWindow(MVELibraryFolderImport::windowTitle)) != nullptr; }));
     progress->exitModalState(0); // Cancel
@@ -376,7 +376,7 @@ TEST_F(EditorLibraryFixture, CancellingAFolderKeepsWhatWasCommittedAndSaysSo)
     const auto summary = boxMessage("Added to the library");
     EXPECT_TRUE(summary.contains("(cancelled)")) << summary;
     ASSERT_TRUE(answer("Added to the library", 1));
-    ASSERT_TRUE(waitFor([&] { return !editor->isAddingFolder() && editor->canAddFolderToLibrary(); }));
+    ASSERT_TRUE(waitFor([&] { return !editor->libraryHost().isAddingFolder() && editor->libraryHost().canAddFolderToLibrary(); }));
     morvane_library::library_stats_t stats;
     ASSERT_TRUE(reader().stats(stats));
     EXPECT_LT(stats.sounds, before.sounds + files) << "stopped before the end";
@@ -399,10 +399,10 @@ TEST_F(EditorLibraryFixture, TheTabsSwitchTheLeftColumnAndAPatchDragOverBankShow
     ASSERT_NE(tabs[1], nullptr);
 
     tabs[1]->triggerClick();
-    ASSERT_TRUE(waitFor([&] { return editor->showsLibrary(); }));
+    ASSERT_TRUE(waitFor([&] { return editor->libraryHost().showsLibrary(); }));
     EXPECT_FALSE(list->isVisible());
-    EXPECT_TRUE(editor->libraryPanel().isVisible());
-    EXPECT_EQ(editor->libraryPanel().getBounds(), listBounds) << "the panel takes the list's place";
+    EXPECT_TRUE(editor->libraryHost().panel().isVisible());
+    EXPECT_EQ(editor->libraryHost().panel().getBounds(), listBounds) << "the panel takes the list's place";
     EXPECT_TRUE(tabs[1]->getToggleState());
 
     // A drag of patches coming over the Bank tab shows the list, so that the drop can reach a row;
@@ -415,16 +415,16 @@ TEST_F(EditorLibraryFixture, TheTabsSwitchTheLeftColumnAndAPatchDragOverBankShow
     EXPECT_FALSE(tabs[0]->isInterestedInDragSource(Details({}, &otherSource, {})));
     ASSERT_TRUE(tabs[0]->isInterestedInDragSource(Details({}, &patchSource, {})));
     tabs[0]->itemDragEnter(Details({}, &patchSource, {}));
-    EXPECT_FALSE(editor->showsLibrary());
+    EXPECT_FALSE(editor->libraryHost().showsLibrary());
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->getBounds(), listBounds);
 
     // Ctrl+L goes back and forth; Ctrl+F always ends on the library.
-    editor->toggleLibrary();
-    EXPECT_TRUE(editor->showsLibrary());
-    editor->toggleLibrary();
-    EXPECT_FALSE(editor->showsLibrary());
-    editor->findInLibrary();
-    editor->findInLibrary();
-    EXPECT_TRUE(editor->showsLibrary());
+    editor->libraryHost().toggleLibrary();
+    EXPECT_TRUE(editor->libraryHost().showsLibrary());
+    editor->libraryHost().toggleLibrary();
+    EXPECT_FALSE(editor->libraryHost().showsLibrary());
+    editor->libraryHost().findInLibrary();
+    editor->libraryHost().findInLibrary();
+    EXPECT_TRUE(editor->libraryHost().showsLibrary());
 }

@@ -28,11 +28,11 @@ protected:
     // Compares the images once no answer is in flight: requests paused, answers let in.
     bool imageMatches()
     {
-        const auto speed = editor->feedbackSpeed();
-        editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+        const auto speed = editor->viewSettings().feedbackSpeed();
+        editor->viewSettings().setFeedbackSpeed(MVEFeedbackSpeedDisabled);
         pump(150);
         const bool same = editor->feedback().snapshotImage() == simImage();
-        editor->setFeedbackSpeed(speed);
+        editor->viewSettings().setFeedbackSpeed(speed);
         return same;
     }
     void addFault(sim_fault fault, uint32_t count, int32_t amount = 0)
@@ -56,7 +56,7 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     EXPECT_TRUE(editor->feedback().isEnabled());
 
     // Frozen: requests go on, answers keep the image but reach no view.
-    editor->setFeedbackFreezesWhenInactive(true);
+    editor->viewSettings().setFeedbackFreezesWhenInactive(true);
     editor->feedback().activeWindowStatusDidChange(false);
     EXPECT_FALSE(editor->feedback().isEnabled());
     const auto shown = scope.history();
@@ -111,19 +111,19 @@ TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
     startReady();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 3; }));
 
-    editor->setFeedbackSpeed(MVEFeedbackSpeedDisabled);
+    editor->viewSettings().setFeedbackSpeed(MVEFeedbackSpeedDisabled);
     EXPECT_FALSE(editor->feedback().isSnapshotTimerRunning());
     clearSent();
     pump(300);
     EXPECT_EQ(countSent(snapshotCode), 0u);
 
-    editor->setFeedbackSpeed(MVEFeedbackSpeedSlow);
+    editor->viewSettings().setFeedbackSpeed(MVEFeedbackSpeedSlow);
     clearSent();
     pump(1000);
     EXPECT_GE(countSent(snapshotCode), 5u);
     EXPECT_LE(countSent(snapshotCode), 12u);
 
-    editor->setFeedbackSpeed(MVEFeedbackSpeedNormal);
+    editor->viewSettings().setFeedbackSpeed(MVEFeedbackSpeedNormal);
     clearSent();
     pump(300);
     EXPECT_GE(countSent(snapshotCode), 5u);
@@ -131,7 +131,7 @@ TEST_F(FeedbackLink, SpeedSettingsStartAndStopTheRequests)
 
 TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
 {
-    editor->setShowsRemoteDisplay(true);
+    editor->viewSettings().setShowsRemoteDisplay(true);
     startReady();
     ASSERT_TRUE(editor->getRemoteDisplay().isVisible());
     ASSERT_TRUE(waitFor([&] {

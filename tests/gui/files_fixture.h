@@ -123,7 +123,7 @@ protected:
     // Every file chooser picks `file` (File() cancels).
     void chooseFile(const juce::File& file)
     {
-        editor->fileChoiceForTests = [file](const juce::String&) { return file; };
+        editor->files().fileChoiceForTests = [file](const juce::String&) { return file; };
     }
 
     // Answers the question or box with this title with the button of `result`; false when none
@@ -152,7 +152,7 @@ protected:
 
     bool waitForTransferEnd(int timeoutMs = 20000)
     {
-        return waitFor([&] { return !editor->isBankTransferRunning(); }, timeoutMs);
+        return waitFor([&] { return !editor->transfers().running(); }, timeoutMs);
     }
 
     // A name no other test process can pick (test programs run side by side).

@@ -33,16 +33,16 @@ protected:
     void startImporting()
     {
         startWithBank(fullBank("Old"));
-        ASSERT_TRUE(editor->importBankFromFilename(
+        ASSERT_TRUE(editor->files().importBankFromFilename(
             writeBankFile(folder.getChildFile("new.morvane-bank"), fullBank("New")).getFullPathName()));
-        ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.03; }, 10000));
+        ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.03; }, 10000));
     }
 
     // The synthesizer's bank after a stopped import: the first `written` places new, the others
     // old, nothing torn; and the operation ended with 0xE1 after the last step.
     void expectStoppedImport(int written)
     {
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         const Bank bank = simBank(), old = fullBank("Old"), imported = fullBank("New");
         for (int i = 0; i < static_cast<int>(synth_patch_bank_count); ++i)
             ASSERT_STREQ(bank[static_cast<size_t>(i)].name, (i < written ? imported : old)[static_cast<size_t>(i)].name)
@@ -61,11 +61,11 @@ protected:
     void holdChooserAnswers(const juce::File& file)
     {
         chosenFile = file;
-        editor->fileChoiceForTests = [this](const juce::String& title) {
+        editor->files().fileChoiceForTests = [this](const juce::String& title) {
             chooserTitles.add(title);
             return chosenFile;
         };
-        editor->fileAnswerForTests = [this](std::function<void()> answer) { heldAnswer = std::move(answer); };
+        editor->files().fileAnswerForTests = [this](std::function<void()> answer) { heldAnswer = std::move(answer); };
     }
     void answerChooser()
     {
@@ -102,7 +102,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         { "exported bank not written",
           [this] {
               holdChooserAnswers(juce::File());
-              editor->exportBank();
+              editor->transfers().exportBank();
               ASSERT_TRUE(waitForTransferEnd());
           },
           R"(Quit without writing the exported bank\?)" },
@@ -128,7 +128,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         editor->askToQuit([&] { ++quits; });
         ASSERT_TRUE(answer("Quit", 1));
         ASSERT_TRUE(waitFor([&] { return quits == 1; }, 5000));
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         closeAlerts();
     }
 }
@@ -156,8 +156,8 @@ TEST_F(Leaving, DisconnectingMidTransferSaysHowFarItGot)
         if (exporting) {
             startWithBank(fullBank("Old"));
             chooseFile(file);
-            editor->exportBank();
-            ASSERT_TRUE(waitFor([&] { return editor->bankTransferProgress() > 0.03; }, 10000));
+            editor->transfers().exportBank();
+            ASSERT_TRUE(waitFor([&] { return editor->transfers().progress() > 0.03; }, 10000));
         } else {
             startImporting();
         }
@@ -199,7 +199,7 @@ TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplace
     ASSERT_TRUE(stop->isVisible() && stop->isEnabled());
     stop->triggerClick();
     // A second click while the stop waits for its step changes nothing.
-    ASSERT_TRUE(waitFor([&] { return !stop->isEnabled() || !editor->isBankTransferRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return !stop->isEnabled() || !editor->transfers().running(); }));
     stop->triggerClick();
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Bank import stopped") != nullptr; }, 5000));
     const std::string message = boxMessage("Bank import stopped").toStdString();
@@ -222,9 +222,9 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
     using namespace MVECommandID;
     const juce::CommandID heldBack[] = { importBank, exportBank, resetBank, importPatch, exportPatch, nextPatch };
     const std::pair<const char*, std::function<void(MVEEditorComponent&)>> openers[] = {
-        { "Import bank", [](MVEEditorComponent& e) { e.importBank(); } },
-        { "Import patch", [](MVEEditorComponent& e) { e.importToCurrentPatch(); } },
-        { "Export patch", [](MVEEditorComponent& e) { e.exportCurrentPatch(); } },
+        { "Import bank", [](MVEEditorComponent& e) { e.files().importBank(); } },
+        { "Import patch", [](MVEEditorComponent& e) { e.files().importToCurrentPatch(); } },
+        { "Export patch", [](MVEEditorComponent& e) { e.files().exportCurrentPatch(); } },
     };
     startWithBank(sampleBank());
     for (const auto& [title, open] : openers) {
@@ -232,21 +232,21 @@ TEST_F(Leaving, AnOpenChooserHoldsBackSwitchesTransfersAndOtherChoosers)
         holdChooserAnswers(juce::File());
         chooserTitles.clear();
         open(*editor);
-        ASSERT_TRUE(editor->isChoosingFile());
+        ASSERT_TRUE(editor->files().isChoosing());
         for (const auto id : heldBack)
             EXPECT_FALSE(commandActive(id)) << "command " << id;
         EXPECT_TRUE(commandActive(savePatch)) << "editing and saving go on";
         // The keys and the bank list are refused as well.
-        editor->importBank();
-        editor->exportBank();
+        editor->files().importBank();
+        editor->transfers().exportBank();
         editor->bankSelectPatch(5);
         pump(100);
         EXPECT_EQ(chooserTitles, juce::StringArray { juce::String(title) });
-        EXPECT_FALSE(editor->isBankTransferRunning());
+        EXPECT_FALSE(editor->transfers().running());
         EXPECT_EQ(editor->currentPatchNumber(), 0);
 
         answerChooser(); // cancelled
-        EXPECT_FALSE(editor->isChoosingFile());
+        EXPECT_FALSE(editor->files().isChoosing());
         for (const auto id : heldBack)
             EXPECT_TRUE(commandActive(id)) << "command " << id;
     }
@@ -258,7 +258,7 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
     startWithBank(sample);
     const auto unwritable = folder.getChildFile("no such folder").getChildFile("bank.morvane-bank");
     holdChooserAnswers(unwritable);
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return heldAnswer != nullptr; }));
     EXPECT_FALSE(commandActive(MVECommandID::importPatch)) << "Ctrl+O would drop the fetched bank";
@@ -275,11 +275,11 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
     answerChooser();
     ASSERT_TRUE(waitFor([&] { return good.existsAsFile(); }));
     EXPECT_TRUE(differingSlots(readBankFile(good), sample).empty());
-    EXPECT_FALSE(editor->isChoosingFile());
+    EXPECT_FALSE(editor->files().isChoosing());
 
     // Cancelled, it is dropped and the editor is free again.
     holdChooserAnswers(juce::File());
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return heldAnswer != nullptr; }));
     answerChooser();
@@ -303,9 +303,9 @@ TEST_F(Leaving, AChooserAnsweredAfterThePatchChangedActsOnNothingAndSaysSo)
     };
     const auto exported = folder.getChildFile("exported.morvane-patch");
     const Case cases[] = {
-        { "import", [](MVEEditorComponent& e) { e.importToCurrentPatch(); }, patchFile, "Import failed",
+        { "import", [](MVEEditorComponent& e) { e.files().importToCurrentPatch(); }, patchFile, "Import failed",
           "The patch changed while the file was being chosen, so nothing was imported." },
-        { "export", [](MVEEditorComponent& e) { e.exportCurrentPatch(); }, exported, "Export failed",
+        { "export", [](MVEEditorComponent& e) { e.files().exportCurrentPatch(); }, exported, "Export failed",
           "The patch changed while the file was being chosen, so nothing was exported." },
     };
     for (const auto& c : cases) {

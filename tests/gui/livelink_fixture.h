@@ -149,8 +149,8 @@ protected:
     // The editor's connection for reading its library.
     morvane_library::patch_library& reader()
     {
-        auto* library = editor->libraryForReading();
-        EXPECT_NE(library, nullptr) << editor->libraryProblem();
+        auto* library = editor->libraryHost().libraryForReading();
+        EXPECT_NE(library, nullptr) << editor->libraryHost().libraryProblem();
         return *library;
     }
 

@@ -155,7 +155,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
     synth_bank_file_write(full.stored, static_cast<uint8_t*>(data.getData()));
     ASSERT_TRUE(imported.replaceWithData(data.getData(), data.getSize()));
     const juce::File exported = home.getChildFile("exported.morvane-bank");
-    editor.fileChoiceForTests = [exported](const juce::String&) { return exported; };
+    editor.files().fileChoiceForTests = [exported](const juce::String&) { return exported; };
 
     auto& offline = MVESimulatedSynth::offline();
     const auto floodedPieces = [&] { return offline.withPeer([](synth_peer& p) { return p.link().flooded_pieces(); }); };
@@ -167,7 +167,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
         std::function<void()> start;
         std::function<void()> check;
     } transfers[] = {
-        { "import", [&] { ASSERT_TRUE(editor.importBankFromFilename(imported.getFullPathName())); },
+        { "import", [&] { ASSERT_TRUE(editor.files().importBankFromFilename(imported.getFullPathName())); },
           [&] {
               EXPECT_EQ(storedName(0), "Own1");
               EXPECT_EQ(storedName(199), "Own200");
@@ -175,7 +175,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
               MVEOfflineBank::load(kept);
               EXPECT_STREQ(kept.stored[123].name, "Own124") << "the offline bank file holds the import";
           } },
-        { "export", [&] { editor.exportBank(); },
+        { "export", [&] { editor.transfers().exportBank(); },
           [&] {
               ASSERT_TRUE(MVETest::pumpUntil([&] { return exported.existsAsFile(); }));
               juce::MemoryBlock read;
@@ -187,7 +187,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
           } },
         { "reset",
           [&] {
-              editor.resetBank();
+              editor.transfers().resetBank();
               juce::AlertWindow* question = nullptr;
               ASSERT_TRUE(MVETest::pumpUntil([&] { return (question = MVETest::findAlertWindow("Reset bank")) != nullptr; }));
               question->exitModalState(1);
@@ -216,7 +216,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
         const int shownBefore = shows.shown;
         transfer.start();
         ASSERT_TRUE(MVETest::pumpUntil(
-            [&] { return shows.shown > shownBefore && !progressWindow->isVisible() && !editor.isBankTransferRunning(); },
+            [&] { return shows.shown > shownBefore && !progressWindow->isVisible() && !editor.transfers().running(); },
             std::chrono::seconds(20)));
         EXPECT_EQ(shows.shown, shows.hidden);
         transfer.check();

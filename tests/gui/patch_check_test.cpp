@@ -83,8 +83,8 @@ TEST_F(PatchCheckFixture, PiecesKeepTenMillisecondsApartOnABusyMessageThread)
           },
           [&] { return settled(); } },
         { "a bank import, most steps chunked",
-          [&] { ASSERT_TRUE(editor->importBankFromFilename(file.getFullPathName())); },
-          [&] { return !editor->isBankTransferRunning() && differingSlots(simBank(), sample).empty(); } },
+          [&] { ASSERT_TRUE(editor->files().importBankFromFilename(file.getFullPathName())); },
+          [&] { return !editor->transfers().running() && differingSlots(simBank(), sample).empty(); } },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -120,11 +120,11 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         startReady();
-        editor->setShowsRemoteDisplay(true);
+        editor->viewSettings().setShowsRemoteDisplay(true);
         const auto focusBefore = editor->focusedModule();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
         editor->randomizeCurrentPatch();
-        ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->isBankTransferRunning(); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->transfers().running(); }, 3000));
         pump(200);
         EXPECT_EQ(wholePatchesSent(), row.wholePatches);
         EXPECT_EQ(countSent(synth_remote_code_patch), row.wholePatches) << "each whole patch read back once";

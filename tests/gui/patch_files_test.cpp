@@ -70,7 +70,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
         clearSent();
 
-        const bool ok = editor->importPatchFromFilename(file.getFullPathName());
+        const bool ok = editor->files().importPatchFromFilename(file.getFullPathName());
         EXPECT_EQ(ok, row.error == nullptr);
         if (row.error != nullptr) {
             ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Import failed") != nullptr; }));
@@ -110,7 +110,7 @@ TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
     const auto file = folder.getChildFile("First.morvane-patch");
     ASSERT_TRUE(file.replaceWithText("an older file"));
     chooseFile(file);
-    editor->exportCurrentPatch();
+    editor->files().exportCurrentPatch();
     ASSERT_TRUE(waitFor([&] { return file.getSize() != 13; }));
     juce::MemoryBlock data;
     ASSERT_TRUE(file.loadFileAsData(data));
@@ -176,7 +176,7 @@ TEST_F(FilesFixture, RenamingThroughTheDialog)
         // A run of edits from the synthesizer's panel before: the rename is an undo step of its own.
         sim.panelEdit(0, 3, { 40 });
         ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 40; }));
-        editor->renameCurrentPatch();
+        editor->files().renameCurrentPatch();
         auto* window = MVETest::findAlertWindow("Rename patch 1");
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->getDescription().contains("up to 15 characters: letters A to Z")) << "says which characters it takes";
@@ -219,7 +219,7 @@ TEST_F(FilesFixture, RenamingThroughTheDialog)
 
     // A switch while the dialog is open: the name is not taken for the other patch.
     startWithBank(sampleBank());
-    editor->renameCurrentPatch();
+    editor->files().renameCurrentPatch();
     auto* window = MVETest::findAlertWindow("Rename patch 1");
     ASSERT_NE(window, nullptr);
     pump(50);

@@ -119,7 +119,7 @@ TEST_F(FilesFixture, AnImportIsSavedAtOnceSoASwitchRightAfterItKeepsIt)
     const auto file = folder.getChildFile("in.morvane-patch");
     ASSERT_TRUE(file.replaceWithData(data.data(), data.size()));
     clearSent();
-    ASSERT_TRUE(editor->importPatchFromFilename(file.getFullPathName()));
+    ASSERT_TRUE(editor->files().importPatchFromFilename(file.getFullPathName()));
     ASSERT_TRUE(answer("Replace patch?", 1)) << "the place stores a patch: asked first";
     EXPECT_EQ(editor->statusTitle(), "Saving...");
     // The moment the whole patch is out, the synthesizer's panel switches.
@@ -146,7 +146,7 @@ TEST_F(FilesFixture, ABankExportKeepsTheEditedPatchsRow)
 
     const auto file = folder.getChildFile("bank.morvane-bank");
     chooseFile(file);
-    editor->exportBank();
+    editor->transfers().exportBank();
     ASSERT_TRUE(waitForTransferEnd());
     ASSERT_TRUE(waitFor([&] { return file.existsAsFile(); }));
     EXPECT_TRUE(differingSlots(readBankFile(file), sampleBank()).empty()) << "the file holds what is stored";
@@ -171,7 +171,7 @@ TEST_F(FilesFixture, ABankFileAbove1MBIsRefusedWithABox)
     }
     ASSERT_GT(file.getSize(), 1024 * 1024);
     clearSent();
-    EXPECT_FALSE(editor->importBankFromFilename(file.getFullPathName()));
+    EXPECT_FALSE(editor->files().importBankFromFilename(file.getFullPathName()));
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Import failed") != nullptr; }));
     EXPECT_EQ(boxMessage("Import failed"), "The file is too large to be a patch or bank file.");
     EXPECT_TRUE(editor->isReady());

@@ -75,7 +75,7 @@ TEST_F(UnsavedFixture, AnImportIntoAStoredPlaceAsksFirst)
         const auto file = writePatchFile(folder.getChildFile("Lead 2.morvane-patch"), imported);
         chooseFile(file);
         if (row.via == Via::chooser)
-            editor->importToCurrentPatch();
+            editor->files().importToCurrentPatch();
         else
             editor->getViewContainer().filesDropped({ file.getFullPathName() }, 10, 10);
 
@@ -171,7 +171,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         }
         ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 3; }, 3000));
         ASSERT_TRUE(waitForLibrary());
-        const auto kept = editor->recoverableDrafts();
+        const auto kept = editor->drafts().recoverable();
         ASSERT_EQ(kept.size(), row.kept ? 1u : 0u);
         if (!row.kept)
             continue;
@@ -184,7 +184,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         const auto stored = simBank();
         const auto replaced = editor->currentPatch();
         clearSent();
-        ASSERT_TRUE(editor->recoverDraft(kept[0].id));
+        ASSERT_TRUE(editor->drafts().recover(kept[0].id));
         EXPECT_TRUE(sameSound(editor->currentPatch(), left));
         EXPECT_EQ(editor->currentPatchNumber(), 3);
         EXPECT_TRUE(editor->isModified());
@@ -210,7 +210,7 @@ TEST_F(UnsavedFixture, TheRecoverMenuListsTheLeftPatchesNewestFirst)
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 41; }, 3000));
 
     ASSERT_TRUE(waitForLibrary());
-    const auto left = editor->recoverableDrafts();
+    const auto left = editor->drafts().recoverable();
     ASSERT_EQ(left.size(), 2u);
     const auto menu = MVEMakeRecoverMenu(left, true);
     std::vector<std::pair<int, juce::String>> items;

@@ -280,7 +280,7 @@ protected:
     // Selects the library's rows of `sounds` in the Library panel, as a click and Ctrl+clicks would.
     void selectInLibrary(std::initializer_list<const synth_patch_t*> sounds)
     {
-        auto* list = findChild<MVELibraryResultsList>(editor->libraryPanel());
+        auto* list = findChild<MVELibraryResultsList>(editor->libraryHost().panel());
         ASSERT_NE(list, nullptr);
         bool first = true;
         for (const auto* sound : sounds) {
@@ -324,8 +324,8 @@ TEST_F(VariationsLibraryFixture, TheMorphTakesTheSoundsSelectedInTheLibrary)
     for (const auto* sound : { &glass, &bow })
         editor->library().add(*sound, morvane_library::appearance_t::in_file("/sounds/x.syx", -1, 1));
     ASSERT_TRUE(waitForLibrary());
-    editor->toggleLibrary();
-    editor->libraryPanel().libraryChanged();
+    editor->libraryHost().toggleLibrary();
+    editor->libraryHost().panel().libraryChanged();
     auto& view = openWindow();
     view.showPage(MVEVariationsComponent::Page::morph);
     const auto libraryNames = [&] {
@@ -353,7 +353,7 @@ TEST_F(VariationsLibraryFixture, TheMorphTakesTheSoundsSelectedInTheLibrary)
     EXPECT_EQ(libraryNames(), juce::StringArray({ "Library: Bow", "Library: Glass" }));
 
     // Escape in the panel: the edited patch is back, the selection stays.
-    editor->libraryEndAudition();
+    editor->libraryHost().libraryEndAudition();
     pump(300);
     clearSent();
     view.setMorphPosition(0.25);
