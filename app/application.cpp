@@ -143,12 +143,18 @@ juce::PopupMenu MVEApplication::getMenuForIndex(int topLevelMenuIndex, const juc
     if (topLevelMenuIndex != 0 || mainWindow == nullptr)
         return MVEMakeMenu(topLevelMenuIndex, commandManager);
     auto& editor = mainWindow->editorComponent();
+    const auto backups = editor.libraryHost().bankBackups();
     return MVEMakeMenu(topLevelMenuIndex, commandManager, MVEMakeRecoverMenu(editor.drafts().recoverable(), editor.isReady()),
-                       MVEMakeRestoreMenu(editor.libraryHost().bankBackups(), editor.isIdle()));
+                       MVEMakeRestoreMenu(backups, editor.isIdle()),
+                       MVEMakeRenameBackupMenu(backups, !editor.libraryHost().isRenamingBackup()));
 }
 
 void MVEApplication::menuItemSelected(int menuItemID, int)
 {
+    if (menuItemID >= MVEMenuItemID::renameBackupFirst && mainWindow != nullptr) {
+        mainWindow->editorComponent().libraryHost().renameBankBackup(menuItemID - MVEMenuItemID::renameBackupFirst);
+        return;
+    }
     if (menuItemID >= MVEMenuItemID::restoreFirst && mainWindow != nullptr) {
         mainWindow->editorComponent().libraryHost().restoreBankBackup(menuItemID - MVEMenuItemID::restoreFirst);
         return;

@@ -14,6 +14,22 @@ namespace {
 constexpr juce::CommandID separator = 0;
 const char* const recoverTitle = "Recover unsaved patch";
 const char* const restoreTitle = "Restore bank from library";
+const char* const renameBackupTitle = "Rename bank backup";
+
+// "<name>, <yyyy-mm-dd hh:mm>" for each backup whose id fits between `first` and `end`.
+juce::PopupMenu backupMenu(const std::vector<morvane_library::backup_t>& backups, bool enabled, int first, int64_t end)
+{
+    juce::PopupMenu menu;
+    for (const auto& backup : backups) {
+        if (backup.id < 0 || backup.id >= end - first)
+            continue;
+        menu.addItem(first + static_cast<int>(backup.id),
+                     juce::String::fromUTF8(backup.name.c_str()) + ", "
+                         + juce::Time(backup.time_ms).formatted("%Y-%m-%d %H:%M"),
+                     enabled);
+    }
+    return menu;
+}
 
 // Adds the registered commands of the list; a separator is added only between two shown items.
 class MenuBuilder {
@@ -90,20 +106,17 @@ juce::PopupMenu MVEMakeRecoverMenu(const std::vector<MVEEditorDrafts::Draft>& dr
 
 juce::PopupMenu MVEMakeRestoreMenu(const std::vector<morvane_library::backup_t>& backups, bool enabled)
 {
-    juce::PopupMenu menu;
-    for (const auto& backup : backups) {
-        if (backup.id < 0 || backup.id > std::numeric_limits<int>::max() - MVEMenuItemID::restoreFirst)
-            continue;
-        menu.addItem(MVEMenuItemID::restoreFirst + static_cast<int>(backup.id),
-                     juce::String::fromUTF8(backup.name.c_str()) + ", "
-                         + juce::Time(backup.time_ms).formatted("%Y-%m-%d %H:%M"),
-                     enabled);
-    }
-    return menu;
+    return backupMenu(backups, enabled, MVEMenuItemID::restoreFirst, MVEMenuItemID::renameBackupFirst);
+}
+
+juce::PopupMenu MVEMakeRenameBackupMenu(const std::vector<morvane_library::backup_t>& backups, bool enabled)
+{
+    return backupMenu(backups, enabled, MVEMenuItemID::renameBackupFirst,
+                      int64_t(std::numeric_limits<int>::max()) + 1);
 }
 
 juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManager& commands, juce::PopupMenu recover,
-                            juce::PopupMenu restore)
+                            juce::PopupMenu restore, juce::PopupMenu renameBackup)
 {
     using namespace MVECommandID;
     MenuBuilder menu(commands);
@@ -121,6 +134,10 @@ juce::PopupMenu MVEMakeMenu(int topLevelMenuIndex, juce::ApplicationCommandManag
             menu.addSubMenu(restoreTitle, std::move(restore));
         else
             menu.addItem(MVEMenuItemID::noBackup, restoreTitle, false);
+        if (renameBackup.getNumItems() > 0)
+            menu.addSubMenu(renameBackupTitle, std::move(renameBackup));
+        else
+            menu.addItem(MVEMenuItemID::noRenameBackup, renameBackupTitle, false);
         menu.add({ compareBankWithLibrary, separator, importBank, exportBank, resetBank, separator, closeWindow });
         break;
     case 1:

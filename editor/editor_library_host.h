@@ -60,6 +60,10 @@ public:
     std::vector<morvane_library::backup_t> bankBackups();
     // Asks, then imports the backup into the synthesizer through the bank import.
     void restoreBankBackup(int64_t backup);
+    // A dialog prefilled with the backup's name; "Rename" with a name left after trimming renames
+    // it (UTF-8) and says so in the status bar, a blank name keeps the dialog open with a hint.
+    void renameBankBackup(int64_t backup);
+    bool isRenamingBackup() const { return renameBackupWindow != nullptr; }
     // Fetches the bank and lists the places that differ from the last export kept.
     void compareBankWithBackup();
     // What the finished export fetched, compared with the newest backup.
@@ -83,4 +87,5 @@ private:
     bool libraryShown = false;
     bool auditioning = false; // the undo step of an audition run is pushed
     std::unique_ptr<MVELibraryFolderImport> folderImport;
+    std::unique_ptr<juce::AlertWindow> renameBackupWindow;
 };

@@ -56,6 +56,7 @@ TEST_F(AppFixture, MenusShowOnlyRegisteredCommands)
                                        { 0, "", true },
                                        { addFolderToLibrary, "Add folder to library...", inEditor },
                                        { MVEMenuItemID::noBackup, "Restore bank from library", false },
+                                       { MVEMenuItemID::noRenameBackup, "Rename bank backup", false },
                                        { compareBankWithLibrary, "Compare with the Morvane", inEditor },
                                        { 0, "", true },
                                        { importBank, "Import Bank...", inEditor },

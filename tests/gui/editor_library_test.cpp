@@ -3,6 +3,8 @@
 // with the simulated synthesizer.
 #include "tests/gui/files_fixture.h"
 
+#include "app/menus.h"
+
 #include "editor/editor_library.h"
 #include "editor/editor_library_import.h"
 #include "library/identity.h"
@@ -315,6 +317,70 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     ASSERT_TRUE(waitFor([&] { return editor->transfers().running(); }));
     ASSERT_TRUE(waitForTransferEnd());
     EXPECT_TRUE(differingSlots(simBank(), bank).empty());
+}
+
+TEST_F(EditorLibraryFixture, ABankBackupIsRenamedThroughItsDialog)
+{
+    startWithBank(sampleBank());
+    chooseFile(folder.getChildFile("Backup.morvane-bank"));
+    editor->transfers().exportBank();
+    ASSERT_TRUE(waitForTransferEnd());
+    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
+    ASSERT_TRUE(waitForLibrary());
+    ASSERT_EQ(editor->libraryHost().bankBackups().size(), 1u);
+    const auto backup = editor->libraryHost().bankBackups().front();
+
+    const auto openDialog = [&]() -> juce::AlertWindow* {
+        editor->libraryHost().renameBankBackup(backup.id);
+        auto* window = MVETest::findAlertWindow("Rename bank backup");
+        if (window != nullptr)
+            pump(50); // the field's own pending update of its first text
+        return window;
+    };
+    const auto type = [](juce::AlertWindow& window, const juce::String& text) {
+        window.getTextEditor("name")->selectAll();
+        window.getTextEditor("name")->insertTextAtCaret(text);
+    };
+
+    // Prefilled with the kept name; a blank name is refused with a hint and the dialog stays.
+    auto* window = openDialog();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getTextEditorContents("name"), juce::String::fromUTF8(backup.name.c_str()));
+    type(*window, "   ");
+    window->triggerButtonClick("Rename");
+    pump(200);
+    EXPECT_EQ(MVETest::findAlertWindow("Rename bank backup"), window) << "still open";
+    EXPECT_TRUE(window->getDescription().contains("at least one character")) << window->getDescription();
+    EXPECT_EQ(editor->libraryHost().bankBackups().front().name, backup.name);
+
+    // A second dialog is not opened over the first; Cancel renames nothing.
+    editor->libraryHost().renameBankBackup(backup.id);
+    EXPECT_EQ(MVETest::findAlertWindow("Rename bank backup"), window);
+    type(*window, "Never kept");
+    window->triggerButtonClick("Cancel");
+    pump(100);
+    EXPECT_EQ(MVETest::findAlertWindow("Rename bank backup"), nullptr);
+    EXPECT_EQ(editor->libraryHost().bankBackups().front().name, backup.name);
+
+    // Trimmed and kept as UTF-8; the status bar says so and the restore menu lists the new name.
+    const auto renamed = juce::String::fromUTF8("Live set \xc3\xa9t\xc3\xa9");
+    window = openDialog();
+    ASSERT_NE(window, nullptr);
+    type(*window, "  " + renamed + " ");
+    window->triggerButtonClick("Rename");
+    pump(200);
+    EXPECT_EQ(MVETest::findAlertWindow("Rename bank backup"), nullptr);
+    EXPECT_EQ(editor->libraryHost().bankBackups().front().name, renamed.toStdString());
+    EXPECT_EQ(editor->statusTitle(), "Renamed the bank backup to \"" + renamed + "\"");
+    const auto restore = MVEMakeRestoreMenu(editor->libraryHost().bankBackups(), true);
+    juce::PopupMenu::MenuItemIterator items(restore);
+    ASSERT_TRUE(items.next());
+    EXPECT_TRUE(items.getItem().text.startsWith(renamed + ", ")) << items.getItem().text;
+    EXPECT_EQ(items.getItem().itemID, MVEMenuItemID::restoreFirst + int(backup.id));
+    const auto rename = MVEMakeRenameBackupMenu(editor->libraryHost().bankBackups(), true);
+    juce::PopupMenu::MenuItemIterator renameItems(rename);
+    ASSERT_TRUE(renameItems.next());
+    EXPECT_EQ(renameItems.getItem().itemID, MVEMenuItemID::renameBackupFirst + int(backup.id));
 }
 
 TEST_F(EditorLibraryFixture, AFolderIsAddedWithASummaryOfWhatCouldNotBeRead)
