@@ -47,6 +47,14 @@ protected:
         return std::find(all.begin(), all.end(), std::make_pair(kind, place)) != all.end();
     }
 
+    // Exports the bank to a file, which also keeps it as a bank backup in the library.
+    bool exportBankBackup()
+    {
+        chooseFile(folder.getChildFile("Backup.morvane-bank"));
+        editor->transfers().exportBank();
+        return waitForTransferEnd() && waitFor([&] { return !editor->files().isChoosing(); }) && waitForLibrary();
+    }
+
     // A new editor on the library at `path` (not started).
     void reopenOn(const juce::File& path)
     {
@@ -276,11 +284,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
     editor->libraryHost().compareBankWithBackup();
     ASSERT_TRUE(answer("Compare with the Morvane", 1)) << "no backup yet: a box says so";
 
-    chooseFile(folder.getChildFile("Backup.morvane-bank"));
-    editor->transfers().exportBank();
-    ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
-    ASSERT_TRUE(waitForLibrary());
+    ASSERT_TRUE(exportBankBackup());
     ASSERT_EQ(editor->libraryHost().bankBackups().size(), 1u);
 
     // The synthesizer's bank changes behind the editor's back at places 3 and 42.
@@ -322,11 +326,7 @@ TEST_F(EditorLibraryFixture, BackupsAreComparedWithTheSynthesizerAndRestored)
 TEST_F(EditorLibraryFixture, ABankBackupIsRenamedThroughItsDialog)
 {
     startWithBank(sampleBank());
-    chooseFile(folder.getChildFile("Backup.morvane-bank"));
-    editor->transfers().exportBank();
-    ASSERT_TRUE(waitForTransferEnd());
-    ASSERT_TRUE(waitFor([&] { return !editor->files().isChoosing(); }));
-    ASSERT_TRUE(waitForLibrary());
+    ASSERT_TRUE(exportBankBackup());
     ASSERT_EQ(editor->libraryHost().bankBackups().size(), 1u);
     const auto backup = editor->libraryHost().bankBackups().front();
 
