@@ -105,7 +105,7 @@ void MVEEditorBankTransfers::begin(synth_bank_operation operation, const juce::S
     // Edits made just before go out first, in order.
     editor.flushPendingUpdate();
     editor.transactionTimer.stopTimer();
-    editor.stopSaveTimers();
+    editor.saving().stopTimers();
     editor.pendingUpdate = synth_patch_update_t {};
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
     editor.readBackCheck.cancel();

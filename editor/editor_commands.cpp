@@ -48,6 +48,7 @@ template <> MVEEditorFiles& partOf<MVEEditorFiles>(Editor& editor) { return edit
 template <> MVEEditorBankTransfers& partOf<MVEEditorBankTransfers>(Editor& editor) { return editor.transfers(); }
 template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) { return editor.libraryHost(); }
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
+template <> MVEEditorSaving& partOf<MVEEditorSaving>(Editor& editor) { return editor.saving(); }
 
 template <auto member>
 auto& ownerOf(Editor& editor)
@@ -127,7 +128,7 @@ constexpr Command commandTable[] = {
     { MVECommandID::renamePatch, "Rename patch", "Change the name of the current patch", file, ctrl, 'r', false, ready,
       nullptr, run<&MVEEditorFiles::renameCurrentPatch>, true },
     { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
-      ready, nullptr, run<&Editor::save>, true },
+      ready, nullptr, run<&MVEEditorSaving::save>, true },
     { MVECommandID::importBank, "Import Bank...", "Import a bank from a file and load it into the Morvane", file, ctrl,
       'i', true, idle, nullptr, run<&MVEEditorFiles::importBank>, true },
     { MVECommandID::exportBank, "Export Bank...", "Export the bank of the Morvane to a file", file, ctrl, 'e', true,

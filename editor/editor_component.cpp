@@ -17,7 +17,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
         entry = synth_patch_metadata_default();
     linkTimer.setCallback([this] { linkTimerDidTick(); });
     transactionTimer.setCallback([this] { transactionTimerDidTick(); });
-    saveAfterNamingTimer.setCallback([this] { saveNow(); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());

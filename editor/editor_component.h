@@ -4,7 +4,6 @@
 #include "link/core/chop.h"
 #include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
-#include "link/core/save_state.h"
 #include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
 #include "look/renderer.h"
@@ -23,6 +22,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
 #include "editor/editor_renderer.h"
+#include "editor/editor_saving.h"
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
@@ -182,15 +182,14 @@ public:
     void actOnPlace(int index, PlaceAction action);
     // Stands in for the "Move to place..." field (tests): returns the typed place (1..200), or 0.
     std::function<int()> movePlaceForTests;
-    void save();
-    void saveNow();
+
+    // Saves into the edited place (editor_saving.h).
+    MVEEditorSaving& saving() { return savingWork; }
 
     // The read-back check of a patch sent or saved (editor_check.h).
     const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
     void sendRemotePatchNameUpdate() { sending.sendName(); }
     bool isModified() const { return modified; }
-    // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
-    bool isSaving() const { return saveState.pending(); }
     // The help line's title: what the status bar says (tests).
     const juce::String& statusTitle() const { return statusBar.shownTitle(); }
     const juce::String& statusNotice() const { return statusBar.notice(); }
@@ -303,19 +302,12 @@ private:
     void receiveModuleUpdate(const uint8_t* payload, size_t length);
     void receivePatchSwitched();
     void receiveSaveConfirmed(const uint8_t* payload, size_t length);
-    // A switch on the synthesizer while a sent save waits for its confirmation is followed
-    // once the save ends, confirmed or given up.
-    void followSwitchAfterSave();
     void receiveName(const uint8_t* payload, size_t length);
 
     // Timers ----------------------------------------------------------------------------------
     // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
     void linkTimerDidTick();
     void transactionTimerDidTick();
-    void stopSaveTimers();
-    // Repeats an unconfirmed save or gives it up, on the schedule of save_repeat.h.
-    void repeatSaveIfDue(uint32_t now);
-    void giveUpSave();
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
@@ -384,7 +376,6 @@ private:
     bool linkOpen = false;
     bool bankReceived = false;
     bool patchReceived = false;
-    synth_save_state saveState; // on the framework's millisecond counter
     bool modified = false;
     bool askBeforeDiscard = false;
     bool remoteEditPending = false;
@@ -408,6 +399,8 @@ private:
     MVEEditorSender sending { *this };
     friend class MVEEditorPatchCheck;
     MVEEditorPatchCheck readBackCheck { *this };
+    friend class MVEEditorSaving;
+    MVEEditorSaving savingWork { *this };
     chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
     std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
 
@@ -420,7 +413,7 @@ private:
     MVEEditorSourceMenu valueSourceMenu { *this };
     MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
 
-    MVETimer linkTimer, transactionTimer, saveAfterNamingTimer;
+    MVETimer linkTimer, transactionTimer;
 
     friend class MVEEditorRenderer;
     MVEEditorRenderer rendering { *this };

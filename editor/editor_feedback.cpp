@@ -68,7 +68,7 @@ void MVEEditorFeedback::snapshotTimerDidTick()
 {
     // One request a tick, not paced by the answers; also while frozen, whose answers keep the
     // image current without showing it.
-    if (editor.patchReceived && !editor.saveState.pending())
+    if (editor.patchReceived && !editor.savingWork.pending())
         sendRequestWhileReady(synth_remote_code_snapshot);
     else
         snapshotTimer.stopTimer();

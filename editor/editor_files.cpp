@@ -276,12 +276,12 @@ void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
     editor.propagateLoadedPatch();
     // The import is a load and a save in one: the editor waits from here until the save is
     // confirmed, which also clears the modified state.
-    editor.saveState.begin();
+    editor.saving().begin();
     editor.sendRemotePatchNameUpdate();
     editor.updatePatchColor();
     // The save follows the whole patch and the name at once: a switch on the synthesizer in a
     // delay before it would leave the place without the import.
-    editor.saveNow();
+    editor.saving().saveNow();
     editor.repaintBankList();
     editor.commandStatusChanged();
 }

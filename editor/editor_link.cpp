@@ -52,7 +52,7 @@ void MVEEditorComponent::stop()
     disconnect();
     linkTimer.stopTimer();
     transactionTimer.stopTimer();
-    stopSaveTimers();
+    savingWork.stopTimers();
     sending.stopChunkTransfer();
     liveFeedback.stop();
     stopViews();
@@ -75,7 +75,7 @@ bool MVEEditorComponent::connect()
     ++patchGeneration;
     bankReceived = false;
     patchReceived = false;
-    saveState.clear();
+    savingWork.forget();
     modified = false;
     askBeforeDiscard = false;
     loading = false;
@@ -105,8 +105,7 @@ void MVEEditorComponent::disconnect()
     linkOpen = false;
     bankReceived = false;
     patchReceived = false;
-    saveState.clear();
-    stopSaveTimers();
+    savingWork.forget();
     sending.stopChunkTransfer();
     readBackCheck.cancel();
     liveFeedback.stop();
@@ -137,7 +136,7 @@ bool MVEEditorComponent::isOfflineLink() const
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !saveState.pending() && !bankTransfers.running()
+    return linkOpen && bankReceived && patchReceived && !savingWork.pending() && !bankTransfers.running()
            && !(store != nullptr && store->running());
 }
 
@@ -163,7 +162,7 @@ void MVEEditorComponent::linkTimerDidTick()
     if (linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
         // A sent save repeats on a schedule of its own.
-        repeatSaveIfDue(now);
+        savingWork.repeatIfDue(now);
         if (const uint8_t code = synth_remote_due_request(now, requestTime, bankReceived, patchReceived); code != 0)
             request(code);
         readBackCheck.requestIfDue();
@@ -211,7 +210,7 @@ void MVEEditorComponent::processRemoteResponse(const uint8_t* payload, size_t le
         // During a bank transfer the switch waits for its end.
         if (bankTransfers.run().hold_switch())
             break;
-        if (!saveState.hold_switch())
+        if (!savingWork.holdSwitch())
             receivePatchSwitched();
         break;
     case m::save_confirmed:
@@ -334,12 +333,12 @@ void MVEEditorComponent::receivePatchSwitched()
 void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t length)
 {
     // Only the answer to a save that was sent; a repeated request can bring a second answer.
-    if (!saveState.end())
+    if (!savingWork.confirm())
         return;
     modified = false;
     auto& entry = bankEntries[static_cast<size_t>(patchNumber)];
     // After a switch on the synthesizer the name may be the other place's.
-    if (!saveState.switch_held() && synth_remote_name_field(payload, length, patch.name))
+    if (!savingWork.switchHeld() && synth_remote_name_field(payload, length, patch.name))
         str_copy(patch.name, entry.name, synth_remote_name_bytes);
     bankEntries[savedEntry] = entry;
     patchLibrary->addSaved(patch, patchNumber);
@@ -353,15 +352,15 @@ void MVEEditorComponent::receiveSaveConfirmed(const uint8_t* payload, size_t len
     liveFeedback.restartSnapshotTimer();
     if (store->running()) {
         // A store into bank places goes on to its next place; it reads nothing back.
-        const bool held = saveState.switch_held();
+        const bool held = savingWork.switchHeld();
         store->saveConfirmed(held);
         if (held)
-            followSwitchAfterSave();
+            savingWork.followSwitch();
         return;
     }
-    if (saveState.switch_held()) {
+    if (savingWork.switchHeld()) {
         // The synthesizer holds another place by now: no read-back of this one.
-        followSwitchAfterSave();
+        savingWork.followSwitch();
         return;
     }
     // The patch as stored is read back too.

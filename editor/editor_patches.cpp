@@ -1,21 +1,10 @@
 // The editor's patches on the synthesizer: switching with the "Discard changes?" question,
-// saving with the naming of unnamed patches, and the bank entries.
+// and the bank entries.
 #include "editor/editor_component.h"
-#include "editor/editor_store.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
-#include "link/core/save_repeat.h"
-#include "patch/name_rules.h"
-#include "patch/strings.h"
 #include "schema/metapatch.h"
-
-namespace {
-
-constexpr int saveDelayMs = 500;
-const char* const saveNotConfirmed = "The Morvane did not confirm the save";
-
-} // namespace
 
 void MVEEditorComponent::bankSelectPatch(int index)
 {
@@ -89,97 +78,13 @@ void MVEEditorComponent::prepareForPatchChange()
     libraryHosting.forgetAudition();
     transactionTimer.stopTimer();
     sending.stopChunkTransfer();
-    // A save waiting for its naming delay would land on the next patch: it is dropped, and the
-    // status bar no longer says "Saving...".
-    if (saveState.pending())
-        showHelp(saveNotConfirmed, {});
-    stopSaveTimers();
-    saveState.clear();
+    savingWork.dropForPatchChange();
     pendingUpdate = synth_patch_update_t {};
     readBackCheck.cancel();
     liveFeedback.stop();
     commandStatusChanged();
     setEnabled(false);
     repaint();
-}
-
-void MVEEditorComponent::save()
-{
-    if (!isReady())
-        return;
-    // The edits of the last few milliseconds leave before the name and the save.
-    flushPendingUpdate();
-    // From here on the editor waits: no edit or switch may come between the name and the save.
-    saveState.begin();
-    setEnabled(false);
-    showHelp("Saving...", {});
-    if (!synth_patch_name_is_unnamed(patch.name)) {
-        saveNow();
-        return;
-    }
-    synth_patch_name_for_place(static_cast<size_t>(patchNumber), patch.name);
-    str_copy(patch.name, bankEntries[static_cast<size_t>(patchNumber)].name, synth_remote_name_bytes);
-    sendRemotePatchNameUpdate();
-    repaintBankList();
-    commandStatusChanged();
-    saveAfterNamingTimer.startTimer(saveDelayMs);
-}
-
-void MVEEditorComponent::saveNow()
-{
-    stopSaveTimers();
-    flushPendingUpdate();
-    if (!linkOpen || !bankReceived || !patchReceived || bankTransfers.running())
-        return;
-    saveState.send(juce::Time::getMillisecondCounter());
-    const uint8_t save = synth_remote_code_save;
-    sending.sendInOrder(&save, 1);
-    setEnabled(false);
-    showHelp("Saving...", {});
-    commandStatusChanged();
-}
-
-void MVEEditorComponent::stopSaveTimers()
-{
-    saveAfterNamingTimer.stopTimer();
-}
-
-void MVEEditorComponent::repeatSaveIfDue(uint32_t now)
-{
-    switch (saveState.due(now)) {
-    case synth_save_due::repeat: {
-        const uint8_t save = synth_remote_code_save;
-        sending.sendInOrder(&save, 1);
-        break;
-    }
-    case synth_save_due::give_up:
-        giveUpSave();
-        break;
-    case synth_save_due::nothing:
-        break;
-    }
-}
-
-void MVEEditorComponent::giveUpSave()
-{
-    saveState.end();
-    // Whether the place holds what the editor shows is unknown: the patch stays modified, so
-    // that the user saves again and no switch discards it unasked.
-    modified = true;
-    showHelp(saveNotConfirmed, {});
-    setEnabled(true);
-    repaint();
-    repaintBankList();
-    commandStatusChanged();
-    liveFeedback.restartSnapshotTimer();
-    store->saveGivenUp();
-    followSwitchAfterSave();
-}
-
-void MVEEditorComponent::followSwitchAfterSave()
-{
-    if (saveState.take_switch())
-        receivePatchSwitched();
 }
 
 // Helpers ------------------------------------------------------------------------------------

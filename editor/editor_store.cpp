@@ -210,10 +210,10 @@ void MVEEditorStore::storeItem(uint8_t item)
     e.loading = true;
     e.propagateUpdate(all, false);
     e.sending.sendWholePatch(true);
-    e.saveState.begin();
+    e.saving().begin();
     e.sendRemotePatchNameUpdate();
     e.updatePatchColor();
-    e.saveNow();
+    e.saving().saveNow();
     e.repaintBankList();
     e.commandStatusChanged();
 }

@@ -229,7 +229,7 @@ TEST_F(CommandsFixture, EnabledAndTickedStates)
 
     // Saving: the patch commands wait, Disconnect and the settings do not.
     sim.dropAnswers(synth_remote_code_save, 10);
-    editor->save();
+    editor->saving().save();
     ASSERT_FALSE(editor->isReady());
     for (auto id : readyCommands)
         EXPECT_FALSE(stateOf(id).enabled) << std::hex << id;

@@ -90,7 +90,7 @@ TEST_F(EditorLibraryFixture, WhatTheEditorSeesGoesInByItself)
     // A confirmed save of an edit.
     edit(77);
     const auto edited = editor->currentPatch();
-    editor->save();
+    editor->saving().save();
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && !editor->isModified(); }, 3000));
     // A patch file imported into the edited place.
     const auto imported = seeded_random_patch(7, "Imported");

@@ -58,7 +58,7 @@ TEST_F(LinkFixture, AnEditJustBeforeASaveOrASwitchIsNotLost)
 
         editor->pushTransaction(synth_patch_transaction_set_param({ generalSection, 0, volume }, value));
         if (c.then == Then::save)
-            editor->save();
+            editor->saving().save();
         else
             editor->bankSelectPatch(place + 1);
         ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));

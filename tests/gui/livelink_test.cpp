@@ -213,7 +213,7 @@ TEST_F(LinkFixture, SavingAnUnnamedPatchNamesItUser12)
     clearSent();
     editor->pushTransaction(setParam(synth_metapatch_section_id_t::general, 0, 0, 50));
     ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
-    editor->save();
+    editor->saving().save();
     EXPECT_FALSE(editor->isReady()) << "no edit or switch may come between naming and saving";
     EXPECT_STREQ(editor->currentPatch().name, "User12");
     EXPECT_STREQ(editor->bankMetadataForPatch(11).name, "User12");
@@ -232,7 +232,7 @@ TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringTheNamingDelayCancelsTheSave)
 {
     sim.setCurrent(11, "(empty)", 0);
     startReady();
-    editor->save();
+    editor->saving().save();
     ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_name) == 1; }));
     sim.panelSelect(20);
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 20; }, 2500));
@@ -257,7 +257,7 @@ TEST_F(LinkFixture, LostSaveConfirmationIsRequestedAgain)
 {
     startReady();
     sim.dropAnswers(synth_remote_code_save, 1);
-    editor->save();
+    editor->saving().save();
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));
     EXPECT_EQ(sentTimes(synth_remote_code_save).size(), 2u);
 }
@@ -287,7 +287,7 @@ TEST_F(LinkFixture, AReadBackAnswerOnItsWayDuringASwitchIsNotTakenForTheNewPlace
     // Patch answers leave late, so the save's read-back answer is still on its way when the
     // switch leaves, and arrives before the new place's patch.
     sim.addFault(sim_fault::delay, synth_remote_code_patch, sim_fault_always, 300);
-    editor->save();
+    editor->saving().save();
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && countSent(synth_remote_code_patch) > 0; }, 3000));
     editor->bankSelectPatch(to);
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }, 3000));

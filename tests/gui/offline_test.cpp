@@ -65,7 +65,7 @@ TEST_F(Offline, ChosenItConnectsAndSavesLandInTheBankFile)
     ASSERT_TRUE(MVETest::pumpUntil([&] { return editor.isEnabled(); }));
     str_copy("Kept offline", editor.currentPatch().name, synth_patch_name_size);
     editor.sendRemotePatchNameUpdate();
-    editor.saveNow();
+    editor.saving().saveNow();
 
     const juce::File file = MVEOfflineBank::file();
     sim_bank_t stored;

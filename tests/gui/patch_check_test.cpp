@@ -191,7 +191,7 @@ TEST_F(PatchCheckFixture, ASavedPatchIsReadBackAndOnlyAPendingCheckTakesAnAnswer
 {
     startReady();
     editor->pushTransaction(synth_patch_transaction_set_param({ synth_metapatch_section_id_t::general, 0, 0 }, 21));
-    editor->save();
+    editor->saving().save();
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && !editor->isModified(); }));
     ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_patch) == 1; }));
     const auto log = sentLog();

@@ -50,10 +50,10 @@ TEST_F(LinkFixture, AnUnconfirmedSaveIsRepeatedTwiceAtMostAndThenGivenUp)
         ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
         clearSent();
         const auto started = std::chrono::steady_clock::now();
-        editor->save();
+        editor->saving().save();
         EXPECT_EQ(editor->statusTitle(), "Saving...");
         EXPECT_FALSE(editor->isEnabled());
-        ASSERT_TRUE(waitFor([&] { return !editor->isSaving(); }, 9000));
+        ASSERT_TRUE(waitFor([&] { return !editor->saving().pending(); }, 9000));
         const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         pump(300);
         const auto saves = sentTimes(synth_remote_code_save);
@@ -97,12 +97,12 @@ TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringASaveFollowsItsEnd)
         editor->pushTransaction(setParam(synth_metapatch_section_id_t::general, 0, 0, 71));
         ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
         const auto edited = modulesOf(editor->currentPatch());
-        editor->save();
+        editor->saving().save();
         ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_save) == 1; }));
         sim.panelSelect(12);
         pump(400);
         EXPECT_EQ(editor->currentPatchNumber(), 3) << "the save is still out";
-        EXPECT_TRUE(editor->isSaving());
+        EXPECT_TRUE(editor->saving().pending());
         ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 12; }, 9000));
         EXPECT_EQ(editor->statusTitle(), row.status);
         EXPECT_EQ(sim.storedModules(3), edited) << "the first save reached the synthesizer";

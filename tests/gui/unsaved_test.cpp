@@ -113,7 +113,7 @@ TEST_F(UnsavedFixture, TheEditedPatchShowsItsModifiedMarkUntilSavedOrReloaded)
     } steps[] = {
         { "loaded", [] {}, "Morvane Editor - First", false },
         { "edited", [&] { edit(40); }, "Morvane Editor - First (modified)", true },
-        { "saved", [&] { editor->save(); }, "Morvane Editor - First", true },
+        { "saved", [&] { editor->saving().save(); }, "Morvane Editor - First", true },
         { "edited again", [&] { edit(41); }, "Morvane Editor - First (modified)", true },
         { "left", [&] { editor->bankSelectPatch(1); }, "Morvane Editor - Second", true },
         { "edited there", [&] { edit(42); }, "Morvane Editor - Second (modified)", true },
