@@ -23,7 +23,7 @@ void MVEEditorLibraryHost::libraryAudition(const synth_patch_t& chosen)
 void MVEEditorLibraryHost::libraryEndAudition()
 {
     if (auditioning)
-        editor.undo();
+        editor.undoHistory().undo();
     auditioning = false;
 }
 

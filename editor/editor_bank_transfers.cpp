@@ -216,10 +216,10 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
                               : juce::String::formatted("Bank imported: all %u places replaced",
                                                         static_cast<unsigned>(synth_patch_bank_count)));
     if (ending.switch_deferred) {
-        editor.receivePatchSwitched();
+        editor.receiving().patchSwitched();
     } else if (finished && !exported) {
         editor.patch = transfer->patches()[editor.patchNumber];
-        editor.history->reset();
+        editor.undoHistory().clear();
         editor.propagateLoadedPatch();
         editor.modified = false;
     }
@@ -336,7 +336,7 @@ void MVEEditorBankTransfers::placeProgressWindow()
     juce::Component* host = editor.getParentComponent() != nullptr ? editor.getParentComponent() : &editor;
     if (progressWindow->getParentComponent() != host)
         host->addChildComponent(*progressWindow);
-    auto bounds = MVEEditorComponent::layoutFor(editor.getLocalBounds(), editor.remoteDisplayShown()).progress;
+    auto bounds = MVEEditorViewHosting::layoutFor(editor.getLocalBounds(), editor.viewHosting().remoteDisplayShown()).progress;
     if (host != &editor)
         bounds += editor.getPosition();
     progressWindow->setBounds(bounds);

@@ -103,7 +103,7 @@ void MVEEditorPatchCheck::takeSynthesizerPatch()
 {
     // One undo step, like any other change of the whole patch; nothing is sent, since the
     // synthesizer holds it already.
-    editor.pushUndoCheckpoint("Take the Morvane's patch");
+    editor.undoHistory().checkpoint("Take the Morvane's patch");
     editor.remoteEditPending = false;
     std::memcpy(editor.patch.modules, check.held(), synth_remote_module_bytes);
     clearDifference();

@@ -49,6 +49,7 @@ template <> MVEEditorBankTransfers& partOf<MVEEditorBankTransfers>(Editor& edito
 template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) { return editor.libraryHost(); }
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
 template <> MVEEditorSaving& partOf<MVEEditorSaving>(Editor& editor) { return editor.saving(); }
+template <> MVEEditorUndo& partOf<MVEEditorUndo>(Editor& editor) { return editor.undoHistory(); }
 
 template <auto member>
 auto& ownerOf(Editor& editor)
@@ -193,9 +194,9 @@ constexpr Command commandTable[] = {
       },
       true },
     { MVECommandID::undo, "Undo", "Undo the last change", edit, ctrl, 'z', false,
-      [](Editor& e) { return e.isReady() && e.canUndo(); }, nullptr, run<&Editor::undo>, true },
+      [](Editor& e) { return e.isReady() && e.undoHistory().canUndo(); }, nullptr, run<&MVEEditorUndo::undo>, true },
     { MVECommandID::redo, "Redo", "Redo the last undo", edit, ctrl, 'z', true,
-      [](Editor& e) { return e.isReady() && e.canRedo(); }, nullptr, run<&Editor::redo>, true },
+      [](Editor& e) { return e.isReady() && e.undoHistory().canRedo(); }, nullptr, run<&MVEEditorUndo::redo>, true },
     { MVECommandID::resetPatch, "Reset Patch", "Reset the patch to its initial state", edit, ctrl, 'r', true, ready,
       nullptr, run<&Editor::resetCurrentPatch>, true },
     { MVECommandID::randomizePatch, "Randomize Patch", "Reset the patch to a random state", edit, ctrl, 'n', true, ready,
@@ -288,7 +289,7 @@ void MVEEditorCommands::getCommandInfo(juce::CommandID commandID, juce::Applicat
         result.shortName = MVESoftwareRenderingMenuText(MVEOpenGLKindIfKnown());
     // Undo and Redo name the step they take back or do again.
     if (commandID == MVECommandID::undo || commandID == MVECommandID::redo)
-        result.shortName = editor.undoCommandText(commandID == MVECommandID::redo);
+        result.shortName = editor.undoHistory().commandText(commandID == MVECommandID::redo);
     if (command->key != Key::none)
         result.addDefaultKeypress(defaultKey(*command).getKeyCode(), defaultKey(*command).getModifiers());
     result.setActive(command->enabled(editor));

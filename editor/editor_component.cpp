@@ -1,16 +1,12 @@
 // The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
-#include "editor/editor_view_container.h"
-#include "views/advanced_view.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
 
 MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
-    : shared(sharedToUse),
-      receiver([this](const uint8_t* payload, size_t length) { processRemoteResponse(payload, length); }),
-      history(std::make_unique<synth_undo_history<synth_patch_t, undoPlaces>>())
+    : shared(sharedToUse)
 {
     store = std::make_unique<MVEEditorStore>(*this);
     for (auto& entry : bankEntries)
@@ -21,7 +17,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     addAndMakeVisible(statusBar);
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
     libraryHosting.init();
-    initViews();
+    hostingOfViews.init();
     loadVariationLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);

@@ -1,11 +1,9 @@
 #pragma once
 #include "editor/settings.h"
 #include "link/core/bank_transfer.h"
-#include "link/core/chop.h"
 #include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/sysex8_envelope.h"
-#include "link/core/undo_history.h"
 #include "look/renderer.h"
 #include "patch/hill_climb.h"
 #include "patch/left_patches.h"
@@ -21,11 +19,14 @@
 #include "editor/editor_feedback.h"
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
+#include "editor/editor_receiving.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_saving.h"
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 #include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -51,15 +52,17 @@ class MVEEditorStore;
 class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
-// the bank list's entries, the undo history and the views.
+// the bank list's entries and the views.
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
 // receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
 // in objects it owns, each with a back reference to it: the ports and outgoing messages
-// (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
-// renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
-// places (editor_store.h), patch and bank files (editor_files.h), bank transfers
-// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), view settings
+// (editor_sender.h), what comes in (editor_receiving.h), saves (editor_saving.h), the undo
+// history (editor_undo.h), live feedback (editor_feedback.h), the read-back check
+// (editor_check.h), the renderer (editor_renderer.h), the value-source menu
+// (editor_source_menu.h), stores into bank places (editor_store.h), patch and bank files
+// (editor_files.h), bank transfers (editor_bank_transfers.h), the library's panel and glue
+// (editor_library_host.h), the layout and the views (editor_view_hosting.h), view settings
 // (editor_view_settings.h), drafts (editor_drafts.h), commands (editor_commands.h) and the
 // harness reports (editor_harness_reports.h).
 class MVEEditorComponent : public juce::Component,
@@ -70,7 +73,6 @@ class MVEEditorComponent : public juce::Component,
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
-    static constexpr size_t undoPlaces = 512;
 
     explicit MVEEditorComponent(MVEShared& shared);
     ~MVEEditorComponent() override;
@@ -127,19 +129,12 @@ public:
     void updateRemoteFollowsFocus();
     void updatePatchColor();
 
-    // Undo ------------------------------------------------------------------------------------
-    // Opens an undo step named `label` (the Undo and Redo commands show it).
-    void pushUndoCheckpoint(const char* label = "");
-    void undo();
-    void redo();
-    bool canUndo() const;
-    bool canRedo() const;
+    // The undo history of the edited patch (editor_undo.h).
+    MVEEditorUndo& undoHistory() { return undoSteps; }
 
     // Answers (editor_answers.cpp) --------------------------------------------------------------
     // What an action did, in the status bar's help line for a few seconds.
     void showMessage(const juce::String& text);
-    // The Undo or Redo command's text, naming the step: "Undo OSC1 Pitch", "Redo Randomize".
-    juce::String undoCommandText(bool redo) const;
     // The status bar's notice while nothing more urgent is shown: "Offline" on the offline link.
     juce::String linkNotice() const;
 
@@ -185,6 +180,8 @@ public:
 
     // Saves into the edited place (editor_saving.h).
     MVEEditorSaving& saving() { return savingWork; }
+    // What the synthesizer sends, and the requests repeated until it answers (editor_receiving.h).
+    MVEEditorReceiving& receiving() { return receivingWork; }
 
     // The read-back check of a patch sent or saved (editor_check.h).
     const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
@@ -222,18 +219,9 @@ public:
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
 
-    // View hosting (editor_views.cpp) ---------------------------------------------------------
-    class EditorViewContainer;
-    // The children's rectangles in the editor's bounds.
-    struct Layout {
-        juce::Rectangle<int> bankList, leftTabs, remoteDisplay, statusBar, viewContainer, progress;
-    };
-    static Layout layoutFor(juce::Rectangle<int> bounds, bool remoteDisplayShown);
-    // Restarts the layout timer, so that a burst of resizes lays the children out once.
-    void resized() override;
-    void performResized();
-    MVEAdvancedViewComponent& getAdvancedView() { return *advancedView; }
-    EditorViewContainer& getViewContainer() { return *viewContainer; }
+    // The children's layout and the views (editor_view_hosting.h).
+    MVEEditorViewHosting& viewHosting() { return hostingOfViews; }
+    void resized() override { hostingOfViews.scheduleLayout(); }
 
     // The façade for the views --------------------------------------------------------------
     void showHelp(const juce::String& title, const juce::String& text) override;
@@ -292,18 +280,6 @@ private:
     // Sends the edited patch whole, as the synthesizer's clean patch, and shows it in the views.
     void propagateLoadedPatch();
 
-    // Asks for the bank list or the patch; the request is repeated until it is answered.
-    void request(uint8_t code);
-
-    // Receiving -------------------------------------------------------------------------------
-    void processRemoteResponse(const uint8_t* payload, size_t length, bool reassembled = false);
-    void receiveBankList(const uint8_t* payload);
-    void receivePatch(const uint8_t* payload);
-    void receiveModuleUpdate(const uint8_t* payload, size_t length);
-    void receivePatchSwitched();
-    void receiveSaveConfirmed(const uint8_t* payload, size_t length);
-    void receiveName(const uint8_t* payload, size_t length);
-
     // Timers ----------------------------------------------------------------------------------
     // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
     void linkTimerDidTick();
@@ -341,12 +317,6 @@ private:
     // The Library panel's selection changed: the morph's ends offer what it selects now.
     void variationsFollowLibrarySelection();
 
-    // View hosting
-    void initViews();
-    void startViews();
-    void stopViews();
-    bool remoteDisplayShown() const;
-
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
     friend class MVEEditorViewSettings;
@@ -366,7 +336,6 @@ private:
 
     // Link state
     uint32_t tick = 0;
-    uint32_t requestTime = 0; // ms (framework counter) of the last bank list, patch or save request
     int patchNumber = 0;
     int awaitedPlace = -1; // the place a switch made here waits for; -1: any
     synth_patch_t patch {};
@@ -379,9 +348,6 @@ private:
     bool modified = false;
     bool askBeforeDiscard = false;
     bool remoteEditPending = false;
-    bool coalescing = false;
-    bool undoneWhileCoalescing = false; // an undo or redo came during a coalesced gesture
-    synth_patch_transaction_t stepOpener {}; // the edit that opened the undo step, which names it
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
     bool askingToQuit = false;    // the question before quitting is open
@@ -391,7 +357,10 @@ private:
     uint32_t patchGeneration = 0;
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
-    MVELinkReceiver receiver;
+    // What the synthesizer sends, handed on by the link receiver in arrival order.
+    friend class MVEEditorReceiving;
+    MVEEditorReceiving receivingWork { *this };
+    MVELinkReceiver receiver { [this](const uint8_t* payload, size_t length) { receivingWork.process(payload, length); } };
     friend class MVEEditorHarnessReports;
     MVEEditorHarnessReports harnessReports { *this };
     // The ports and what goes out through them.
@@ -401,8 +370,8 @@ private:
     MVEEditorPatchCheck readBackCheck { *this };
     friend class MVEEditorSaving;
     MVEEditorSaving savingWork { *this };
-    chop_reader_buffered<synth_remote_chunk_payload_max> chopReader;
-    std::unique_ptr<synth_undo_history<synth_patch_t, undoPlaces>> history;
+    friend class MVEEditorUndo;
+    MVEEditorUndo undoSteps { *this };
 
     synth_module_clipboard clipboard;
 
@@ -447,10 +416,9 @@ private:
     std::unique_ptr<std::array<synth_patch_t, bankSize>> placesSeen = std::make_unique<std::array<synth_patch_t, bankSize>>();
     std::array<bool, bankSize> placeSeen {};
 
-    // Views
-    std::unique_ptr<EditorViewContainer> viewContainer;
-    std::unique_ptr<MVEAdvancedViewComponent> advancedView;
-    MVETimer layoutTimer;
+    // The views, the first to go.
+    friend class MVEEditorViewHosting;
+    MVEEditorViewHosting hostingOfViews { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };

@@ -1,6 +1,6 @@
 // The editor's edits: transactions from the views, the 30 ms flush that announces them, the
-// propagation of change sets, focus, the patch colour, the undo history and the module
-// clipboard.
+// propagation of change sets, focus, the patch colour and the module clipboard; the undo steps
+// they open are editor_undo.cpp's.
 #include "editor/editor_component.h"
 
 #include "editor/settings.h"
@@ -8,7 +8,6 @@
 #include "patch/color.h"
 #include "patch/cpu_load.h"
 #include "patch/edit_step.h"
-#include "patch/step_label.h"
 #include "patch/strings.h"
 #include "schema/metapatch.h"
 
@@ -27,18 +26,7 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
     endVariationAudition();
     transactionTimer.startIfIdle(transactionTimerMs);
     remoteEditPending = false;
-    // An undo in the middle of a gesture ended its step: the gesture's next edit starts another.
-    char label[synth_undo_history<synth_patch_t, undoPlaces>::label_size];
-    if (!coalescing || undoneWhileCoalescing) {
-        synth_patch_step_label(patch.modules, transaction, label, sizeof label);
-        pushUndoCheckpoint(label);
-        stepOpener = transaction;
-    } else if (synth_patch_step_label_joined(stepOpener, transaction, label, sizeof label)) {
-        // A step of several parameters (a new mapping, a module reset) is named by its slot.
-        history->rename_last(label);
-        stepOpener = transaction;
-    }
-    undoneWhileCoalescing = false;
+    undoSteps.editWillApply(transaction);
     synth_patch_update_t update;
     synth_patch_transaction_process(patch.modules, &transaction, 1, update);
     pendingUpdate.merge(update);
@@ -46,8 +34,7 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
 
 void MVEEditorComponent::setTransactionCoalescence(bool coalesce)
 {
-    coalescing = coalesce;
-    undoneWhileCoalescing = false;
+    undoSteps.setCoalescing(coalesce);
 }
 
 void MVEEditorComponent::setModuleUpdate(uint8_t moduleIndex, uint8_t change)
@@ -139,45 +126,6 @@ void MVEEditorComponent::updatePatchColor()
     repaintBankList();
 }
 
-// Undo ---------------------------------------------------------------------------------------
-
-void MVEEditorComponent::pushUndoCheckpoint(const char* label)
-{
-    // Any other step ends a run of library auditions.
-    libraryHosting.forgetAudition();
-    history->checkpoint(patch, label);
-}
-
-bool MVEEditorComponent::canUndo() const
-{
-    return history->can_undo();
-}
-
-bool MVEEditorComponent::canRedo() const
-{
-    return history->can_redo();
-}
-
-void MVEEditorComponent::undo()
-{
-    // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
-    // afterwards is a step of its own, so redo keeps both.
-    undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    libraryHosting.forgetAudition();
-    if (!isReady() || !history->undo(patch))
-        return;
-    patchDidChangeWhole();
-}
-
-void MVEEditorComponent::redo()
-{
-    undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    libraryHosting.forgetAudition();
-    if (!isReady() || !history->redo(patch))
-        return;
-    patchDidChangeWhole();
-}
-
 void MVEEditorComponent::patchDidChangeWhole(bool sendName)
 {
     remoteEditPending = false;
@@ -217,9 +165,9 @@ bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
     if (!isReady() || !clipboard.paste(patch.modules, coords, edits, count))
         return false;
     // One undo step, after which the caller's coalescence is as it was.
-    const bool opensStep = !coalescing;
-    synth_patch_push_as_one_step(*this, edits, count, coalescing);
+    const bool opensStep = !undoSteps.isCoalescing();
+    synth_patch_push_as_one_step(*this, edits, count, undoSteps.isCoalescing());
     if (opensStep)
-        history->rename_last("Paste module");
+        undoSteps.renameLast("Paste module");
     return true;
 }

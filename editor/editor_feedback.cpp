@@ -119,5 +119,5 @@ void MVEEditorFeedback::updateShowsRemoteDisplay()
     } else
         remoteDisplayTimer.stopTimer();
     editor.getRemoteDisplay().setVisible(shows);
-    editor.performResized();
+    editor.viewHosting().layOut();
 }

@@ -266,7 +266,7 @@ void MVEEditorFiles::askToReplaceWithImport(const juce::String& fileName, const 
 
 void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
 {
-    editor.pushUndoCheckpoint("Import Patch");
+    editor.undoHistory().checkpoint("Import Patch");
     editor.setEnabled(false);
     editor.transactionTimer.stopTimer();
     editor.pendingUpdate = synth_patch_update_t {};

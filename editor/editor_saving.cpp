@@ -90,7 +90,7 @@ void MVEEditorSaving::giveUp()
 void MVEEditorSaving::followSwitch()
 {
     if (state.take_switch())
-        editor.receivePatchSwitched();
+        editor.receivingWork.patchSwitched();
 }
 
 void MVEEditorSaving::forget()

@@ -172,7 +172,7 @@ void MVEEditorStore::perform(synth_store_action action)
     case synth_store_action::switch_to:
         editor.switchToPatch(run.place());
         // Asked at once rather than at the editor's next repeat of the request.
-        editor.request(synth_remote_code_patch);
+        editor.receiving().request(synth_remote_code_patch);
         showProgress();
         return;
     case synth_store_action::fetch:
@@ -200,7 +200,7 @@ void MVEEditorStore::storeItem(uint8_t item)
     e.pendingUpdate = synth_patch_update_t {};
     e.remoteEditPending = false;
     // Like an import, the store is one undo step of the place it is made on.
-    e.pushUndoCheckpoint();
+    e.undoHistory().checkpoint();
     e.patch = items[item];
     str_copy(e.patch.name, e.bankEntries[number].name, synth_remote_name_bytes);
     e.setEnabled(false);

@@ -22,7 +22,7 @@ bool MVEEditorComponent::beginLocalChange(const char* label)
 {
     if (!isReady())
         return false;
-    pushUndoCheckpoint(label);
+    undoSteps.checkpoint(label);
     // Panel edits after this change start a step of their own.
     remoteEditPending = false;
     return true;

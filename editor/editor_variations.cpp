@@ -5,7 +5,6 @@
 #include "editor/editor_library.h"
 #include "library/identity.h"
 
-#include "editor/editor_view_container.h"
 #include "editor/settings.h"
 #include "editor/shared.h"
 #include "link/core/remote_protocol.h"
@@ -182,8 +181,7 @@ void MVEEditorComponent::variationLocksDidChange()
     if (auto* s = settings())
         s->setValue(MVESettingsKey::variationLocks, juce::String(text));
     // The lock marks are drawn by the controls and title bars.
-    if (viewContainer != nullptr)
-        getViewContainer().repaint();
+    hostingOfViews.repaintViews();
     if (auto* v = getVariationsView())
         v->locksDidChange();
 }

@@ -1,12 +1,14 @@
 #pragma once
-#include "editor/editor_component.h"
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class MVEEditorComponent;
 
 // Holds the editor's view at its full bounds. While the editor is disabled (waiting for the
 // synthesizer) or a patch file is dragged over it, it greys the view with the background colour
 // at half opacity; while disabled it also keeps every click away from the view.
-class MVEEditorComponent::EditorViewContainer : public juce::Component, public juce::FileDragAndDropTarget {
+class MVEEditorViewContainer : public juce::Component, public juce::FileDragAndDropTarget {
 public:
-    explicit EditorViewContainer(MVEEditorComponent& editor);
+    explicit MVEEditorViewContainer(MVEEditorComponent& editor);
 
     bool isFileOver() const { return fileOver; }
 
@@ -27,5 +29,5 @@ private:
     MVEEditorComponent& editor;
     bool fileOver = false;
 
-    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(EditorViewContainer)
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorViewContainer)
 };

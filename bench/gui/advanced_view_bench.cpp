@@ -28,7 +28,7 @@ struct LaidOutView {
     LaidOutView()
     {
         MVEBenchFillPatch(editor.patch, 0);
-        view.setBounds(MVEEditorComponent::layoutFor(window, false).viewContainer.withZeroOrigin());
+        view.setBounds(MVEEditorViewHosting::layoutFor(window, false).viewContainer.withZeroOrigin());
         view.patchDidUpdate(wholePatch());
     }
     int descendantCount() const { return countBelow(view); }
@@ -133,7 +133,7 @@ void advanced_view_relayout(benchmark::State& state)
     const juce::Rectangle<int> windows[2] = { window, window.withSizeKeepingCentre(1249, 689).withZeroOrigin() };
     int turn = 1;
     for (auto _ : state) {
-        const auto layout = MVEEditorComponent::layoutFor(windows[turn], false);
+        const auto layout = MVEEditorViewHosting::layoutFor(windows[turn], false);
         turn ^= 1;
         v.view.setBounds(layout.viewContainer.withZeroOrigin());
     }

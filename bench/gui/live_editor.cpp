@@ -78,7 +78,7 @@ MVEBenchLiveEditor::MVEBenchLiveEditor()
         p.faults().add(sim_fault::drop, synth_remote_code_screen);
     });
     MVEBenchPumpUntil([] { return false; }, 200);
-    editor->performResized();
+    editor->viewHosting().layOut();
     usable = ready && std::memcmp(editor->currentPatch().modules, fullPatch.modules, sizeof fullPatch.modules) == 0
              && editor->getRemoteDisplay().isVisible() && !editor->getRemoteDisplay().getBounds().isEmpty();
 }

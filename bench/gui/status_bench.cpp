@@ -119,7 +119,7 @@ void status_bar_paint(benchmark::State& state)
         meters[i].setValue(0.1f * static_cast<float>(i + 1));
         bar.addAndMakeVisible(meters[i]);
     }
-    bar.setBounds(MVEEditorComponent::layoutFor(window, false).statusBar.withZeroOrigin());
+    bar.setBounds(MVEEditorViewHosting::layoutFor(window, false).statusBar.withZeroOrigin());
     bar.showHelp("Patch load", "The amount of resources used by the patch (must stay under 100%)");
     MVEBenchPaintLoop(state, bar);
 }
@@ -131,7 +131,7 @@ void bank_list_paint_visible_rows(benchmark::State& state)
     DefaultLook look;
     MVESampleBank bank;
     MVEBankComponent list(bank);
-    list.setBounds(MVEEditorComponent::layoutFor(window, false).bankList.withZeroOrigin());
+    list.setBounds(MVEEditorViewHosting::layoutFor(window, false).bankList.withZeroOrigin());
     list.update();
     MVEBenchPaintLoop(state, list);
     const int rowHeight = list.listBox().getRowHeight();

@@ -84,7 +84,7 @@ TEST_F(FilesFixture, ExportResetAndImportRoundTrip)
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
     EXPECT_STREQ(editor->currentPatch().name, "First");
     EXPECT_FALSE(editor->isModified());
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
     std::vector<uint8_t> whole;
     ASSERT_TRUE(waitFor([&] { return !(whole = sim.lastWholePatch()).empty(); }));
     EXPECT_EQ(whole[1], 1) << "clean";

@@ -290,17 +290,17 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     const auto withSecondOscillator = editor->currentPatch();
     editor->copyModule({ Section::osc, 0 });
     ASSERT_TRUE(editor->pasteToModule({ Section::osc, 1 }));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), withSecondOscillator));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), before));
-    EXPECT_FALSE(editor->canUndo());
-    editor->redo();
-    editor->redo();
+    EXPECT_FALSE(editor->undoHistory().canUndo());
+    editor->undoHistory().redo();
+    editor->undoHistory().redo();
     // The caller's coalescence is left as it was: the next edit is a step of its own.
     const auto pasted = editor->currentPatch();
     set(Section::general, 0, 3, static_cast<uint8_t>((pasted.modules[3] + 1) % 100));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), pasted));
 
     // A panel run, an unmap, a panel run: three steps, although the unmap is local and
@@ -317,11 +317,11 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     const auto unmapped = editor->currentPatch();
     sim.panelEdit(0, 3, { 42 });
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 42; }));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), unmapped));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), afterFirstRun));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), filled));
 }
 
@@ -348,9 +348,9 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
     EXPECT_EQ(sim.lastWholePatch()[1], 0) << "not clean";
     ASSERT_TRUE(waitFor([&] { return sim.patchName() == "Round"; }));
     EXPECT_TRUE(simulatorMatchesEditor());
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_STREQ(editor->currentPatch().name, "(empty)");
-    editor->redo();
+    editor->undoHistory().redo();
     pump(100);
 
     // Refusals change nothing: patch, history, bank entry, wire.
@@ -387,7 +387,7 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
         // Nothing but the feedback requests, which go on regardless.
         EXPECT_EQ(countSent([](const Sent& m) { return m.payload.empty() || m.payload[0] != synth_remote_code_snapshot; }), 0u);
     }
-    editor->undo(); // the reset, not a paste
+    editor->undoHistory().undo(); // the reset, not a paste
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), original));
 }
 
@@ -496,7 +496,7 @@ TEST_F(CommandsFixture, UtilitiesChangeTheSynthesizerAndUndoInOneStep)
         (editor.get()->*c.utility)();
         EXPECT_FALSE(sameModulesAndName(editor->currentPatch(), before)) << "the utility changed something";
         EXPECT_TRUE(simulatorMatchesEditor());
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), before));
         EXPECT_TRUE(simulatorMatchesEditor());
     }

@@ -217,7 +217,7 @@ TEST_F(EditorLibraryFixture, ARunOfAuditionsIsOneUndoStepAndALoadKeepsTheSound)
         EXPECT_EQ(countSent(synth_remote_code_save), 0u) << "an audition is never saved";
         switch (end) {
         case End::undo:
-            editor->undo();
+            editor->undoHistory().undo();
             break;
         case End::escape:
             editor->libraryHost().libraryEndAudition();
@@ -227,7 +227,7 @@ TEST_F(EditorLibraryFixture, ARunOfAuditionsIsOneUndoStepAndALoadKeepsTheSound)
             EXPECT_FALSE(editor->libraryHost().isAuditioning());
             EXPECT_TRUE(sameSound(editor->currentPatch(), sounds[1]));
             EXPECT_TRUE(synthEdits(sounds[1]));
-            editor->undo(); // the load took the run's one step
+            editor->undoHistory().undo(); // the load took the run's one step
             break;
         }
         EXPECT_FALSE(editor->libraryHost().isAuditioning());

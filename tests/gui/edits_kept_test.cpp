@@ -126,7 +126,7 @@ TEST_F(LinkFixture, LateAnswersDoNotReplaceTheEditedPatch)
         pump(200);
 
         EXPECT_EQ(editor->currentPatch().modules[0], value);
-        EXPECT_TRUE(editor->canUndo());
+        EXPECT_TRUE(editor->undoHistory().canUndo());
         EXPECT_TRUE(editor->isModified());
         EXPECT_EQ(countSent(synth_remote_code_patch), 0u) << "the patch is not requested again";
         EXPECT_STREQ(editor->bankMetadataForPatch(0).name, sim.storedName(0).c_str()) << "bank list kept";

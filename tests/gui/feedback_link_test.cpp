@@ -48,7 +48,7 @@ TEST_F(FeedbackLink, TheImageFollowsTheSynthesizerThroughFreezingAndSwitches)
     // A scope shows every answer that reaches the views as one more value of a source whose level
     // the simulator keeps moving.
     editor->setSize(1250, 690);
-    auto& scope = editor->getAdvancedView().getScope(1);
+    auto& scope = editor->viewHosting().advancedView().getScope(1);
     scope.setValueSource(1);
     startReady();
     ASSERT_TRUE(waitFor([&] { return countSent(snapshotCode) >= 5 && scope.history().size() >= 3; }));

@@ -17,7 +17,7 @@ namespace {
 TEST_F(EditorWindowFixture, ARebuildClearsTheHelpOfTheControlItDeleted)
 {
     const synth_metapatch_module_coords_t osc1 { osc, 0 };
-    auto& module = editor->getAdvancedView().getModule(osc1);
+    auto& module = editor->viewHosting().advancedView().getModule(osc1);
     auto* control = MVETest::findChild<MVEParamKnob>(module, [](auto& k) { return k.isShowing(); });
     ASSERT_NE(control, nullptr);
     const auto name = control->getTitle();

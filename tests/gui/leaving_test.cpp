@@ -193,7 +193,7 @@ TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplace
     juce::Component host;
     host.setSize(400, 300);
     host.addAndMakeVisible(*editor);
-    editor->performResized();
+    editor->viewHosting().layOut();
     auto* stop = MVETest::findChild<juce::TextButton>(host, [](auto& b) { return b.getButtonText() == "Stop"; });
     ASSERT_NE(stop, nullptr);
     ASSERT_TRUE(stop->isVisible() && stop->isEnabled());

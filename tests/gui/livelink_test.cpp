@@ -39,7 +39,7 @@ TEST_F(LinkFixture, StartsWithOneBankListAndOnePatchRequest)
     EXPECT_EQ(editor->currentPatchNumber(), sim.patchNumber());
     EXPECT_STREQ(editor->currentPatch().name, sim.patchName().c_str());
     EXPECT_STREQ(editor->bankMetadataForPatch(sim.patchNumber()).name, sim.patchName().c_str());
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 
     // Reconnecting after the ticks ran on asks once again, not twice, even when the answers
     // take longer than the first tick.
@@ -166,11 +166,11 @@ TEST_F(LinkFixture, PanelEditsAreAppliedAndUndoneAsOneStep)
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 43; }));
     EXPECT_EQ(editor->currentPatch().modules[0], 40);
     EXPECT_EQ(editor->currentPatch().modules[2], 42);
-    ASSERT_TRUE(editor->canUndo());
-    editor->undo();
+    ASSERT_TRUE(editor->undoHistory().canUndo());
+    editor->undoHistory().undo();
     EXPECT_EQ(0, std::memcmp(editor->currentPatch().modules, before.modules, sizeof before.modules));
-    EXPECT_FALSE(editor->canUndo()) << "one undo step for the whole run";
-    editor->redo();
+    EXPECT_FALSE(editor->undoHistory().canUndo()) << "one undo step for the whole run";
+    editor->undoHistory().redo();
     EXPECT_EQ(editor->currentPatch().modules[3], 43);
 
     // A local edit ends a run: the panel edits after it are a step of their own.
@@ -178,10 +178,10 @@ TEST_F(LinkFixture, PanelEditsAreAppliedAndUndoneAsOneStep)
     sim.panelEdit(0, 3, { 71 });
     sim.panelEdit(0, 3, { 72 });
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 72; }));
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(editor->currentPatch().modules[3], 43);
     EXPECT_EQ(editor->currentPatch().modules[0], 70);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(editor->currentPatch().modules[0], 40);
 }
 
@@ -245,7 +245,7 @@ TEST_F(LinkFixture, ABurstBeyondThePacketQueueLeavesTheLinkWorking)
 {
     startReady();
     sim.panelBurst(300);
-    ASSERT_TRUE(waitFor([&] { return editor->canUndo(); })) << "the edits that fitted are applied";
+    ASSERT_TRUE(waitFor([&] { return editor->undoHistory().canUndo(); })) << "the edits that fitted are applied";
     pump(100);
     // What comes after the burst is handled again.
     sim.sendPayload({ synth_remote_code_focus, osc1 });
@@ -373,6 +373,6 @@ TEST_F(LinkFixture, MalformedMessagesAreIgnored)
     EXPECT_EQ(editor->currentPatchNumber(), number);
     EXPECT_EQ(0, std::memcmp(editor->currentPatch().modules, before.modules, sizeof before.modules));
     EXPECT_STREQ(editor->currentPatch().name, before.name);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
     EXPECT_FALSE(editor->isModified());
 }

@@ -22,7 +22,7 @@ class SelectorSimFixture : public EditorWindowFixture {
 public:
     MVEParamSelector* typeTab(synth_metapatch_module_coords_t c)
     {
-        return dynamic_cast<MVEParamSelector*>(editor->getAdvancedView().getModule(c).controlForParam(0));
+        return dynamic_cast<MVEParamSelector*>(editor->viewHosting().advancedView().getModule(c).controlForParam(0));
     }
     uint8_t firstByte(synth_metapatch_module_coords_t c)
     {
@@ -61,7 +61,7 @@ TEST_F(SelectorSimFixture, TypeTabChoiceSendsOneEditAndRebuildsTheModule)
     EXPECT_EQ(firstByte(osc1), 0);
     EXPECT_EQ(countSent(isEdit), 1u);
     EXPECT_EQ(before, nullptr); // the module was rebuilt with the new type's controls
-    editor->undo();
+    editor->undoHistory().undo();
     ASSERT_TRUE(waitFor([&] { return firstByte(osc1) != 0; }));
 }
 

@@ -106,9 +106,9 @@ TEST_F(ParamSimFixture, ALongDragIsOneUndoStepFlushedAtMostOncePer30ms)
         EXPECT_GE(edits[i].ms - edits[i - 1].ms, 25.0) << "edit " << i;
     EXPECT_EQ(edits.back().payload[2], 67);
 
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), start);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 }
 
 TEST_F(ParamSimFixture, APanelEditDuringADragMakesNoJumpAndShowsAfterRelease)
@@ -170,9 +170,9 @@ TEST_F(ParamSimFixture, GesturesEndTheirUndoStepHoweverTheyEnd)
         clickCheckbox();
         clickCheckbox();
         EXPECT_EQ(live(tuneAll), 0);
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_EQ(live(tuneAll), 1) << "the second click is its own step";
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_EQ(live(tuneAll), 0);
         EXPECT_EQ(live(volume), knobAfter) << "the first click is its own step";
     }
@@ -209,16 +209,16 @@ TEST_F(ParamSimFixture, AnUndoDuringAHeldDragEndsItsStep)
     for (int i = 1; i <= 10; ++i)
         dragStep(i);
     EXPECT_EQ(live(volume), 117);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 127);
     for (int i = 11; i <= 20; ++i)
         dragStep(i);
     harness.release(knobCentre.translated(0, 20), time += 10);
     const unsigned char dragged = live(volume);
     ASSERT_LT(dragged, 127);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 127);
-    editor->redo();
+    editor->undoHistory().redo();
     EXPECT_EQ(live(volume), dragged) << "the drag's later edits are kept for redo";
 }
 
@@ -240,10 +240,10 @@ TEST_F(ParamSimFixture, AGestureStartsItsStepOnlyWithAnEditThatChangedThePatch)
         dragStep(i); // 126 (already held), 125, 124
     harness.release(knobCentre.translated(0, 3), time += 10);
     ASSERT_EQ(live(volume), 124);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 126);
     EXPECT_EQ(live(tuneAll), 1) << "the checkbox's step is still there";
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(tuneAll), 0);
 }
 
@@ -278,18 +278,18 @@ TEST_F(ParamSimFixture, CtrlWheelStepsTheValueOneUndoStepPerRunOfEvents)
     EXPECT_EQ(live(volume), 127);
     pump(600); // the pause timer ends the last run
 
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 113);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 115);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 127);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 
     // The plain wheel leaves the value alone (it scrolls the column the knob is in).
     harness.wheel(knobCentre, -3, 5000);
     EXPECT_EQ(live(volume), 127);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 }
 
 // A run of wheel events ends when the mouse leaves, and a drag after it is a step of its own.
@@ -307,11 +307,11 @@ TEST_F(ParamSimFixture, CtrlWheelRunEndsOnLeavingAndBeforeADrag)
         dragStep(i);
     harness.release(knobCentre.translated(0, 5), time += 10);
     EXPECT_EQ(live(volume), 114);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 119);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 123);
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(live(volume), 127);
 }
 
@@ -343,7 +343,7 @@ TEST_F(ParamSimFixture, EnterValueOpensAFieldOverTheKnobThatSetsTheTypedValue)
     EXPECT_TRUE(field->isShowingHint());
     EXPECT_EQ(field->getHint(), "Not a value: e.g. 0 ms to 8.000 s");
     EXPECT_EQ(live(velocityAttackMax), 0);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 
     // Taken: the nearest byte, one undo step, the field gone.
     field->setText("1.5 s", false);
@@ -354,10 +354,10 @@ TEST_F(ParamSimFixture, EnterValueOpensAFieldOverTheKnobThatSetsTheTypedValue)
     synth_metapatch_type_envelope_time_format(shown, sizeof shown, set, velocityAttackMax, nullptr);
     EXPECT_NEAR(juce::String(shown).getFloatValue(), 1.5f, 0.1f) << shown;
     EXPECT_EQ(knob->getValue(), set);
-    ASSERT_TRUE(editor->canUndo());
-    editor->undo();
+    ASSERT_TRUE(editor->undoHistory().canUndo());
+    editor->undoHistory().undo();
     EXPECT_EQ(live(velocityAttackMax), 0);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 
     // Escape closes the field and sets nothing.
     knob->handleMenuResult(MVEParamKnob::enterValueItemId);
@@ -367,5 +367,5 @@ TEST_F(ParamSimFixture, EnterValueOpensAFieldOverTheKnobThatSetsTheTypedValue)
     field->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey));
     ASSERT_TRUE(waitFor([&] { return knob->getValueEntry() == nullptr; }));
     EXPECT_EQ(live(velocityAttackMax), 0);
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 }

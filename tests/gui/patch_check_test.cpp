@@ -133,7 +133,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         EXPECT_EQ(statusNotice(), row.told ? differenceText : "");
         EXPECT_EQ(MVETest::findAlertWindow(differenceText) != nullptr, row.told);
         // The answers were a check, not a new patch: undo, focus and feedback stay.
-        EXPECT_TRUE(editor->canUndo());
+        EXPECT_TRUE(editor->undoHistory().canUndo());
         EXPECT_EQ(editor->focusedModule().section, focusBefore.section);
         EXPECT_EQ(editor->focusedModule().module, focusBefore.module);
         EXPECT_TRUE(editor->feedback().isSnapshotTimerRunning());
@@ -178,7 +178,7 @@ TEST_F(PatchCheckFixture, TheBoxSendsAgainOrTakesTheSynthesizersPatch)
         }
         // Taking the synthesizer's patch is one undo step back to the randomized one.
         if (!row.editorKeepsItsPatch) {
-            editor->undo();
+            editor->undoHistory().undo();
             EXPECT_EQ(editorModules(), shown);
             ASSERT_TRUE(waitFor([&] { return settled(); }, 3000));
         }
@@ -214,5 +214,5 @@ TEST_F(PatchCheckFixture, ASavedPatchIsReadBackAndOnlyAPendingCheckTakesAnAnswer
     pump(200);
     EXPECT_EQ(editorModules(), before);
     EXPECT_FALSE(editor->patchCheck().showsDifference());
-    EXPECT_TRUE(editor->canUndo());
+    EXPECT_TRUE(editor->undoHistory().canUndo());
 }

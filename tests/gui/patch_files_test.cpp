@@ -100,7 +100,7 @@ TEST_F(FilesFixture, ImportingAPatchFile)
         EXPECT_LT(saves[0] - pieces.back(), 50) << "at once: a switch in a delay would lose the import";
         EXPECT_EQ(sim.storedName(0), "Imported");
         EXPECT_TRUE(identicalBytes(simBank()[0], first));
-        EXPECT_TRUE(editor->canUndo());
+        EXPECT_TRUE(editor->undoHistory().canUndo());
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(FilesFixture, ExportingAndDraggingThePatchOutAndBackIn)
     editor->pushTransaction(synth_patch_transaction_set_param({ 1, 0, 1 }, 3));
     ASSERT_TRUE(waitFor([&] { return editor->isModified(); }));
     // Dropped back on the editor's view, which takes one patch file: it reimports equal.
-    auto& view = editor->getViewContainer();
+    auto& view = editor->viewHosting().container();
     const juce::StringArray drop { dragged.getFullPathName() };
     EXPECT_FALSE(view.isInterestedInFileDrag({ drop[0], drop[0] }));
     EXPECT_FALSE(view.isInterestedInFileDrag({ folder.getChildFile("a.morvane-bank").getFullPathName() }));
@@ -209,10 +209,10 @@ TEST_F(FilesFixture, RenamingThroughTheDialog)
         // The next panel edit is a step of its own: one undo leaves the new name.
         sim.panelEdit(0, 3, { 41 });
         ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 41; }));
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_STREQ(editor->currentPatch().name, row.expected);
         EXPECT_EQ(editor->currentPatch().modules[3], 40);
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_STREQ(editor->currentPatch().name, "First");
         EXPECT_EQ(editor->currentPatch().modules[3], 40);
     }

@@ -65,7 +65,7 @@ public:
         for (uint8_t i = 0; module != nullptr && i < module->param_count && t.knob == nullptr; ++i) {
             t.position = synth_metapatch_destination_position(module, i);
             if (module->param[i].type != nullptr && module->param[i].type->mappable && t.position != 255)
-                t.knob = dynamic_cast<MVEParamKnob*>(editor->getAdvancedView().getModule(c).controlForParam(i));
+                t.knob = dynamic_cast<MVEParamKnob*>(editor->viewHosting().advancedView().getModule(c).controlForParam(i));
         }
         t.moduleListValue = synth_metapatch_module_list_value(c);
         return t;
@@ -73,7 +73,7 @@ public:
     MVEParamKnob* macroKnob()
     {
         return dynamic_cast<MVEParamKnob*>(
-            editor->getAdvancedView().getModule({ general, synth_metapatch_general_slot_macros }).controlForParam(0));
+            editor->viewHosting().advancedView().getModule({ general, synth_metapatch_general_slot_macros }).controlForParam(0));
     }
 
     juce::Component* rightClickMeter(const juce::String& title)
@@ -143,7 +143,7 @@ TEST_F(SourceMenuFixture, MeterMenuAddsAMappingAsOneStepAndGoesToIt)
     menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
     ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { mappings, free }; }));
 
-    editor->undo();
+    editor->undoHistory().undo();
     EXPECT_EQ(mapping(free)[synth_patch_mapping_source], 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
     };
     // Every menu's choice acts only on the module bytes it was built from, so each is built anew
     // at the choice (stale ones are tested in value_menus_test.cpp).
-    auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
+    auto& modulator = editor->viewHosting().advancedView().getModule({ mod, 0 });
     ASSERT_FALSE(modulator.isEmpty());
     const Opener openers[] = {
         { "meter", "Add mapping to...", [&] { return editor->sourceMenu().build(synth_metapatch_value_source_ctrl4); },
@@ -228,10 +228,10 @@ TEST_F(SourceMenuFixture, NewMappingGoesToTheSlotFreeAtTheChoiceAndIsOneUndoStep
         EXPECT_EQ(bytes[synth_patch_mapping_destination_module], target.moduleListValue);
         EXPECT_EQ(bytes[synth_patch_mapping_destination_param], target.position);
         EXPECT_EQ(bytes[synth_patch_mapping_amount], 127);
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_EQ(mapping(next)[synth_patch_mapping_source], 0);
         EXPECT_NE(mapping(taken)[synth_patch_mapping_source], 0);
-        editor->redo();
+        editor->undoHistory().redo();
         EXPECT_EQ(mapping(next)[synth_patch_mapping_source], opener.source);
     }
 
@@ -267,7 +267,7 @@ TEST_F(SourceMenuFixture, AChangeOnThePanelWhileAValueMenuIsOpenVoidsItsChoice)
     });
     ASSERT_NE(selector, nullptr);
     auto* destinationSelector = MVETest::findChild<MVEParamDestinationSelector>(*editor);
-    auto& modulator = editor->getAdvancedView().getModule({ mod, 0 });
+    auto& modulator = editor->viewHosting().advancedView().getModule({ mod, 0 });
     const int destination = int(synth_menu_base_destination) | (target.moduleListValue << 8) | target.position;
     const uint8_t osc1Index = synth_metapatch.module_index[osc][0];
 

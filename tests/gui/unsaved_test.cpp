@@ -77,7 +77,7 @@ TEST_F(UnsavedFixture, AnImportIntoAStoredPlaceAsksFirst)
         if (row.via == Via::chooser)
             editor->files().importToCurrentPatch();
         else
-            editor->getViewContainer().filesDropped({ file.getFullPathName() }, 10, 10);
+            editor->viewHosting().container().filesDropped({ file.getFullPathName() }, 10, 10);
 
         if (row.answer >= 0) {
             ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Replace patch?") != nullptr; }));
@@ -91,12 +91,12 @@ TEST_F(UnsavedFixture, AnImportIntoAStoredPlaceAsksFirst)
             EXPECT_EQ(storing(), 0u) << "Cancel sends nothing";
             EXPECT_TRUE(identicalBytes(simBank()[static_cast<size_t>(row.place)], storedBefore));
             EXPECT_TRUE(editor->isReady());
-            EXPECT_FALSE(editor->canUndo());
+            EXPECT_FALSE(editor->undoHistory().canUndo());
             continue;
         }
         ASSERT_TRUE(waitFor([&] { return countSent(synth_remote_code_save) == 1 && editor->isReady(); }, 3000));
         EXPECT_TRUE(identicalBytes(simBank()[static_cast<size_t>(row.place)], imported));
-        EXPECT_TRUE(editor->canUndo());
+        EXPECT_TRUE(editor->undoHistory().canUndo());
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(UnsavedFixture, TheEditedPatchShowsItsModifiedMarkUntilSavedOrReloaded)
         { "edited again", [&] { edit(41); }, "Morvane Editor - First (modified)", true },
         { "left", [&] { editor->bankSelectPatch(1); }, "Morvane Editor - Second", true },
         { "edited there", [&] { edit(42); }, "Morvane Editor - Second (modified)", true },
-        { "undone: still not the stored patch", [&] { editor->undo(); }, "Morvane Editor - Second (modified)", false },
+        { "undone: still not the stored patch", [&] { editor->undoHistory().undo(); }, "Morvane Editor - Second (modified)", false },
         { "reloaded by the synthesizer", [&] { sim.panelSelect(1); }, "Morvane Editor - Second", true },
     };
     for (const auto& step : steps) {
@@ -194,7 +194,7 @@ TEST_F(UnsavedFixture, AModifiedPatchThatIsLeftIsKeptAndRecovered)
         pump(600);
         EXPECT_EQ(countSent(synth_remote_code_save), 0u);
         EXPECT_TRUE(differingSlots(simBank(), stored).empty()) << "nothing stored";
-        editor->undo();
+        editor->undoHistory().undo();
         EXPECT_TRUE(identicalBytes(editor->currentPatch(), replaced));
     }
 }

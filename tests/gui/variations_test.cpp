@@ -115,8 +115,8 @@ protected:
     int undoSteps()
     {
         int steps = 0;
-        while (editor->canUndo() && steps < 1000) {
-            editor->undo();
+        while (editor->undoHistory().canUndo() && steps < 1000) {
+            editor->undoHistory().undo();
             ++steps;
         }
         return steps;
@@ -142,7 +142,7 @@ TEST_F(VariationsFixture, APadAuditionsItsCandidateWithoutAnUndoStepAndClosingBr
     EXPECT_EQ(countSent(synth_remote_code_patch), 0u);
     EXPECT_EQ(countSent(synth_remote_code_save), 0u);
     EXPECT_TRUE(sameModules(editor->currentPatch().modules, edited.modules));
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
     EXPECT_FALSE(editor->isModified());
     EXPECT_TRUE(editor->isAuditioningVariation());
     EXPECT_EQ(view.climb().rank_of(3), 1);
@@ -152,7 +152,7 @@ TEST_F(VariationsFixture, APadAuditionsItsCandidateWithoutAnUndoStepAndClosingBr
     EXPECT_EQ(editor->getVariationsWindow(), nullptr);
     ASSERT_TRUE(lastWholePatchIs(edited.modules));
     ASSERT_TRUE(simulatorHolds(edited.modules));
-    EXPECT_FALSE(editor->canUndo());
+    EXPECT_FALSE(editor->undoHistory().canUndo());
 }
 
 TEST_F(VariationsFixture, KeepLoadsTheCandidateAsExactlyOneUndoStep)
@@ -378,7 +378,7 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
 {
     startReady();
     const synth_metapatch_param_coords_t generalParam { Section::general, 0, 3 };
-    auto& module = editor->getAdvancedView().getModule({ Section::general, 0 });
+    auto& module = editor->viewHosting().advancedView().getModule({ Section::general, 0 });
     auto* control = module.controlForParam(generalParam.param);
     ASSERT_NE(control, nullptr);
 
@@ -418,7 +418,7 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
 
     // The module title bar's menu locks the whole slot; the Variations window a whole section.
     const synth_metapatch_module_coords_t oscillator { Section::osc, 0 };
-    auto& oscModule = editor->getAdvancedView().getModule(oscillator);
+    auto& oscModule = editor->viewHosting().advancedView().getModule(oscillator);
     const auto context = oscModule.makeMenuContext(true);
     const auto moduleMenu = oscModule.buildShownModuleMenu(context);
     juce::PopupMenu::MenuItemIterator moduleItems(moduleMenu);

@@ -37,7 +37,7 @@ public:
         harness.window.removeAllChildren();
         LinkFixture::TearDown();
     }
-    MVEAdvancedViewComponent& view() { return editor->getAdvancedView(); }
+    MVEAdvancedViewComponent& view() { return editor->viewHosting().advancedView(); }
     MVEModuleComponent& module(synth_metapatch_module_coords_t c) { return view().getModule(c); }
     // The first control of every module: a rebuild deletes it.
     using Controls = std::map<uint8_t, juce::Component::SafePointer<juce::Component>>;
@@ -84,11 +84,11 @@ TEST_F(ViewSimFixture, PatchReceivedBeforeTheFirstLayoutTimerShowsFullWidthContr
     startReady();
     auto& m = module(osc1);
     ASSERT_GT(m.getControls().size(), 1u);
-    EXPECT_EQ(editor->getViewContainer().getBounds(), juce::Rectangle<int>(194, 0, 1056, 666));
+    EXPECT_EQ(editor->viewHosting().container().getBounds(), juce::Rectangle<int>(194, 0, 1056, 666));
     EXPECT_EQ(m.getControls()[1]->getWidth(), (263 - 8) / 4);
 
     ResizeCounter counter;
-    editor->getViewContainer().addComponentListener(&counter);
+    editor->viewHosting().container().addComponentListener(&counter);
     for (int width : { 1260, 1270, 1280 }) {
         editor->setSize(width, 690);
         pump(50);
@@ -97,8 +97,8 @@ TEST_F(ViewSimFixture, PatchReceivedBeforeTheFirstLayoutTimerShowsFullWidthContr
     EXPECT_TRUE(waitFor([&] { return counter.count > 0; }, 1000));
     pump(300);
     EXPECT_EQ(counter.count, 1);
-    EXPECT_EQ(editor->getViewContainer().getWidth(), 1280 - 194);
-    editor->getViewContainer().removeComponentListener(&counter);
+    EXPECT_EQ(editor->viewHosting().container().getWidth(), 1280 - 194);
+    editor->viewHosting().container().removeComponentListener(&counter);
 }
 
 TEST_F(ViewSimFixture, PanelEditsAndUndoRebuildOnlyModulesWhoseTypeChanged)
@@ -123,10 +123,10 @@ TEST_F(ViewSimFixture, PanelEditsAndUndoRebuildOnlyModulesWhoseTypeChanged)
 
     // Undo takes back both edits; only the module whose type comes back is rebuilt.
     before = firstControls();
-    editor->undo();
+    editor->undoHistory().undo();
     pump(100);
     if (firstByte(osc2) == type)
-        editor->undo();
+        editor->undoHistory().undo();
     ASSERT_TRUE(waitFor([&] { return firstByte(osc2) != type; }));
     pump(100);
     EXPECT_EQ(rebuiltSince(before), std::vector<uint8_t>({ synth_metapatch_module_index(osc2) }));
@@ -170,7 +170,7 @@ TEST_F(ViewSimFixture, DisabledEditorKeepsTheMouseFromTheView)
     startReady();
     // Narrower than the four columns, so that a drag on a column's background scrolls sideways.
     editor->setSize(800, 690);
-    ASSERT_TRUE(waitFor([&] { return editor->getViewContainer().getWidth() == 800 - 194; }));
+    ASSERT_TRUE(waitFor([&] { return editor->viewHosting().container().getWidth() == 800 - 194; }));
     auto& title = module(osc2).getTitlebar();
     auto& column = view().getColumn(osc);
     const auto onTitle = inWindow(title, title.getLocalBounds().getCentre());

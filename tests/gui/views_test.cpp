@@ -140,14 +140,14 @@ struct ViewFixture : ::testing::Test {
 
 TEST(EditorLayout, ChildrenTakeTheirRectanglesOfTheWindow)
 {
-    const auto plain = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, false);
+    const auto plain = MVEEditorViewHosting::layoutFor({ 0, 0, 1250, 690 }, false);
     EXPECT_EQ(plain.viewContainer, juce::Rectangle<int>(194, 0, 1056, 666));
     EXPECT_EQ(plain.statusBar, juce::Rectangle<int>(0, 666, 1250, 24));
     // The Bank and Library tabs sit under the list, above the remote display when it is shown.
     EXPECT_EQ(plain.bankList, juce::Rectangle<int>(0, 0, 194, 640));
     EXPECT_EQ(plain.leftTabs, juce::Rectangle<int>(0, 640, 194, 26));
     EXPECT_EQ(plain.progress, juce::Rectangle<int>(547, 268, 350, 130));
-    const auto withDisplay = MVEEditorComponent::layoutFor({ 0, 0, 1250, 690 }, true);
+    const auto withDisplay = MVEEditorViewHosting::layoutFor({ 0, 0, 1250, 690 }, true);
     EXPECT_EQ(withDisplay.remoteDisplay, juce::Rectangle<int>(0, 566, 194, 100));
     EXPECT_EQ(withDisplay.leftTabs, juce::Rectangle<int>(0, 540, 194, 26));
     EXPECT_EQ(withDisplay.bankList, juce::Rectangle<int>(0, 0, 194, 540));
