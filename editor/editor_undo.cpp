@@ -13,20 +13,21 @@ void MVEEditorUndo::checkpoint(const char* label)
 
 void MVEEditorUndo::undo()
 {
-    // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
-    // afterwards is a step of its own, so redo keeps both.
-    undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    editor.libraryHosting.forgetAudition();
-    if (!editor.isReady() || !history->undo(editor.patch))
-        return;
-    editor.patchDidChangeWhole();
+    step(false);
 }
 
 void MVEEditorUndo::redo()
 {
+    step(true);
+}
+
+void MVEEditorUndo::step(bool redo)
+{
+    // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
+    // afterwards is a step of its own, so redo keeps both.
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
     editor.libraryHosting.forgetAudition();
-    if (!editor.isReady() || !history->redo(editor.patch))
+    if (!editor.isReady() || !(redo ? history->redo(editor.patch) : history->undo(editor.patch)))
         return;
     editor.patchDidChangeWhole();
 }

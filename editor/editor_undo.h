@@ -46,6 +46,9 @@ public:
     void restart();
 
 private:
+    // An undo, or a redo: the patch as it was before or after the step.
+    void step(bool redo);
+
     MVEEditorComponent& editor;
     std::unique_ptr<History> history = std::make_unique<History>();
     bool coalescing = false;
