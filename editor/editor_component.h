@@ -52,19 +52,12 @@ class MVEEditorStore;
 class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
-// the bank list's entries and the views.
+// the bank list's entries, the undo history and the views.
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
 // receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
-// in objects it owns, each with a back reference to it: the ports and outgoing messages
-// (editor_sender.h), what comes in (editor_receiving.h), saves (editor_saving.h), the undo
-// history (editor_undo.h), live feedback (editor_feedback.h), the read-back check
-// (editor_check.h), the renderer (editor_renderer.h), the value-source menu
-// (editor_source_menu.h), stores into bank places (editor_store.h), patch and bank files
-// (editor_files.h), bank transfers (editor_bank_transfers.h), the library's panel and glue
-// (editor_library_host.h), the layout and the views (editor_view_hosting.h), view settings
-// (editor_view_settings.h), drafts (editor_drafts.h), commands (editor_commands.h) and the
-// harness reports (editor_harness_reports.h).
+// in objects it owns (editor_*.h), each with a back reference to it and a friend line here; the
+// comments of their accessors and members name their headers.
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
