@@ -5,6 +5,7 @@
 
 #include "editor/editor_library_import.h"
 #include "look/colour_ids.h"
+#include "look/program_look.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ void MVEEditorLibraryHost::layOut(juce::Rectangle<int> list, juce::Rectangle<int
 
 void MVEEditorLibraryHost::lookAndFeelChanged()
 {
-    // Until the editor sits under the program's look, the framework's own has no such colours.
-    if (!editor.getLookAndFeel().isColourSpecified(MVEColourId::patchLightColourId))
+    if (!MVEHasProgramLook(editor))
         return;
     for (auto* tab : { &bankTab, &libraryTab }) {
         tab->setColour(juce::TextButton::buttonOnColourId, editor.findColour(MVEColourId::patchLightColourId));
