@@ -4,6 +4,7 @@
 #include "editor/editor_component.h"
 
 #include "editor/editor_library_import.h"
+#include "editor/message_box.h"
 #include "look/colour_ids.h"
 #include "look/program_look.h"
 
@@ -121,10 +122,5 @@ void MVEEditorLibraryHost::findInLibrary()
 
 void MVEEditorLibraryHost::showLibraryBox(const juce::String& title, const juce::String& message)
 {
-    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                     .withIconType(juce::MessageBoxIconType::InfoIcon)
-                                     .withTitle(title)
-                                     .withMessage(message)
-                                     .withButton("OK"),
-                                 nullptr);
+    MVEShowMessageBox(MVEMessageBoxKind::notice, title, message);
 }
