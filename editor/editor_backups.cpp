@@ -71,61 +71,39 @@ namespace {
 const char* const backupNameHint = "The name of the bank backup, as the library lists it.";
 const char* const blankBackupNameHint = "The name needs at least one character other than spaces.";
 
-juce::String trimmedBackupName(const juce::AlertWindow& window)
-{
-    return window.getTextEditorContents("name").trim();
-}
-
 } // namespace
 
 void MVEEditorLibraryHost::renameBankBackup(int64_t backup)
 {
-    if (renameBackupWindow != nullptr || editor.patchLibrary->reader() == nullptr)
+    if (renameBackupDialog.isOpen() || editor.patchLibrary->reader() == nullptr)
         return;
     const auto backups = bankBackups();
     const auto found = std::find_if(backups.begin(), backups.end(), [backup](const auto& b) { return b.id == backup; });
     if (found == backups.end())
         return;
-    renameBackupWindow = std::make_unique<juce::AlertWindow>("Rename bank backup", backupNameHint,
-                                                             juce::MessageBoxIconType::NoIcon);
-    renameBackupWindow->addTextEditor("name", juce::String::fromUTF8(found->name.c_str()));
-    renameBackupWindow->addButton("Rename", 1, juce::KeyPress(juce::KeyPress::returnKey));
-    renameBackupWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
-    // "Rename" closes the dialog only for a name with something left after trimming.
-    for (auto* child : renameBackupWindow->getChildren())
-        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Rename")
-            button->onClick = [window = renameBackupWindow.get()] {
-                if (trimmedBackupName(*window).isEmpty()) {
-                    window->setMessage(juce::String(blankBackupNameHint) + "\n" + backupNameHint);
-                    return;
-                }
-                window->exitModalState(1);
-            };
-    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
-    renameBackupWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, backup](int result) {
-        if (safe == nullptr)
-            return;
-        auto& host = safe->libraryHosting;
-        const std::unique_ptr<juce::AlertWindow> window = std::move(host.renameBackupWindow);
-        const auto name = window != nullptr ? trimmedBackupName(*window) : juce::String();
-        auto* library = safe->patchLibrary->reader();
-        if (result != 1 || name.isEmpty() || library == nullptr)
+    MVENameDialog::Request request;
+    request.title = "Rename bank backup";
+    request.message = backupNameHint;
+    request.name = juce::String::fromUTF8(found->name.c_str());
+    // A name needs something left after trimming.
+    request.accepts = [](const juce::String& text) { return text.trim().isNotEmpty(); };
+    request.rejection = blankBackupNameHint;
+    renameBackupDialog.open(editor, std::move(request), [this, backup](const juce::String& text) {
+        const auto name = text.trim();
+        auto* library = editor.patchLibrary->reader();
+        if (library == nullptr)
             return;
         // The backup may have gone while the dialog was open (another editor, the shell).
-        const auto now = host.bankBackups();
+        const auto now = bankBackups();
         if (std::none_of(now.begin(), now.end(), [backup](const auto& b) { return b.id == backup; }))
             return;
         if (!library->rename_backup(backup, name.toStdString())) {
-            safe->fileWork.showError("Rename failed", "The bank backup could not be renamed in the library.");
+            editor.fileWork.showError("Rename failed", "The bank backup could not be renamed in the library.");
             return;
         }
-        safe->showMessage("Renamed the bank backup to \"" + name + "\"");
-        safe->commandStatusChanged();
-    }), false);
-    if (auto* field = renameBackupWindow->getTextEditor("name")) {
-        field->selectAll();
-        field->grabKeyboardFocus();
-    }
+        editor.showMessage("Renamed the bank backup to \"" + name + "\"");
+        editor.commandStatusChanged();
+    });
 }
 
 // Comparing ----------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "editor/editor_bank_transfers.h"
 #include "editor/editor_component.h"
 
+#include "editor/message_box.h"
 #include "link/core/patch_file.h"
 #include "schema/metapatch.h"
 #include "views/layout.h"
@@ -311,13 +312,7 @@ void MVEEditorBankTransfers::stopFromProgressWindow()
         if (safe == nullptr || report.isEmpty())
             return;
         safe->showMessage("Bank " + kind + " stopped");
-        juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                         .withIconType(juce::MessageBoxIconType::InfoIcon)
-                                         .withTitle("Bank " + kind + " stopped")
-                                         .withMessage(report)
-                                         .withButton("OK")
-                                         .withAssociatedComponent(safe.getComponent()),
-                                     nullptr);
+        MVEShowMessageBox(MVEMessageBoxKind::notice, "Bank " + kind + " stopped", report, safe.getComponent());
     });
 }
 

@@ -3,6 +3,7 @@
 #include "editor/editor_files.h"
 #include "editor/editor_component.h"
 
+#include "editor/message_box.h"
 #include "editor/settings.h"
 #include "link/core/patch_file.h"
 #include "look/colour_ids.h"
@@ -60,28 +61,18 @@ juce::String patchFileName(const synth_patch_metadata_t& entry, int number, bool
     return juce::String::fromUTF8(name);
 }
 
-void showBox(const juce::String& title, const juce::String& message)
-{
-    juce::NativeMessageBox::showAsync(juce::MessageBoxOptions()
-                                          .withIconType(juce::MessageBoxIconType::WarningIcon)
-                                          .withTitle(title)
-                                          .withMessage(message)
-                                          .withButton("OK"),
-                                      nullptr);
-}
-
 // Reads a whole file to import; says so when it cannot. A file too large to be a patch or a bank
 // is refused before it is read.
 bool loadFileToImport(const juce::String& path, juce::MemoryBlock& data)
 {
     const juce::File file(path);
     if (file.getSize() > importFileSizeMax) {
-        showBox("Import failed", "The file is too large to be a patch or bank file.");
+        MVEShowMessageBox(MVEMessageBoxKind::problem, "Import failed", "The file is too large to be a patch or bank file.");
         return false;
     }
     if (file.loadFileAsData(data))
         return true;
-    showBox("Import failed", "Unable to read the file.");
+    MVEShowMessageBox(MVEMessageBoxKind::problem, "Import failed", "Unable to read the file.");
     return false;
 }
 
@@ -194,7 +185,7 @@ bool MVEEditorFiles::choiceStillApplies(ChoiceContext context, bool aboutThePatc
 
 void MVEEditorFiles::showError(const juce::String& title, const juce::String& message)
 {
-    showBox(title, message);
+    MVEShowMessageBox(MVEMessageBoxKind::problem, title, message);
 }
 
 // Patch files --------------------------------------------------------------------------------
@@ -382,15 +373,11 @@ void MVEEditorFiles::chooseExportedBankFile(juce::MemoryBlock block)
         if (safe == nullptr)
             return;
         if (file != juce::File() && !MVEWriteFileSafely(file, block.getData(), block.getSize())) {
-            juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                             .withIconType(juce::MessageBoxIconType::WarningIcon)
-                                             .withTitle("Export failed")
-                                             .withMessage("Unable to write the file.")
-                                             .withButton("OK"),
-                                         [safe, block](int) {
-                                             if (safe != nullptr)
-                                                 safe->fileWork.chooseExportedBankFile(block);
-                                         });
+            MVEShowMessageBox(MVEMessageBoxKind::problem, "Export failed", "Unable to write the file.", nullptr,
+                              [safe, block] {
+                                  if (safe != nullptr)
+                                      safe->fileWork.chooseExportedBankFile(block);
+                              });
             return;
         }
         safe->fileWork.bankWaiting = false;
@@ -407,49 +394,32 @@ void MVEEditorFiles::chooseExportedBankFile(juce::MemoryBlock block)
 
 void MVEEditorFiles::renameCurrentPatch()
 {
-    if (!editor.isReady() || renameWindow != nullptr)
+    if (!editor.isReady())
         return;
     const int number = editor.patchNumber;
-    renameWindow = std::make_unique<juce::AlertWindow>("Rename patch " + juce::String(number + 1), renameHelp(),
-                                                       juce::MessageBoxIconType::NoIcon);
-    renameWindow->addTextEditor("name", MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(number)].name));
-    renameWindow->getTextEditor("name")->setInputFilter(new PatchNameFilter(), true);
-    renameWindow->addButton("Rename", 1, juce::KeyPress(juce::KeyPress::returnKey));
-    renameWindow->addButton("Cancel", 0, juce::KeyPress(juce::KeyPress::escapeKey));
-    // "Rename" closes the dialog only for a name with something left after trimming; otherwise
-    // the dialog says why and stays open.
-    for (auto* child : renameWindow->getChildren())
-        if (auto* button = dynamic_cast<juce::TextButton*>(child); button != nullptr && button->getButtonText() == "Rename")
-            button->onClick = [window = renameWindow.get()] {
-                char name[synth_patch_name_size];
-                if (synth_patch_name_for_rename(window->getTextEditorContents("name").toRawUTF8(), name) == 0) {
-                    window->setMessage(juce::String(emptyNameMessage) + "\n" + renameHelp());
-                    return;
-                }
-                window->exitModalState(1);
-            };
-    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
-    renameWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number](int result) {
-        if (safe == nullptr)
-            return;
-        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->fileWork.renameWindow);
-        const auto text = window != nullptr ? window->getTextEditorContents("name") : juce::String();
+    MVENameDialog::Request request;
+    request.title = "Rename patch " + juce::String(number + 1);
+    request.message = renameHelp();
+    request.name = MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(number)].name);
+    request.filter = std::make_unique<PatchNameFilter>();
+    // A name the synthesizer would show as nothing keeps the dialog open.
+    request.accepts = [](const juce::String& text) {
         char name[synth_patch_name_size];
-        if (result != 1 || synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || safe->patchNumber != number
-            || !safe->beginLocalChange("Rename"))
+        return synth_patch_name_for_rename(text.toRawUTF8(), name) != 0;
+    };
+    request.rejection = emptyNameMessage;
+    renameDialog.open(editor, std::move(request), [this, number](const juce::String& text) {
+        char name[synth_patch_name_size];
+        if (synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || editor.patchNumber != number
+            || !editor.beginLocalChange("Rename"))
             return;
-        str_copy(name, safe->patch.name, synth_patch_name_size);
-        str_copy(safe->patch.name, safe->bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);
-        safe->sendRemotePatchNameUpdate();
-        safe->modified = true;
-        safe->repaintBankList();
-        safe->commandStatusChanged();
-    }), false);
-    // The user types the new name at once, over the old one.
-    if (auto* field = renameWindow->getTextEditor("name")) {
-        field->selectAll();
-        field->grabKeyboardFocus();
-    }
+        str_copy(name, editor.patch.name, synth_patch_name_size);
+        str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);
+        editor.sendRemotePatchNameUpdate();
+        editor.modified = true;
+        editor.repaintBankList();
+        editor.commandStatusChanged();
+    });
 }
 
 // Dropping a bank file -----------------------------------------------------------------------

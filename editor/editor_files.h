@@ -3,6 +3,7 @@
 // still find, imports and exports of patches and banks, the rename dialog, the bank file dropped
 // on the editor and the patch file dragged out of it. Owned by the editor, which it calls back
 // for the link's state, the patch and the bank transfers.
+#include "editor/name_dialog.h"
 #include "patch/patch.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -94,7 +95,7 @@ private:
     std::unique_ptr<juce::FileChooser> fileChooser;
     bool choosing = false;
     bool bankWaiting = false;
-    std::unique_ptr<juce::AlertWindow> renameWindow;
+    MVENameDialog renameDialog;
     juce::File dragOutFolder; // created on first use, 0700
     bool bankDragOver = false;
 };

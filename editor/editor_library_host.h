@@ -5,6 +5,7 @@
 // the link's state and the patch; the library holder itself (editor_library.h) stays the
 // editor's, as every received, saved or exported patch goes into it.
 #include "library/library.h"
+#include "editor/name_dialog.h"
 #include "patch/patch.h"
 #include "views/left_tab.h"
 #include "views/library_panel.h"
@@ -63,7 +64,7 @@ public:
     // A dialog prefilled with the backup's name; "Rename" with a name left after trimming renames
     // it (UTF-8) and says so in the status bar, a blank name keeps the dialog open with a hint.
     void renameBankBackup(int64_t backup);
-    bool isRenamingBackup() const { return renameBackupWindow != nullptr; }
+    bool isRenamingBackup() const { return renameBackupDialog.isOpen(); }
     // Fetches the bank and lists the places that differ from the last export kept.
     void compareBankWithBackup();
     // What the finished export fetched, compared with the newest backup.
@@ -87,5 +88,5 @@ private:
     bool libraryShown = false;
     bool auditioning = false; // the undo step of an audition run is pushed
     std::unique_ptr<MVELibraryFolderImport> folderImport;
-    std::unique_ptr<juce::AlertWindow> renameBackupWindow;
+    MVENameDialog renameBackupDialog;
 };

@@ -4,7 +4,9 @@
 #include "editor/editor_component.h"
 
 #include "editor/editor_library_import.h"
+#include "editor/message_box.h"
 #include "look/colour_ids.h"
+#include "look/program_look.h"
 
 namespace {
 
@@ -72,8 +74,7 @@ void MVEEditorLibraryHost::layOut(juce::Rectangle<int> list, juce::Rectangle<int
 
 void MVEEditorLibraryHost::lookAndFeelChanged()
 {
-    // Until the editor sits under the program's look, the framework's own has no such colours.
-    if (!editor.getLookAndFeel().isColourSpecified(MVEColourId::patchLightColourId))
+    if (!MVEHasProgramLook(editor))
         return;
     for (auto* tab : { &bankTab, &libraryTab }) {
         tab->setColour(juce::TextButton::buttonOnColourId, editor.findColour(MVEColourId::patchLightColourId));
@@ -121,10 +122,5 @@ void MVEEditorLibraryHost::findInLibrary()
 
 void MVEEditorLibraryHost::showLibraryBox(const juce::String& title, const juce::String& message)
 {
-    juce::AlertWindow::showAsync(juce::MessageBoxOptions()
-                                     .withIconType(juce::MessageBoxIconType::InfoIcon)
-                                     .withTitle(title)
-                                     .withMessage(message)
-                                     .withButton("OK"),
-                                 nullptr);
+    MVEShowMessageBox(MVEMessageBoxKind::notice, title, message);
 }

@@ -2,7 +2,7 @@
 
 #include "look/colour_ids.h"
 
-MVELabelComponent::MVELabelComponent(MVEEditor& e) : editor(e)
+MVELabelComponent::MVELabelComponent(MVEEditor& editor) : MVEHoverHelp(editor)
 {
     setOpaque(true);
     setBufferedToImage(true);
@@ -15,12 +15,6 @@ void MVELabelComponent::setText(const juce::String& t)
     text = t;
     setTitle(t);
     repaint();
-}
-
-void MVELabelComponent::setHelp(const juce::String& title, const juce::String& helpTextIn)
-{
-    helpTitle = title;
-    helpText = helpTextIn;
 }
 
 void MVELabelComponent::setFontSize(float size)
@@ -55,16 +49,4 @@ void MVELabelComponent::paint(juce::Graphics& g)
     g.setFont(juce::Font(size, style).withExtraKerningFactor(-0.04f));
     g.setColour(findColour(textColourId));
     g.drawFittedText(text, getLocalBounds(), justification, 1);
-}
-
-void MVELabelComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.showHelp(helpTitle, helpText);
-}
-
-void MVELabelComponent::mouseExit(const juce::MouseEvent&)
-{
-    // Also while disabled: the help line must not outlive the hover.
-    editor.hideHelp();
 }

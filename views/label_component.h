@@ -1,5 +1,6 @@
 #pragma once
 #include "views/gesture_forwarding.h"
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -7,12 +8,11 @@
 // A static one-line label (a parameter's name under its control). It shows its help while
 // hovered and hands every press, drag and release to its parent, so it never blocks dragging
 // the surface it sits on.
-class MVELabelComponent : public MVEGestureForwarding<juce::Component> {
+class MVELabelComponent : public MVEHoverHelp<MVEGestureForwarding<juce::Component>> {
 public:
     explicit MVELabelComponent(MVEEditor& editor);
 
     void setText(const juce::String& text);
-    void setHelp(const juce::String& title, const juce::String& text);
     // A size of 0 scales the text with the label's height.
     void setFontSize(float size);
     void setJustificationType(juce::Justification justification);
@@ -22,15 +22,12 @@ public:
     float getFontSize() const { return fontSize; }
 
     void paint(juce::Graphics& g) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
 
 protected:
     juce::Component* gestureTarget() override { return getParentComponent(); }
 
 private:
-    MVEEditor& editor;
-    juce::String text, helpTitle, helpText;
+    juce::String text;
     float fontSize = 12.0f;
     juce::Justification justification = juce::Justification::centredTop;
     bool underline = false;

@@ -1,6 +1,7 @@
 #include "views/library_panel.h"
 
 #include "look/colour_ids.h"
+#include "look/program_look.h"
 #include "views/layout.h"
 #include "views/library_filters.h"
 #include "views/library_results.h"
@@ -40,8 +41,7 @@ public:
     void lookAndFeelChanged() override
     {
         juce::TextEditor::lookAndFeelChanged();
-        // Told again once the field sits under the editor's look, which has these colours.
-        if (!getLookAndFeel().isColourSpecified(::backgroundColourId))
+        if (!MVEHasProgramLook(*this))
             return;
         setTextToShowWhenEmpty("Search", findColour(::textColourId).interpolatedWith(findColour(::backgroundColourId), 0.45f));
     }

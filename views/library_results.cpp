@@ -2,6 +2,7 @@
 
 #include "library/seen_text.h"
 #include "look/colour_ids.h"
+#include "look/program_look.h"
 #include "views/library_filters.h"
 #include "views/patchname.h"
 
@@ -62,9 +63,7 @@ MVELibraryResultsList::~MVELibraryResultsList()
 void MVELibraryResultsList::lookAndFeelChanged()
 {
     juce::ListBox::lookAndFeelChanged();
-    // Before the list sits under the editor's look, the framework's own look has none of these
-    // colours; the list is told again once it does.
-    if (!getLookAndFeel().isColourSpecified(::backgroundColourId))
+    if (!MVEHasProgramLook(*this))
         return;
     const auto background = findColour(::backgroundColourId);
     detailColour = findColour(::textColourId).interpolatedWith(background, detailContrast);

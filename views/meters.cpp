@@ -27,8 +27,9 @@ const juce::String& loadLabel(uint8_t value)
 
 // Load box -----------------------------------------------------------------------------------
 
-MVECPULoadComponent::MVECPULoadComponent(MVEEditor& editorToUse) : editor(editorToUse), label(loadLabel(0))
+MVECPULoadComponent::MVECPULoadComponent(MVEEditor& editor) : MVEHoverHelp(editor), label(loadLabel(0))
 {
+    setHelp("Patch load", "The amount of resources used by the patch (must stay under 100%)");
     labelFont.setExtraKerningFactor(titleKerning);
     setSize(MVELayout::cpuLoadWidth, MVELayout::meterSize);
     setOpaque(true);
@@ -71,18 +72,6 @@ void MVECPULoadComponent::paint(juce::Graphics& g)
     g.drawText(label, area, juce::Justification::centred, false);
 }
 
-void MVECPULoadComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.showHelp("Patch load", "The amount of resources used by the patch (must stay under 100%)");
-}
-
-void MVECPULoadComponent::mouseExit(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.hideHelp();
-}
-
 void MVECPULoadComponent::mouseDoubleClick(const juce::MouseEvent&)
 {
     if (!isEnabled())
@@ -98,7 +87,7 @@ void MVECPULoadComponent::lookAndFeelChanged()
 
 // Value meter --------------------------------------------------------------------------------
 
-MVEValueMeterComponent::MVEValueMeterComponent(MVEEditor& editorToUse) : editor(editorToUse)
+MVEValueMeterComponent::MVEValueMeterComponent(MVEEditor& editor) : MVEHoverHelp(editor)
 {
     titleFont.setExtraKerningFactor(titleKerning);
     setSize(MVELayout::meterSize, MVELayout::meterSize);
@@ -116,13 +105,6 @@ void MVEValueMeterComponent::setValue(float v)
 void MVEValueMeterComponent::setTitle(const juce::String& newTitle)
 {
     title = newTitle;
-    repaint();
-}
-
-void MVEValueMeterComponent::setHelp(const juce::String& newHelpTitle, const juce::String& newHelpText)
-{
-    helpTitle = newHelpTitle;
-    helpText = newHelpText;
     repaint();
 }
 
@@ -157,18 +139,6 @@ void MVEValueMeterComponent::paint(juce::Graphics& g)
 
     titleImage.draw(g, title, titleFont, findColour(patchLightTextColourId), getLocalBounds().toFloat(),
                     juce::Justification::centred, false);
-}
-
-void MVEValueMeterComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.showHelp(helpTitle, helpText);
-}
-
-void MVEValueMeterComponent::mouseExit(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.hideHelp();
 }
 
 void MVEValueMeterComponent::mouseDown(const juce::MouseEvent& event)

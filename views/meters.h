@@ -1,4 +1,5 @@
 #pragma once
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 #include "views/text_image.h"
 
@@ -9,7 +10,7 @@
 
 // The patch load box of the status bar: the load in percent as a bar and a label. It shows the
 // editor's estimate, or after a double-click the load the synthesizer measured (colours swapped).
-class MVECPULoadComponent : public juce::Component {
+class MVECPULoadComponent : public MVEHoverHelp<juce::Component> {
 public:
     explicit MVECPULoadComponent(MVEEditor& editor);
 
@@ -21,13 +22,10 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override {}
-    void mouseEnter(const juce::MouseEvent& event) override;
-    void mouseExit(const juce::MouseEvent& event) override;
     void mouseDoubleClick(const juce::MouseEvent& event) override;
     void lookAndFeelChanged() override;
 
 private:
-    MVEEditor& editor;
     bool measured = false;
     juce::String label;
     uint8_t value = 0;
@@ -38,7 +36,7 @@ private:
 
 // One small meter of the status bar: the level of one performance input, as a bar growing
 // upward, or from the centre outward when bidirectional, under its title.
-class MVEValueMeterComponent : public juce::Component {
+class MVEValueMeterComponent : public MVEHoverHelp<juce::Component> {
 public:
     explicit MVEValueMeterComponent(MVEEditor& editor);
 
@@ -48,7 +46,6 @@ public:
     // Shows `v` (0..1, or -1..1 when bidirectional); repaints only when it changed.
     void setValue(float v);
     void setTitle(const juce::String& newTitle);
-    void setHelp(const juce::String& newHelpTitle, const juce::String& newHelpText);
     void setBidirectional(bool isBidirectional);
 
     float getValue() const { return value; }
@@ -56,14 +53,11 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override {}
-    void mouseEnter(const juce::MouseEvent& event) override;
-    void mouseExit(const juce::MouseEvent& event) override;
     void mouseDown(const juce::MouseEvent& event) override;
     void lookAndFeelChanged() override;
 
 private:
-    MVEEditor& editor;
-    juce::String title, helpTitle, helpText;
+    juce::String title;
     float value = 0.0f;
     bool bidirectional = false;
     juce::Font titleFont { 11.0f, juce::Font::bold };

@@ -424,7 +424,7 @@ void MVEModuleComponent::itemDropped(const SourceDetails& details)
 
 // Title bar -----------------------------------------------------------------------------------
 
-MVEModuleComponent::Titlebar::Titlebar(MVEModuleComponent& m) : module(m)
+MVEModuleComponent::Titlebar::Titlebar(MVEModuleComponent& m) : MVEHoverHelp(m.editor), module(m)
 {
     setOpaque(true);
     setWantsKeyboardFocus(false);
@@ -437,12 +437,6 @@ void MVEModuleComponent::Titlebar::setTitle(const juce::String& t, const juce::S
     subtitle = s;
     juce::Component::setTitle(s.isEmpty() ? t : s + " " + t);
     repaint();
-}
-
-void MVEModuleComponent::Titlebar::setHelp(const juce::String& t, const juce::String& text)
-{
-    helpTitle = t;
-    helpText = text;
 }
 
 void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
@@ -480,23 +474,11 @@ void MVEModuleComponent::Titlebar::paint(juce::Graphics& g)
                         text, background);
 }
 
-void MVEModuleComponent::Titlebar::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        module.editor.showHelp(helpTitle, helpText);
-}
-
-void MVEModuleComponent::Titlebar::mouseExit(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        module.editor.hideHelp();
-}
-
 void MVEModuleComponent::Titlebar::mouseDown(const juce::MouseEvent& e)
 {
     // A disabled title bar (an empty slot) still opens the menu, with only Copy and Paste.
     if (e.mods.isPopupMenu()) {
-        module.editor.hideHelp();
+        endHover();
         module.showModulePopupMenu(e.getEventRelativeTo(&module), isEnabled());
         return;
     }

@@ -2,6 +2,7 @@
 #include "link/core/snapshot.h"
 #include "patch/transaction.h"
 #include "schema/records.h"
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 #include "views/menu_guard.h"
 #include "views/param_component.h"
@@ -23,27 +24,22 @@ class MVETextButton;
 class MVEModuleComponent : public juce::Component, public juce::DragAndDropTarget {
 public:
     // The module's title bar: subtitle and title, help while hovered, clicks, menu and drags.
-    class Titlebar : public juce::Component {
+    class Titlebar : public MVEHoverHelp<juce::Component> {
     public:
         explicit Titlebar(MVEModuleComponent& module);
 
         void setTitle(const juce::String& title, const juce::String& subtitle);
-        void setHelp(const juce::String& title, const juce::String& text);
         const juce::String& getTitleText() const { return title; }
         const juce::String& getSubtitle() const { return subtitle; }
-        const juce::String& getHelpTitle() const { return helpTitle; }
-        const juce::String& getHelpText() const { return helpText; }
 
         void paint(juce::Graphics& g) override;
-        void mouseEnter(const juce::MouseEvent& e) override;
-        void mouseExit(const juce::MouseEvent& e) override;
         void mouseDown(const juce::MouseEvent& e) override;
         void mouseDrag(const juce::MouseEvent& e) override;
         void mouseUp(const juce::MouseEvent& e) override;
 
     private:
         MVEModuleComponent& module;
-        juce::String title, subtitle, helpTitle, helpText;
+        juce::String title, subtitle;
 
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Titlebar)
     };

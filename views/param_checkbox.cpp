@@ -21,12 +21,12 @@ void MVEParamCheckbox::paint(juce::Graphics& g)
         g.setColour(highlight.interpolatedWith(background, 0.87f));
         g.fillRoundedRectangle(box, 2.0f);
     }
-    g.setColour(hover ? highlight : control.interpolatedWith(background, 0.67f));
+    g.setColour(isHovered() ? highlight : control.interpolatedWith(background, 0.67f));
     g.drawRoundedRectangle(box, 2.0f, 2.0f);
 
     juce::Colour crossColour = control;
     if (!on && !armed)
-        crossColour = highlight.interpolatedWith(background, hover || pressed ? 0.67f : 0.87f);
+        crossColour = highlight.interpolatedWith(background, isHovered() || pressed ? 0.67f : 0.87f);
     const auto square = r.withSizeKeepingCentre(s - 12.0f, s - 12.0f);
     cross.clear();
     cross.startNewSubPath(square.getTopLeft());

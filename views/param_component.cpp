@@ -17,7 +17,7 @@ struct MVEParamComponent::WheelState {
 };
 
 MVEParamComponent::MVEParamComponent(MVEEditor& e, synth_metapatch_param_coords_t c, const synth_metapatch_param_t& p)
-    : editor(e), coords(c), param(p)
+    : MVEHoverHelp(e), editor(e), coords(c), param(p)
 {
     setOpaque(true);
     setWantsKeyboardFocus(false);
@@ -153,7 +153,7 @@ void MVEParamComponent::handleShownMenuResult(int result)
 
 void MVEParamComponent::showMenu()
 {
-    clearHover();
+    endHover();
     auto menu = buildShownMenu();
     if (menu.getNumItems() == 0)
         return;
@@ -174,19 +174,9 @@ bool MVEParamComponent::isLockedForVariations() const
     return param.type != nullptr && editor.isLockedForVariations(coords);
 }
 
-void MVEParamComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (!isEnabled())
-        return;
-    hover = true;
-    showParamHelp();
-    repaint();
-}
-
-void MVEParamComponent::mouseExit(const juce::MouseEvent&)
+void MVEParamComponent::hoverEnded()
 {
     endWheelGesture();
-    clearHover();
     repaint();
 }
 
@@ -267,17 +257,11 @@ void MVEParamComponent::endCoalescence()
 
 void MVEParamComponent::cancelGesture() {}
 
-void MVEParamComponent::clearHover()
-{
-    hover = false;
-    editor.hideHelp();
-}
-
 juce::Colour MVEParamComponent::boxFrameColour(bool pressed) const
 {
     if (pressed)
         return findColour(patchDarkColourId);
-    if (hover)
+    if (isHovered())
         return findColour(patchControlHighlightColourId);
     return findColour(patchControlColourId).interpolatedWith(findColour(backgroundColourId), 0.67f);
 }
@@ -299,9 +283,9 @@ bool MVEParamComponent::openMenuOrAcceptPress(const juce::MouseEvent& e)
 bool MVEParamComponent::trackHoverWhilePressed(const juce::MouseEvent& e)
 {
     const bool over = getLocalBounds().contains(e.getPosition());
-    if (over == hover)
+    if (over == isHovered())
         return false;
-    hover = over;
+    setHovered(over);
     return true;
 }
 

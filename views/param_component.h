@@ -1,4 +1,5 @@
 #pragma once
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 #include "views/menu_guard.h"
 #include "views/schema_text.h"
@@ -16,7 +17,7 @@ struct synth_patch_snapshot_t;
 // takes no keyboard focus. The plain wheel goes on to the module and column, which scroll;
 // controls that step by the wheel (`stepsByWheel`) take Ctrl+wheel, Shift+Ctrl finer, each run of
 // wheel events one undo step.
-class MVEParamComponent : public juce::Component {
+class MVEParamComponent : public MVEHoverHelp<juce::Component> {
 public:
     MVEParamComponent(MVEEditor& editor, synth_metapatch_param_coords_t coords, const synth_metapatch_param_t& param);
     ~MVEParamComponent() override;
@@ -59,12 +60,9 @@ public:
     // so that a neighbour's bounds never hide it).
     bool isLockedForVariations() const;
     const synth_metapatch_param_t& getParam() const { return param; }
-    bool isHovered() const { return hover; }
     bool isCoalescing() const { return coalescing; }
 
     void paint(juce::Graphics& g) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
     void enablementChanged() override;
     // For assistive technology: the live byte as a ranged value, and the context menu.
@@ -96,11 +94,13 @@ protected:
     // Ends a Ctrl+wheel gesture and its undo step (the mouse left, a pause, another gesture).
     void endWheelGesture();
 
-    // Clears the hover state and the help line (before a menu, on exit).
-    void clearHover();
     // Shows the parameter's name and description in the help line: after the header of its row
     // where the module shows rows that look alike, followed by the control's hint.
     void showParamHelp();
+    void showHoverHelp() override { showParamHelp(); }
+    void hoverBegan(const juce::MouseEvent&) override { repaint(); }
+    // The mouse left, or a menu took it: the wheel's undo step ends too.
+    void hoverEnded() override;
     // The header of this parameter's row where its label is not unique in the module, or null.
     const char* rowHeader() const;
     // What the help line adds about using the control (how the wheel steps it, say); none here.
@@ -117,7 +117,6 @@ protected:
     MVEEditor& editor;
     const synth_metapatch_param_coords_t coords;
     const synth_metapatch_param_t& param;
-    bool hover = false;
 
 private:
     struct WheelState;

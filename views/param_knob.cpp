@@ -395,16 +395,15 @@ void MVEParamKnob::paint(juce::Graphics& g)
 // ---------------------------------------------------------------------------------------------
 // Mouse
 
-void MVEParamKnob::mouseEnter(const juce::MouseEvent& e)
+void MVEParamKnob::hoverBegan(const juce::MouseEvent& e)
 {
-    MVEParamComponent::mouseEnter(e);
-    if (isHovered())
-        bubbleTimer.startIfIdle(bubbleDelayMs);
+    MVEParamComponent::hoverBegan(e);
+    bubbleTimer.startIfIdle(bubbleDelayMs);
 }
 
-void MVEParamKnob::mouseExit(const juce::MouseEvent& e)
+void MVEParamKnob::hoverEnded()
 {
-    MVEParamComponent::mouseExit(e);
+    MVEParamComponent::hoverEnded();
     hideBubble();
 }
 

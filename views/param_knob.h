@@ -75,8 +75,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
@@ -99,6 +97,9 @@ public:
 
 protected:
     void cancelGesture() override;
+    // The bubble shows after a delay while hovered, and goes with the hover.
+    void hoverBegan(const juce::MouseEvent& e) override;
+    void hoverEnded() override;
     bool stepsByWheel() const override { return true; }
     juce::String helpHint() const override;
 

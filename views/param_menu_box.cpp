@@ -21,7 +21,7 @@ void MVEParamMenuBox::showPressMenu()
         safe->menuOpen = false;
         safe->pressed = false;
         safe->overStrip = false;
-        safe->clearHover();
+        safe->endHover();
         safe->handleMenuResult(result);
         safe->requestRepaint();
     });
@@ -33,7 +33,7 @@ void MVEParamMenuBox::updateHoverOnControl(juce::Point<int> p, bool force)
     if (over == overStrip && !force)
         return;
     overStrip = over;
-    if (!over && hover)
+    if (!over && isHovered())
         showParamHelp();
     if (over && valid)
         showValueHelp();
@@ -69,17 +69,16 @@ void MVEParamMenuBox::mouseMove(const juce::MouseEvent& e)
         updateHoverOnControl(e.getPosition(), false);
 }
 
-void MVEParamMenuBox::mouseEnter(const juce::MouseEvent& e)
+void MVEParamMenuBox::hoverBegan(const juce::MouseEvent& e)
 {
-    MVEParamComponent::mouseEnter(e);
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), true);
+    MVEParamComponent::hoverBegan(e);
+    updateHoverOnControl(e.getPosition(), true);
     requestRepaint();
 }
 
-void MVEParamMenuBox::mouseExit(const juce::MouseEvent& e)
+void MVEParamMenuBox::hoverEnded()
 {
-    MVEParamComponent::mouseExit(e);
+    MVEParamComponent::hoverEnded();
     overStrip = false;
     requestRepaint();
 }
@@ -102,7 +101,7 @@ bool MVEParamMenuBox::paintValueBox(juce::Graphics& g, juce::Colour outline)
         boxOutline.clear();
         juce::PathStrokeType(2.0f).createStrokedPath(boxOutline, boxFill);
     }
-    const bool armed = pressed && hover;
+    const bool armed = pressed && isHovered();
     if (armed) {
         g.setColour(dark);
         g.fillPath(boxFill);

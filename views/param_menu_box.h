@@ -22,12 +22,12 @@ public:
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseMove(const juce::MouseEvent& e) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
     void updateHoverOnControl(juce::Point<int> p, bool force);
 
 protected:
     void cancelGesture() override;
+    void hoverBegan(const juce::MouseEvent& e) override;
+    void hoverEnded() override;
     // Whether a press opens the menu at all.
     virtual bool opensPressMenu() const { return true; }
     // Where the mouse shows the value's help, and where the press menu attaches.

@@ -207,7 +207,7 @@ void MVEParamSelector::paintModuleType(juce::Graphics& g)
     const bool none = valid && value == 0;
     if (none)
         colour = colour.interpolatedWith(findColour(backgroundColourId), 0.5f);
-    const bool armed = pressed && hover;
+    const bool armed = pressed && isHovered();
     if (armed)
         g.setGradientFill(juce::ColourGradient::vertical(colour, r.getY() - 2.0f, focused ? light : dark, r.getY() + 8.0f));
     else

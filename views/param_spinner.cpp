@@ -61,7 +61,7 @@ void MVEParamSpinner::paint(juce::Graphics& g)
     g.drawText(text, textArea.withTrimmedLeft(5.0f).withWidth(textArea.getWidth() - 16.0f), juce::Justification::centredLeft,
                true);
 
-    if (!hover && !pressed)
+    if (!isHovered() && !pressed)
         return;
     const float right = valueBox.getRight(), top = valueBox.getY(), bottom = valueBox.getBottom();
     const float centreY = valueBox.getCentreY();

@@ -40,7 +40,7 @@ void MVEParamSwitchbox::updateHoverOnControl(juce::Point<int> position, bool for
         return;
     overControl = over;
     if (!over) {
-        if (hover)
+        if (isHovered())
             showParamHelp();
     } else if (param.type != nullptr && param.type->ordinal_value_count >= 2) {
         const auto& shown = param.type->ordinal_values[on ? 1 : 0];
@@ -84,16 +84,15 @@ void MVEParamSwitchbox::mouseMove(const juce::MouseEvent& e)
         updateHoverOnControl(e.getPosition(), false);
 }
 
-void MVEParamSwitchbox::mouseEnter(const juce::MouseEvent& e)
+void MVEParamSwitchbox::hoverBegan(const juce::MouseEvent& e)
 {
-    MVEParamComponent::mouseEnter(e);
-    if (isEnabled())
-        updateHoverOnControl(e.getPosition(), true);
+    MVEParamToggle::hoverBegan(e);
+    updateHoverOnControl(e.getPosition(), true);
 }
 
-void MVEParamSwitchbox::mouseExit(const juce::MouseEvent& e)
+void MVEParamSwitchbox::hoverEnded()
 {
-    MVEParamComponent::mouseExit(e);
+    MVEParamToggle::hoverEnded();
     overControl = false;
 }
 

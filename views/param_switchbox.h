@@ -20,10 +20,12 @@ public:
     void paint(juce::Graphics& g) override;
     void lookAndFeelChanged() override;
     void mouseMove(const juce::MouseEvent& e) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
     // After the release the help names the value the box now holds.
     void mouseUp(const juce::MouseEvent& e) override;
+
+protected:
+    void hoverBegan(const juce::MouseEvent& e) override;
+    void hoverEnded() override;
 
 private:
     juce::Rectangle<int> controlStrip() const;

@@ -17,7 +17,7 @@ public:
 protected:
     void cancelGesture() override;
     // Pressed and still over the control: a release now flips the value.
-    bool isArmed() const { return pressed && hover; }
+    bool isArmed() const { return pressed && isHovered(); }
 
     bool on = false;
     bool pressed = false;

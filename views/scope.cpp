@@ -19,7 +19,7 @@ constexpr uint8_t lastSource = synth_metapatch_value_source_count - 1;
 } // namespace
 
 MVEScopeComponent::MVEScopeComponent(MVEEditor& e)
-    : editor(e), titleFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.02f))
+    : MVEHoverHelp(e), editor(e), titleFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.02f))
 {
     values.reserve(256);
     // The paint fills the whole area, so nothing below needs painting when the trace moves.
@@ -67,8 +67,7 @@ void MVEScopeComponent::updateTitle()
         return;
     const auto name = MVESchemaText(value->name);
     title = following ? name + "*" : name;
-    helpTitle = name;
-    helpText = MVESchemaText(value->description);
+    setHelp(name, MVESchemaText(value->description));
     repaint();
 }
 
@@ -177,18 +176,6 @@ void MVEScopeComponent::paintTrace(juce::Graphics& g, int w, int h)
         g.fillRect(x, top, 1, bottom - top + 1);
         g.fillRect(0, zero, x, 1);
     }
-}
-
-void MVEScopeComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.showHelp(helpTitle, helpText);
-}
-
-void MVEScopeComponent::mouseExit(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.hideHelp();
 }
 
 void MVEScopeComponent::mouseDown(const juce::MouseEvent&)

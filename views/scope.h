@@ -1,6 +1,7 @@
 #pragma once
 #include "link/core/snapshot.h"
 #include "schema/sources.h"
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 #include "views/text_image.h"
 
@@ -10,7 +11,7 @@
 
 // A strip chart of one value source's level over the last snapshots: one pixel column per
 // snapshot, newest at the right edge. It shows a chosen source or follows the focused modulator.
-class MVEScopeComponent : public juce::Component {
+class MVEScopeComponent : public MVEHoverHelp<juce::Component> {
 public:
     explicit MVEScopeComponent(MVEEditor& editor);
 
@@ -33,8 +34,6 @@ public:
 
     void paint(juce::Graphics& g) override;
     void resized() override;
-    void mouseEnter(const juce::MouseEvent&) override;
-    void mouseExit(const juce::MouseEvent&) override;
     void mouseDown(const juce::MouseEvent&) override;
     void lookAndFeelChanged() override { repaint(); }
 
@@ -52,7 +51,7 @@ private:
     void paintTrace(juce::Graphics& g, int w, int h);
 
     MVEEditor& editor;
-    juce::String title, helpTitle, helpText;
+    juce::String title;
     std::vector<float> values; // newest first, at most `width` entries
     synth_metapatch_module_coords_t focused {0, 0};
     int width = 0;

@@ -27,7 +27,7 @@ int centreY(juce::Rectangle<int> r)
 // Module boxes ------------------------------------------------------------------------------
 
 MVESignalComponent::ModuleComponent::ModuleComponent(MVEEditor& e, synth_metapatch_module_coords_t c)
-    : editor(e), coords(c), font(juce::Font(12.0f, juce::Font::bold).withExtraKerningFactor(-0.03f))
+    : MVEHoverHelp(e), editor(e), coords(c), font(juce::Font(12.0f, juce::Font::bold).withExtraKerningFactor(-0.03f))
 {
     setOpaque(true);
 }
@@ -54,23 +54,11 @@ void MVESignalComponent::ModuleComponent::paint(juce::Graphics& g)
     g.drawFittedText(title, getLocalBounds().reduced(5), juce::Justification::centred, 1);
 }
 
-void MVESignalComponent::ModuleComponent::mouseEnter(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.showHelp(helpTitle, helpText);
-}
-
-void MVESignalComponent::ModuleComponent::mouseExit(const juce::MouseEvent&)
-{
-    if (isEnabled())
-        editor.hideHelp();
-}
-
 void MVESignalComponent::ModuleComponent::mouseDown(const juce::MouseEvent& e)
 {
     if (!isEnabled() || !e.mods.isLeftButtonDown() || e.mods.isPopupMenu() || e.getNumberOfClicks() != 1)
         return;
-    mouseExit(e);
+    endHover();
     editor.focusOnModule(coords);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "link/core/snapshot.h"
+#include "views/hover_help.h"
 #include "views/interfaces.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -14,26 +15,22 @@
 class MVESignalComponent : public juce::Component {
 public:
     // One box of the diagram, standing for one module slot.
-    class ModuleComponent : public juce::Component {
+    class ModuleComponent : public MVEHoverHelp<juce::Component> {
     public:
         ModuleComponent(MVEEditor& editor, synth_metapatch_module_coords_t coords);
 
         void setTitle(const juce::String& t) { title = t; }
-        void setHelp(const juce::String& t, const juce::String& text) { helpTitle = t, helpText = text; }
         void setPresent(bool p) { present = p; }
         bool isPresent() const { return present; }
         const juce::String& getTitle() const { return title; }
-        const juce::String& getHelpTitle() const { return helpTitle; }
 
         void paint(juce::Graphics& g) override;
-        void mouseEnter(const juce::MouseEvent&) override;
-        void mouseExit(const juce::MouseEvent&) override;
         void mouseDown(const juce::MouseEvent&) override;
         void lookAndFeelChanged() override { repaint(); }
 
     private:
         MVEEditor& editor;
-        juce::String title, helpTitle, helpText;
+        juce::String title;
         synth_metapatch_module_coords_t coords;
         bool present = false;
         juce::Font font;

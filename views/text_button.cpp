@@ -3,7 +3,7 @@
 #include "look/colour_ids.h"
 #include "look/contrast.h"
 
-MVETextButton::MVETextButton(MVEEditor& e) : editor(e)
+MVETextButton::MVETextButton(MVEEditor& editor) : MVEHoverHelp(editor)
 {
     setOpaque(true);
     setWantsKeyboardFocus(false);
@@ -15,12 +15,6 @@ void MVETextButton::setText(const juce::String& t)
     text = t;
     setTitle(t);
     repaint();
-}
-
-void MVETextButton::setHelp(const juce::String& title, const juce::String& helpTextIn)
-{
-    helpTitle = title;
-    helpText = helpTextIn;
 }
 
 void MVETextButton::setActive(bool a)
@@ -41,31 +35,16 @@ void MVETextButton::setUnlit(bool u)
 
 void MVETextButton::paint(juce::Graphics& g)
 {
-    const auto fill = findColour(hovered || active ? patchDarkColourId : patchLightColourId);
+    const auto fill = findColour(isHovered() || active ? patchDarkColourId : patchLightColourId);
     g.fillAll(fill);
     if (text.isEmpty())
         return;
-    auto colour = findColour(hovered ? patchDarkTextColourId : patchLightTextColourId);
+    auto colour = findColour(isHovered() ? patchDarkTextColourId : patchLightTextColourId);
     if (unlit)
         colour = MVEReadableOn(colour.interpolatedWith(fill, 0.5f), fill);
     g.setColour(colour);
     g.setFont(juce::Font(11.0f, juce::Font::bold).withExtraKerningFactor(-0.05f));
     g.drawFittedText(text, getLocalBounds().reduced(2), juce::Justification::centred, 1);
-}
-
-void MVETextButton::mouseEnter(const juce::MouseEvent&)
-{
-    if (!isEnabled())
-        return;
-    hovered = true;
-    editor.showHelp(helpTitle, helpText);
-    repaint();
-}
-
-void MVETextButton::mouseExit(const juce::MouseEvent&)
-{
-    // Also while disabled: hover and help must not stick.
-    endHover();
 }
 
 void MVETextButton::mouseDown(const juce::MouseEvent& e)
@@ -81,8 +60,8 @@ void MVETextButton::mouseDrag(const juce::MouseEvent& e)
     if (!pressed)
         return;
     const bool over = getLocalBounds().contains(e.getPosition());
-    if (over != hovered) {
-        hovered = over;
+    if (over != isHovered()) {
+        setHovered(over);
         repaint();
     }
 }
@@ -104,12 +83,5 @@ void MVETextButton::enablementChanged()
 {
     if (!isEnabled())
         pressed = false;
-    repaint();
-}
-
-void MVETextButton::endHover()
-{
-    hovered = false;
-    editor.hideHelp();
     repaint();
 }

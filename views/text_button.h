@@ -1,5 +1,5 @@
 #pragma once
-#include "views/interfaces.h"
+#include "views/hover_help.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,7 +8,7 @@
 // A small text button (a column's shortcut). It clicks on release inside, after hiding its help,
 // so whatever the click shows is not covered by a stale help line. An active button is drawn as
 // hovered; an unlit one draws its text at half contrast, never below the readable minimum.
-class MVETextButton : public juce::Component {
+class MVETextButton : public MVEHoverHelp<juce::Component> {
 public:
     explicit MVETextButton(MVEEditor& editor);
 
@@ -16,7 +16,6 @@ public:
     std::function<void()> onClick;
 
     void setText(const juce::String& text);
-    void setHelp(const juce::String& title, const juce::String& text);
     void setActive(bool active);
     void setUnlit(bool unlit);
 
@@ -25,20 +24,19 @@ public:
     bool isUnlit() const { return unlit; }
 
     void paint(juce::Graphics& g) override;
-    void mouseEnter(const juce::MouseEvent& e) override;
-    void mouseExit(const juce::MouseEvent& e) override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
     void lookAndFeelChanged() override { repaint(); }
     void enablementChanged() override;
 
-private:
-    void endHover();
+protected:
+    void hoverBegan(const juce::MouseEvent&) override { repaint(); }
+    void hoverEnded() override { repaint(); }
 
-    MVEEditor& editor;
-    juce::String text, helpTitle, helpText;
-    bool pressed = false, hovered = false, active = false, unlit = false;
+private:
+    juce::String text;
+    bool pressed = false, active = false, unlit = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVETextButton)
 };

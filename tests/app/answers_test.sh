@@ -16,7 +16,6 @@ source "$(dirname "$0")/common.sh"
 make_bank_to_import
 bank="$HOME/.local/share/Morvane Editor/offline-bank.morvane-bank"
 
-title() { xdotool getwindowname "$(window_id)"; }
 offline_title() { title | grep -q ' (Offline)$'; }
 # The centre of the window's content, below the menu bar, where the connection screen's box is
 # centred.

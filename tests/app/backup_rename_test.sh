@@ -10,15 +10,12 @@ artefacts=$2
 source "$(dirname "$0")/common.sh"
 
 library="$HOME/library.sqlite3"
-sent() { grep -c "editor>synth F0 71 $1" "$log" || true; }
-bank_ends() { sent "62 61 F7"; }
-focus() { xdotool windowfocus --sync "$(window_id)"; }
 backup_names() { sqlite3 -readonly "$library" "SELECT name FROM backup ORDER BY id" 2>/dev/null; }
 named() { [ "$(backup_names)" = "$1" ]; }
 
-for appearance in 1 2; do
+for appearance in light dark; do
     rm -f "$library"* "$HOME/exported.morvane-bank"
-    write_settings FeedbackSpeed=2 Appearance=$appearance
+    settings_in $appearance
     start_connected PATH="$(own_choosers_path)" MORVANE_LIBRARY="$library"
     ends=$(bank_ends)
     focus

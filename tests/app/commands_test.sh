@@ -12,11 +12,8 @@ source "$(dirname "$0")/common.sh"
 # Messages in the simulator's log that start with these encoded bytes (codes from 0x80 are
 # written 62 and their low seven bits), by direction.
 count() { grep -c "$1 F0 71 $2" "$log" || true; }
-sent() { count "editor>synth" "$1"; }
 answered() { count "synth>editor" "$1"; }
 more_than() { [ "$($1 "$2")" -gt "$3" ]; }
-focus() { xdotool windowfocus --sync "$(window_id)"; }
-press() { focus; xdotool key "$1"; }
 # Presses a key and waits until the editor sent one more message starting with these bytes.
 press_and_expect() {
     local before

@@ -21,6 +21,21 @@ without_feedback() {
     write_settings FeedbackSpeed=2
 }
 
+# Starts the next run from a fresh settings folder in the appearance $1 (light or dark), with
+# live feedback off (see without_feedback) and the settings name=value given after it.
+#   settings_in <light|dark> [name=value...]
+settings_in() {
+    local appearance
+    case $1 in
+        light) appearance=1 ;;
+        dark) appearance=2 ;;
+        *) fail "no appearance \"$1\"" ;;
+    esac
+    shift
+    rm -rf "$HOME/.config"
+    write_settings FeedbackSpeed=2 "Appearance=$appearance" "$@"
+}
+
 # Writes the settings file the next run starts with, one setting for each name=value argument.
 write_settings() {
     mkdir -p "$(dirname "$settings")"
@@ -115,6 +130,27 @@ start_connected() {
     sleep 2
     xdotool windowfocus --sync "$(window_id)"
 }
+
+# Gives the program's window the keyboard focus (there is no window manager to do it), and
+# presses the key $1 in it.
+focus() { xdotool windowfocus --sync "$(window_id)"; }
+press() { focus; xdotool key "$1"; }
+# The window's title, and waiting for it to read $1.
+title() { xdotool getwindowname "$(window_id)"; }
+titled_as() { [ "$(title)" = "$1" ]; }
+expect_title() { wait_for 5 titled_as "$1" || fail "the title reads \"$(title)\", not \"$1\""; }
+
+# Messages the editor sent, by their first encoded bytes $1 (codes from 0x80 are written 62 and
+# their low seven bits): switches to place $1 + 1 (two hex digits), saves, ends of bank transfers.
+sent() { grep -c "editor>synth F0 71 $1" "$log" || true; }
+selects() { sent "62 03 $1 F7"; }
+saves() { sent "62 04 F7"; }
+bank_ends() { sent "62 61 F7"; }
+# The middle of the bank list's row $1 (from 0) in the window: the rows start below the menu bar,
+# 22 pixels each.
+row_y() { echo $((24 + $1 * 22 + 11)); }
+# The colour of the pixel ($2, $3) of the image $1, as six hex digits.
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
 # The window's upper-left corner on the screen, and its size.
 origin() { xwininfo -id "$(window_id)" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }

@@ -29,8 +29,6 @@ attack=(225 313)
 # Values the editor sent for the velocity envelope's (module 1) parameter $1 (hex).
 param_edits() { grep -o "editor>synth F0 71 01 $1 [0-9A-F][0-9A-F] F7" "$log" | awk '{print $6}' || true; }
 last_attack() { param_edits 00 | tail -1; }
-# The colour of a pixel of a screenshot as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
 # Right-clicks the knob and picks "Enter value...", the item after "Reset", with the keyboard;
 # a screenshot of the open menu goes to $1 when given.
@@ -47,10 +45,8 @@ enter_value() {
 
 case "$part" in
 controls)
-    for mode in light:1 dark:2; do
-        name=${mode%%:*}
-        rm -f "$settings"
-        write_settings FeedbackSpeed=2 "Appearance=${mode##*:}"
+    for name in light dark; do
+        settings_in $name
         start_connected
 
         # Hovered: the help line names the knob's row, the bubble too.
@@ -107,10 +103,8 @@ controls)
     done
     ;;
 large)
-    for mode in light:1 dark:2; do
-        name=${mode%%:*}
-        rm -f "$settings"
-        write_settings FeedbackSpeed=2 "Appearance=${mode##*:}" "WindowBounds=0 0 2300 1300"
+    for name in light dark; do
+        settings_in $name "WindowBounds=0 0 2300 1300"
         start_connected
         shot="$artefacts/controls-large-$name.png"
         import -window root "$shot"

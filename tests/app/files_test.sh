@@ -10,12 +10,6 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-# Messages in the simulator's log (codes from 0x80 are written 62 and their low seven bits).
-count() { grep -c "$1" "$log" || true; }
-sent() { count "editor>synth F0 71 $1"; }
-bank_ends() { sent "62 61 F7"; }
-focus() { xdotool windowfocus --sync "$(window_id)"; }
-
 # Runs a bank operation to its end: true once the editor ended one more transfer (0xE1).
 wait_for_bank_end() {
     local before=$1

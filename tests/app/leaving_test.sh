@@ -14,7 +14,6 @@ source "$(dirname "$0")/common.sh"
 
 make_bank_to_import
 
-focus() { xdotool windowfocus --sync "$(window_id)"; }
 # Imports the new bank, presses Ctrl+W twice during the import: Cancel the first time (screenshot
 # $1 of the question), "Stop and quit" the second; the program must then quit with status 0.
 quit_during_import() {

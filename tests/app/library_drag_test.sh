@@ -12,18 +12,16 @@ tool=$2
 artefacts=$3
 source "$(dirname "$0")/common.sh"
 
-# Where things are in the window: the bank rows start below the menu bar, 22 pixels each; the
+# Where things are in the window: bank row n (from 1) is row_y's row n - 1; the
 # Library's results start below its search field and filters, two lines (34 pixels) each; the
 # tabs sit at the bottom of the left column. A result is pressed near its lower left corner and
 # dropped near the row's right end, so the image of the dragged rows hangs above and to the right
 # of the mouse and the highlighted rows show beside it.
-row_y() { echo $((24 + ($1 - 1) * 22 + 11)); }
+place_y() { row_y $(($1 - 1)); }
 result_y() { echo $((107 + ($1 - 1) * 34 + 10)); }
 result_bottom() { echo $((107 + ($1 - 1) * 34 + 28)); }
 tab_bank_x=50
 tab_y=676
-saves() { grep -c "editor>synth F0 71 62 04 F7" "$log" || true; }
-press() { xdotool windowfocus --sync "$(window_id)"; xdotool key "$1"; }
 
 # Three sounds of their own in the library before the editor starts, named "Random 11" to
 # "Random 13", sorted by name in the results.
@@ -53,7 +51,7 @@ drag_to_row() {
     sleep 0.5
     # Up the bank list to the row.
     local target
-    target=$(row_y "$row")
+    target=$(place_y "$row")
     for step in 1 2 3 4 5 6 7 8 9 10; do
         at $((tab_bank_x + (170 - tab_bank_x) * step / 10)) $((tab_y + (target - tab_y) * step / 10))
         sleep 0.05
@@ -73,7 +71,7 @@ question() {
     import -window root "$2"
     local ox oy area differ
     read -r ox oy < <(origin)
-    area="160x30+$((ox + 195))+$((oy + $(row_y "$3") - 35))"
+    area="160x30+$((ox + 195))+$((oy + $(place_y "$3") - 35))"
     convert "$HOME/before.png" -crop "$area" +repage "$HOME/area-before.png"
     convert "$2" -crop "$area" +repage "$HOME/area-after.png"
     differ=$(compare -metric AE "$HOME/area-before.png" "$HOME/area-after.png" null: 2>&1 || true)
@@ -94,10 +92,8 @@ drop() {
     sleep 2
 }
 
-for mode in light:1 dark:2; do
-    name=${mode%%:*}
-    rm -rf "$HOME/.config"
-    write_settings "Appearance=${mode#*:}" FeedbackSpeed=2
+for name in light dark; do
+    settings_in $name
     dump="$HOME/dump-$name"
     mkdir -p "$dump"
     start_connected MORVANE_LIBRARY="$library" MORVANE_STATE_DUMP="$dump"

@@ -15,17 +15,10 @@ source "$(dirname "$0")/common.sh"
 library="$HOME/library.sqlite3"
 dump="$HOME/dump"
 mkdir -p "$dump"
-# Messages the editor sent, by their first encoded bytes (codes from 0x80 are written 62 and
-# their low seven bits): chunk pieces (0x80) carry the whole patch, 0x84 saves.
-sent() { grep -c "editor>synth F0 71 $1" "$log" || true; }
-press() { xdotool windowfocus --sync "$(window_id)"; xdotool key "$1"; }
-title() { xdotool getwindowname "$(window_id)"; }
-titled_as() { [ "$(title)" = "$1" ]; }
-expect_title() { wait_for 5 titled_as "$1" || fail "the title reads \"$(title)\", not \"$1\""; }
 found_in_library() { "$tool" library --library "$library" search "$1" 2>/dev/null | grep -q "^$2"; }
 
 # The tabs in the dark appearance.
-write_settings FeedbackSpeed=2 Appearance=2
+settings_in dark
 start_connected MORVANE_LIBRARY="$library"
 press ctrl+l
 sleep 0.5

@@ -28,8 +28,6 @@ settings_with() {
       echo '</PROPERTIES>'; } > "$settings"
 }
 
-# The colour of a pixel of a screenshot as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 expect_pixel() {
     local got; got=$(pixel "$1" "$2" "$3")
     [ "$got" = "$4" ] || fail "$(basename "$1") at $2,$3: $got, expected $4 ($5)"

@@ -11,9 +11,8 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-saves() { { grep ' editor>synth F0 71 62 04 F7$' "$log" || true; } | cut -d' ' -f1; }
+save_times() { { grep ' editor>synth F0 71 62 04 F7$' "$log" || true; } | cut -d' ' -f1; }
 answers() { grep -c ' synth>editor F0 71 62 04 ' "$log" || true; }
-focus() { xdotool windowfocus --sync "$(window_id)"; }
 
 pieces() { grep -c ' editor>synth F0 71 62 00 ' "$log" || true; }
 # Presses $1 until the count of the messages named by $2 grows (a key pressed before the window
@@ -28,7 +27,7 @@ press_until_sent() {
     done
     fail "$3"
 }
-save_count() { saves | wc -l; }
+save_count() { save_times | wc -l; }
 # Randomize (Ctrl+Shift+N) makes the patch modified (a whole patch goes out); Ctrl+S saves it.
 edit_and_save() {
     press_until_sent ctrl+shift+n pieces "Randomize sent nothing"
@@ -44,7 +43,7 @@ sleep 0.5
 import -window root "$artefacts/saving-slow.png"
 wait_for 10 eval '[ "$(answers)" -ge 1 ]' || fail "the save was not answered"
 sleep 5
-mapfile -t times < <(saves)
+mapfile -t times < <(save_times)
 [ "${#times[@]}" -le 3 ] || fail "${#times[@]} saves for one"
 [ "${#times[@]}" -ge 2 ] || fail "no repeat of the save"
 gap=$((times[1] - times[0]))
@@ -65,9 +64,9 @@ quit_by_ctrl_w
 # The silent synthesizer: the save and two repeats, then the word, and the editor works again.
 start_connected MORVANE_SIMULATOR_FAULTS=drop:0x84:1000
 edit_and_save
-wait_for 12 eval '[ "$(saves | wc -l)" -ge 3 ]' || fail "not repeated twice"
+wait_for 12 eval '[ "$(save_times | wc -l)" -ge 3 ]' || fail "not repeated twice"
 sleep 4
-[ "$(saves | wc -l)" = 3 ] || fail "$(saves | wc -l) saves, not three"
+[ "$(save_times | wc -l)" = 3 ] || fail "$(save_times | wc -l) saves, not three"
 import -window root "$artefacts/saving-not-confirmed.png"
 # Usable again: another Randomize sends a whole patch.
 press_until_sent ctrl+shift+n pieces "the editor stays disabled after the save was given up"

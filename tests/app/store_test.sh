@@ -11,14 +11,6 @@ tool=$2
 artefacts=$3
 source "$(dirname "$0")/common.sh"
 
-# The editor's top in the window: below the menu bar.
-top=24
-row_y() { echo $((top + $1 * 22 + 11)); }
-# Switches to place $1 + 1 and saves the editor sent (codes from 0x80 are written 62 and their
-# low seven bits).
-selects() { grep -c "editor>synth F0 71 62 03 $1 F7" "$log" || true; }
-saves() { grep -c "editor>synth F0 71 62 04 F7" "$log" || true; }
-
 # Right-clicks row $1 and chooses item $2 of its menu (1: "Rename...", 3: "Copy patch",
 # 4: "Paste patch here", 5: "Move to place..."); a screenshot of the open menu goes to $3.
 menu_item() {
@@ -37,10 +29,8 @@ menu_item() {
     wait_for 3 no_menu || fail "the menu of row $1 stays"
 }
 
-for mode in light:1 dark:2; do
-    name=${mode%%:*}
-    rm -rf "$HOME/.config"
-    write_settings "Appearance=${mode#*:}" FeedbackSpeed=2
+for name in light dark; do
+    settings_in $name
     dump="$HOME/dump-$name"
     mkdir -p "$dump"
     start_connected MORVANE_STATE_DUMP="$dump"

@@ -10,16 +10,9 @@ program=$1
 artefacts=$2
 source "$(dirname "$0")/common.sh"
 
-# Messages the editor sent, by their first encoded bytes (codes from 0x80 are written 62 and
-# their low seven bits).
-sent() { grep -c "editor>synth F0 71 $1" "$log" || true; }
 # Everything that changes or stores the synthesizer's patch: module edits, chunk pieces (0x80),
 # names (0x87) and saves (0x84).
 storing() { echo $(($(edits) + $(sent "62 00 ") + $(sent "62 07 ") + $(sent "62 04 "))); }
-press() { xdotool windowfocus --sync "$(window_id)"; xdotool key "$1"; }
-title() { xdotool getwindowname "$(window_id)"; }
-titled_as() { [ "$(title)" = "$1" ]; }
-expect_title() { wait_for 5 titled_as "$1" || fail "the title reads \"$(title)\", not \"$1\""; }
 
 without_feedback
 start_connected PATH="$(own_choosers_path)"

@@ -71,7 +71,7 @@ shoot_morph_library_end() {
     sleep 0.5
 }
 
-write_settings FeedbackSpeed=2 Appearance=1
+settings_in light
 start_connected
 open_variations
 import -window root "$artefacts/variations-beside-editor.png"

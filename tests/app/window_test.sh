@@ -44,9 +44,8 @@ cp "$(dirname "$0")/../../README.md" "$prefix/share/doc/morvane-editor/README.md
 program="$prefix/bin/morvane-editor"
 about_box() { shown "About Morvane Editor"; }
 # Light and dark.
-for appearance in light:1 dark:2; do
-    name=${appearance%%:*}
-    write_settings FeedbackSpeed=2 "Appearance=${appearance#*:}"
+for name in light dark; do
+    settings_in $name
     start_connected
 
     # View is the third title; Zoom the submenu below Appearance, opened by resting the mouse on it.
