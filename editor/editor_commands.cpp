@@ -48,6 +48,7 @@ template <> MVEEditorFiles& partOf<MVEEditorFiles>(Editor& editor) { return edit
 template <> MVEEditorBankTransfers& partOf<MVEEditorBankTransfers>(Editor& editor) { return editor.transfers(); }
 template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) { return editor.libraryHost(); }
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
+template <> MVEEditorVariations& partOf<MVEEditorVariations>(Editor& editor) { return editor.variations(); }
 
 template <auto member>
 auto& ownerOf(Editor& editor)
@@ -206,7 +207,7 @@ constexpr Command commandTable[] = {
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
       run<&Editor::unmapMatrix>, true },
     { MVECommandID::variations, "Variations...", "Breed, audition and morph variations of the patch", edit, ctrl,
-      'h', true, ready, nullptr, run<&Editor::showVariations>, true },
+      'h', true, ready, nullptr, run<&MVEEditorVariations::show>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
       isOn<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,
       turnOver<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,

@@ -23,7 +23,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
     libraryHosting.init();
     initViews();
-    loadVariationLocks();
+    variationsWork.loadLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);

@@ -26,6 +26,7 @@
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
+#include "editor/editor_variations.h"
 #include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
@@ -33,7 +34,6 @@
 #include "views/meters.h"
 #include "views/remote_display.h"
 #include "views/status_bar.h"
-#include "views/variations_host.h"
 #include "views/timer.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -48,7 +48,6 @@
 class MVEShared;
 class MVEAdvancedViewComponent;
 class MVEEditorStore;
-class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -65,8 +64,7 @@ class MVEVariationsComponent;
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
-                           public MVEBankComponentDelegate,
-                           public MVEVariationsHost {
+                           public MVEBankComponentDelegate {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
@@ -247,28 +245,12 @@ public:
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
     synth_metapatch_module_coords_t focusedModule() const { return focus; }
 
-    // Variations (editor_variations.cpp) -------------------------------------------------------
-    // Opens the Variations window beside the editor, or brings it to the front.
-    void showVariations();
-    // Closes it: the synthesizer gets the edited patch back unless a variation was kept.
-    void closeVariations();
-    MVEVariationsComponent* getVariationsView() const;
-    juce::DocumentWindow* getVariationsWindow() const { return variationsWindow.get(); }
-    bool isAuditioningVariation() const { return audition.active(); }
-    const synth_patch_t& variationsEditedPatch() const override { return patch; }
-    bool variationsCanAudition() const override { return isReady(); }
-    void auditionVariation(const synth_patch_t& candidate) override;
-    void endVariationAudition() override;
-    bool keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                       const synth_patch_lineage_t& lineage) override;
-    const synth_patch_locks_t& variationLocks() const override { return locks; }
-    void setVariationSectionLocked(uint8_t section, bool locked) override;
-    void setVariationTypesLocked(bool locked) override;
-    std::vector<MorphSource> variationMorphSources() const override;
-    bool isLockedForVariations(synth_metapatch_param_coords_t coords) const override;
-    void setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked) override;
-    bool isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const override;
-    void setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked) override;
+    // The Variations window, its auditions and the locks (editor_variations.h).
+    MVEEditorVariations& variations() { return variationsWork; }
+    bool isLockedForVariations(synth_metapatch_param_coords_t c) const override { return variationsWork.isLocked(c); }
+    void setLockedForVariations(synth_metapatch_param_coords_t c, bool on) override { variationsWork.setLocked(c, on); }
+    bool isModuleLockedForVariations(synth_metapatch_module_coords_t c) const override { return variationsWork.isModuleLocked(c); }
+    void setModuleLockedForVariations(synth_metapatch_module_coords_t c, bool on) override { variationsWork.setModuleLocked(c, on); }
 
     // The target of the editor's commands.
     MVEEditorCommands& commands() { return commandTarget; }
@@ -336,18 +318,6 @@ private:
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
-
-    // Variations: the kept variation and how it was made, handed on to be stored with its
-    // lineage. Nothing takes it yet.
-    void variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                       const synth_patch_lineage_t& lineage);
-    // The locks as stored in the settings, the defaults when none or unreadable; and back.
-    void loadVariationLocks();
-    void variationLocksDidChange();
-    // Another patch was loaded: no variation plays any more, and the window follows the patch.
-    void variationsFollowLoadedPatch();
-    // The Library panel's selection changed: the morph's ends offer what it selects now.
-    void variationsFollowLibrarySelection();
 
     // View hosting
     void initViews();
@@ -445,14 +415,8 @@ private:
     std::unique_ptr<MVEEditorLibrary> patchLibrary;
     friend class MVEEditorLibraryHost;
     MVEEditorLibraryHost libraryHosting { *this };
-    // Variations
-    synth_patch_locks_t locks {};
-    synth_audition audition;
-    bool auditionOnWire = false; // the whole patch on its way is an audition: no read-back check
-    std::unique_ptr<juce::DocumentWindow> variationsWindow;
-    // The patch each place held when the editor last loaded it, for the morph's ends.
-    std::unique_ptr<std::array<synth_patch_t, bankSize>> placesSeen = std::make_unique<std::array<synth_patch_t, bankSize>>();
-    std::array<bool, bankSize> placeSeen {};
+    friend class MVEEditorVariations;
+    MVEEditorVariations variationsWork { *this };
 
     // Views
     std::unique_ptr<EditorViewContainer> viewContainer;

@@ -48,7 +48,7 @@ void MVEEditorComponent::start()
 
 void MVEEditorComponent::stop()
 {
-    variationsWindow.reset();
+    variationsWork.dropWindow();
     disconnect();
     linkTimer.stopTimer();
     transactionTimer.stopTimer();
@@ -289,7 +289,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     // A store into bank places, or a menu action on this place, goes on from here.
     store->patchReceived(patchNumber);
     takeAwaitedPlaceAction();
-    variationsFollowLoadedPatch();
+    variationsWork.followLoadedPatch();
 }
 
 void MVEEditorComponent::receiveModuleUpdate(const uint8_t* payload, size_t length)

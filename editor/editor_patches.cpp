@@ -82,8 +82,7 @@ void MVEEditorComponent::prepareForPatchChange()
 {
     ++patchGeneration;
     // The place switched to plays its own patch: no audition is left to end.
-    audition.forget();
-    auditionOnWire = false;
+    variationsWork.forgetAudition();
     patchReceived = false;
     modified = false;
     libraryHosting.forgetAudition();
