@@ -19,6 +19,7 @@
 #include "editor/editor_drafts.h"
 #include "editor/editor_library.h"
 #include "editor/editor_library_host.h"
+#include "editor/editor_place_menu.h"
 #include "editor/editor_feedback.h"
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
@@ -26,6 +27,8 @@
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
 #include "editor/editor_status_bar.h"
+#include "editor/editor_store.h"
+#include "editor/editor_utilities.h"
 #include "editor/editor_variations.h"
 #include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
@@ -47,7 +50,6 @@
 
 class MVEShared;
 class MVEAdvancedViewComponent;
-class MVEEditorStore;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -141,15 +143,8 @@ public:
     // The status bar's notice while nothing more urgent is shown: "Offline" on the offline link.
     juce::String linkNotice() const;
 
-    // Patch clipboard and utilities -----------------------------------------------------------
-    // The patch as Base64 text of its patch block on the system clipboard, and back.
-    void copyCurrentPatch();
-    void pasteToCurrentPatch();
-    void resetCurrentPatch();
-    void randomizeCurrentPatch();
-    void compactCurrentPatch();
-    void autofillMatrix();
-    void unmapMatrix();
+    // The patch clipboard and the patch-wide utilities (editor_utilities.h).
+    MVEEditorUtilities& utilities() { return patchUtilities; }
 
     // View settings (editor_view_settings.h).
     MVEEditorViewSettings& viewSettings() { return settingsOfViews; }
@@ -163,23 +158,19 @@ public:
     void bankMovePatch(int from, int to) override;
     const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
     int bankCurrentPatchNumber() const override { return patchNumber; }
-    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
+    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent&) override { placeActions.show(index); }
     juce::String bankExportCurrentPatchToTemporaryFile() override { return fileWork.exportCurrentPatchToTemporaryFile(); }
     void prepareForPatchChange();
 
-    // Storing into bank places and the bank list's menu (editor_store.cpp, editor_bank_menu.cpp) --
     // Patches dropped on the bank list, stored from `firstPlace` on after a question.
-    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override;
-    // Swaps the patches of two places (the menu's "Move to place..."), after a question.
-    void swapBankPlaces(int a, int b);
-    // A store into bank places runs: the editor is not ready meanwhile.
-    bool isStoringPatches() const;
-    // The menu's actions on place `index`; one on another place than the edited one switches to
-    // it first and acts once its patch arrived.
-    enum class PlaceAction { rename, exportPatch, copy, paste, move };
-    void actOnPlace(int index, PlaceAction action);
-    // Stands in for the "Move to place..." field (tests): returns the typed place (1..200), or 0.
-    std::function<int()> movePlaceForTests;
+    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override
+    {
+        store->storePatches(std::move(patches), firstPlace);
+    }
+    // Stores into bank places (editor_store.h), and the bank list's menu on a place
+    // (editor_place_menu.h).
+    MVEEditorStore& placeStore() { return *store; }
+    MVEEditorPlaceMenu& placeMenu() { return placeActions; }
     void save();
     void saveNow();
 
@@ -306,13 +297,6 @@ private:
     void patchDidChangeWhole(bool sendName = true);
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
     bool beginLocalChange(const char* label);
-    // One undo step named `label` of a patch operation: each transaction it hands to the sink is
-    // applied at once, and the changes go to the views and the synthesizer together at the end.
-    // The operation returns what it counted (modules moved, mappings added...), which is
-    // returned; nothing while the editor is not ready.
-    using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
-    using PatchOperation = std::function<unsigned(const TransactionSink&)>;
-    std::optional<unsigned> applyPatchOperation(const char* label, const PatchOperation& operation);
     // What follows a setting's change where its subject lives.
     void commandStatusChanged();
     void repaintBankList();
@@ -330,17 +314,13 @@ private:
     friend class MVEEditorViewSettings;
     MVEEditorViewSettings settingsOfViews { *this };
 
-    // Storing into bank places and the bank list's menu (editor_store.h, editor_bank_menu.cpp).
+    // Storing into bank places and the bank list's menu.
     friend class MVEEditorStore;
     std::unique_ptr<MVEEditorStore> store;
-    // A menu action waiting for the switch to its place: the place, or -1 for none.
-    int placeActionAwaited = -1;
-    PlaceAction placeActionWaiting = PlaceAction::copy;
-    void performPlaceAction(int index, PlaceAction action);
-    // Performs the waiting menu action once its place's patch arrived.
-    void takeAwaitedPlaceAction();
-    void askForPlaceToMoveTo(int index);
-    std::unique_ptr<juce::AlertWindow> moveWindow;
+    friend class MVEEditorPlaceMenu;
+    MVEEditorPlaceMenu placeActions { *this };
+    friend class MVEEditorUtilities;
+    MVEEditorUtilities patchUtilities { *this };
 
     // Link state
     uint32_t tick = 0;
@@ -425,17 +405,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };
-
-// The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
-// empty on failure.
-std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
-
-// The patch the system clipboard holds as Base64 text of its patch block; false for any other text.
-bool MVEPatchFromClipboard(synth_patch_t& patch);
-// Where a file chooser starts: the folder of the last file chosen (kept in the settings), else
-// the documents folder.
-juce::File MVEChooserStartFolder(juce::PropertiesFile* settings);
-
-// Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
-// checked, which then replaces the target; false, the old file untouched, when any step fails.
-bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size);

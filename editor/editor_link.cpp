@@ -288,7 +288,7 @@ void MVEEditorComponent::receivePatch(const uint8_t* payload)
     liveFeedback.updateShowsRemoteDisplay();
     // A store into bank places, or a menu action on this place, goes on from here.
     store->patchReceived(patchNumber);
-    takeAwaitedPlaceAction();
+    placeActions.takeAwaitedAction();
     variationsWork.followLoadedPatch();
 }
 

@@ -20,7 +20,7 @@ const char* const saveNotConfirmed = "The Morvane did not confirm the save";
 void MVEEditorComponent::bankSelectPatch(int index)
 {
     // A menu action waiting for another switch is dropped by this one.
-    placeActionAwaited = -1;
+    placeActions.forgetAwaitedAction();
     if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.

@@ -1,55 +1,44 @@
-// The bank list's menu: rename, export, copy, paste into and move a place. Storing into places
-// goes through the confirmed store (editor_store.h); an action that needs a place's patch switches
-// to it first and acts once the patch arrived, as a click on the row would.
+// The bank list's menu on a place (editor_place_menu.h).
+#include "editor/editor_place_menu.h"
+
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
+#include "editor/editor_utilities.h"
 
 #include "patch/strings.h"
 #include "views/patchname.h"
 
 namespace {
 
-int menuId(MVEEditorComponent::PlaceAction action)
+using Action = MVEEditorPlaceMenu::Action;
+
+int menuId(Action action)
 {
     return static_cast<int>(action) + 1;
 }
 
 } // namespace
 
-void MVEEditorComponent::bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace)
+void MVEEditorPlaceMenu::show(int index)
 {
-    store->storePatches(std::move(patches), firstPlace);
-}
-
-void MVEEditorComponent::swapBankPlaces(int a, int b)
-{
-    store->swapPlaces(a, b);
-}
-
-bool MVEEditorComponent::isStoringPatches() const
-{
-    return store->running();
-}
-
-void MVEEditorComponent::bankShowPopupMenuForPatch(int index, const juce::MouseEvent&)
-{
-    if (index < 0 || index >= bankSize || !isReady())
+    auto& e = editor;
+    if (index < 0 || index >= MVEEditorComponent::bankSize || !e.isReady())
         return;
-    const bool idle = isIdle() && !store->asking();
+    const bool idle = e.isIdle() && !e.store->asking();
     synth_patch_t clipboardPatch {};
     juce::PopupMenu menu;
     menu.addSectionHeader("Place " + juce::String(index + 1));
-    menu.addItem(menuId(PlaceAction::rename), "Rename...", idle);
-    menu.addItem(menuId(PlaceAction::exportPatch), "Export patch...", idle);
-    menu.addItem(menuId(PlaceAction::copy), "Copy patch", idle);
-    menu.addItem(menuId(PlaceAction::paste), "Paste patch here", idle && MVEPatchFromClipboard(clipboardPatch));
-    menu.addItem(menuId(PlaceAction::move), "Move to place...", idle);
+    menu.addItem(menuId(Action::rename), "Rename...", idle);
+    menu.addItem(menuId(Action::exportPatch), "Export patch...", idle);
+    menu.addItem(menuId(Action::copy), "Copy patch", idle);
+    menu.addItem(menuId(Action::paste), "Paste patch here", idle && MVEPatchFromClipboard(clipboardPatch));
+    menu.addItem(menuId(Action::move), "Move to place...", idle);
     // A choice counts only on the link, patch and bank entry the menu was shown for.
-    const auto link = linkGeneration;
-    const auto generation = patchGeneration;
-    const auto entry = bankEntries[static_cast<size_t>(index)];
-    const auto options = juce::PopupMenu::Options().withTargetComponent(&bankList).withMousePosition();
-    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(this), index, link,
+    const auto link = e.linkGeneration;
+    const auto generation = e.patchGeneration;
+    const auto entry = e.bankEntries[static_cast<size_t>(index)];
+    const auto options = juce::PopupMenu::Options().withTargetComponent(&e.bankList).withMousePosition();
+    menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(&e), index, link,
                                  generation, entry](int result) {
         if (safe == nullptr || result <= 0 || !safe->isIdle() || safe->linkGeneration != link
             || safe->patchGeneration != generation)
@@ -57,89 +46,92 @@ void MVEEditorComponent::bankShowPopupMenuForPatch(int index, const juce::MouseE
         const auto& now = safe->bankEntries[static_cast<size_t>(index)];
         if (!str_compare(now.name, entry.name, synth_remote_name_bytes) || now.color != entry.color)
             return;
-        safe->actOnPlace(index, static_cast<PlaceAction>(result - 1));
+        safe->placeMenu().actOn(index, static_cast<Action>(result - 1));
     });
 }
 
-void MVEEditorComponent::actOnPlace(int index, PlaceAction action)
+void MVEEditorPlaceMenu::actOn(int index, Action action)
 {
-    if (index < 0 || index >= bankSize || !isIdle() || store->asking())
+    auto& e = editor;
+    if (index < 0 || index >= MVEEditorComponent::bankSize || !e.isIdle() || e.store->asking())
         return;
     switch (action) {
-    case PlaceAction::paste: {
+    case Action::paste: {
         synth_patch_t pasted {};
         if (!MVEPatchFromClipboard(pasted)) {
-            showHelp("The clipboard holds no patch", {});
+            e.showHelp("The clipboard holds no patch", {});
             return;
         }
-        store->storePatches({ pasted }, index);
+        e.store->storePatches({ pasted }, index);
         return;
     }
-    case PlaceAction::move:
+    case Action::move:
         askForPlaceToMoveTo(index);
         return;
-    case PlaceAction::rename:
-    case PlaceAction::exportPatch:
-    case PlaceAction::copy:
+    case Action::rename:
+    case Action::exportPatch:
+    case Action::copy:
         break;
     }
-    if (index == patchNumber) {
-        performPlaceAction(index, action);
+    if (index == e.patchNumber) {
+        perform(index, action);
         return;
     }
     // The place's patch comes with the switch; a question about the edited patch may come first.
-    bankSelectPatch(index);
-    if (patchNumber == index || askingToDiscard) {
-        placeActionAwaited = index;
-        placeActionWaiting = action;
+    e.bankSelectPatch(index);
+    if (e.patchNumber == index || e.askingToDiscard) {
+        awaited = index;
+        waiting = action;
     }
 }
 
-void MVEEditorComponent::takeAwaitedPlaceAction()
+void MVEEditorPlaceMenu::takeAwaitedAction()
 {
-    const int awaited = std::exchange(placeActionAwaited, -1);
-    if (awaited != patchNumber || !isIdle())
+    const int place = std::exchange(awaited, -1);
+    if (place != editor.patchNumber || !editor.isIdle())
         return;
     // Acted on after the message that brought the patch, on the same patch only.
-    const auto action = placeActionWaiting;
-    const auto generation = patchGeneration;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    juce::MessageManager::callAsync([safe, awaited, action, generation] {
-        if (safe != nullptr && safe->isIdle() && safe->patchNumber == awaited && safe->patchGeneration == generation)
-            safe->performPlaceAction(awaited, action);
+    const auto action = waiting;
+    const auto generation = editor.patchGeneration;
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    juce::MessageManager::callAsync([safe, place, action, generation] {
+        if (safe != nullptr && safe->isIdle() && safe->patchNumber == place && safe->patchGeneration == generation)
+            safe->placeMenu().perform(place, action);
     });
 }
 
-void MVEEditorComponent::performPlaceAction(int index, PlaceAction action)
+void MVEEditorPlaceMenu::perform(int index, Action action)
 {
     switch (action) {
-    case PlaceAction::rename:
-        fileWork.renameCurrentPatch();
+    case Action::rename:
+        editor.files().renameCurrentPatch();
         break;
-    case PlaceAction::exportPatch:
-        fileWork.exportCurrentPatch();
+    case Action::exportPatch:
+        editor.files().exportCurrentPatch();
         break;
-    case PlaceAction::copy:
-        copyCurrentPatch();
-        showHelp("Copied \"" + MVEPatchNameToString(bankEntries[static_cast<size_t>(index)].name) + "\"", {});
+    case Action::copy:
+        editor.utilities().copyCurrentPatch();
+        editor.showHelp("Copied \"" + MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(index)].name) + "\"",
+                        {});
         break;
-    case PlaceAction::paste:
-    case PlaceAction::move:
+    case Action::paste:
+    case Action::move:
         break;
     }
 }
 
-void MVEEditorComponent::askForPlaceToMoveTo(int index)
+void MVEEditorPlaceMenu::askForPlaceToMoveTo(int index)
 {
+    constexpr int bankSize = MVEEditorComponent::bankSize;
     if (movePlaceForTests) {
         const int place = movePlaceForTests();
         if (place >= 1 && place <= bankSize && place - 1 != index)
-            swapBankPlaces(index, place - 1);
+            editor.store->swapPlaces(index, place - 1);
         return;
     }
     if (moveWindow != nullptr)
         return;
-    const auto name = MVEPatchNameToString(bankEntries[static_cast<size_t>(index)].name);
+    const auto name = MVEPatchNameToString(editor.bankEntries[static_cast<size_t>(index)].name);
     // The two patches swap places: the one at the typed place comes here.
     const auto description = "Swap \"" + name + "\" with the patch at place (1-200):";
     moveWindow = std::make_unique<juce::AlertWindow>("Move patch", description, juce::MessageBoxIconType::NoIcon);
@@ -160,17 +152,18 @@ void MVEEditorComponent::askForPlaceToMoveTo(int index)
                 }
                 window->exitModalState(1);
             };
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    const auto link = linkGeneration;
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    const auto link = editor.linkGeneration;
     moveWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, index, link](int result) {
         if (safe == nullptr)
             return;
-        const std::unique_ptr<juce::AlertWindow> window = std::move(safe->moveWindow);
+        auto& menu = safe->placeMenu();
+        const std::unique_ptr<juce::AlertWindow> window = std::move(menu.moveWindow);
         const int place = window != nullptr ? window->getTextEditorContents("place").getIntValue() : 0;
         if (result != 1 || safe->linkGeneration != link || place < 1 || place > bankSize || place - 1 == index)
             return;
         // The swap asks its own question, naming both patches, and re-checks the editor there.
-        safe->swapBankPlaces(index, place - 1);
+        safe->store->swapPlaces(index, place - 1);
     }), false);
     if (auto* field = moveWindow->getTextEditor("place"))
         field->grabKeyboardFocus();

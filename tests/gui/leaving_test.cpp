@@ -96,7 +96,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
     };
     const Case cases[] = {
         { "nothing to lose", [] {}, nullptr },
-        { "modified patch", [this] { editor->randomizeCurrentPatch(); }, R"(Quit without saving ".+"\?)" },
+        { "modified patch", [this] { editor->utilities().randomizeCurrentPatch(); }, R"(Quit without saving ".+"\?)" },
         { "import running", [this] { startImporting(); },
           R"(A bank import is running \(patch \d+ of 200\)\. Stop it and quit\?)" },
         { "exported bank not written",

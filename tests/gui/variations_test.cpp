@@ -233,7 +233,7 @@ TEST_F(VariationsFixture, TheMorphSliderAuditionsAtMostTenTimesASecondAndEndsOnI
 {
     startReady();
     // The edited patch differs from the place as loaded: the two ends of the morph.
-    editor->randomizeCurrentPatch();
+    editor->utilities().randomizeCurrentPatch();
     auto& view = openWindow();
     view.showPage(MVEVariationsComponent::Page::morph);
     view.setMorphEnds(1, 0);
