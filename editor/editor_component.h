@@ -1,14 +1,8 @@
 #pragma once
-#include "editor/settings.h"
-#include "link/core/bank_transfer.h"
 #include "link/core/chop.h"
-#include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
 #include "link/core/save_state.h"
-#include "link/core/sysex8_envelope.h"
 #include "link/core/undo_history.h"
-#include "look/renderer.h"
-#include "patch/hill_climb.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
@@ -34,18 +28,14 @@
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
-#include "views/meters.h"
 #include "views/remote_display.h"
-#include "views/status_bar.h"
 #include "views/timer.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class MVEShared;
@@ -163,10 +153,7 @@ public:
     void prepareForPatchChange();
 
     // Patches dropped on the bank list, stored from `firstPlace` on after a question.
-    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override
-    {
-        store->storePatches(std::move(patches), firstPlace);
-    }
+    void bankStorePatches(std::vector<synth_patch_t> p, int first) override { store->storePatches(std::move(p), first); }
     // Stores into bank places (editor_store.h), and the bank list's menu on a place
     // (editor_place_menu.h).
     MVEEditorStore& placeStore() { return *store; }
@@ -180,9 +167,6 @@ public:
     bool isModified() const { return modified; }
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
     bool isSaving() const { return saveState.pending(); }
-    // The help line's title: what the status bar says (tests).
-    const juce::String& statusTitle() const { return statusBar.shownTitle(); }
-    const juce::String& statusNotice() const { return statusBar.notice(); }
     bool bankCurrentPatchIsModified() const override { return modified; }
     // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
     // the stored one and by " (Offline)" on the offline link; the program's name alone before
@@ -246,13 +230,11 @@ public:
     // The target of the editor's commands.
     MVEEditorCommands& commands() { return commandTarget; }
 
-    // Bank list, status bar and meters ---------------------------------------------------------
+    // The status bar: the help line, the load box and the value meters (editor_status_bar.h).
+    MVEEditorStatusBar& status() { return statusBar; }
     // Shows the load of the current patch: the estimate, or the load of the last snapshot when
     // the load box shows measured values.
     void updateCPULoad();
-    // The value meters show the levels of their value sources in this snapshot.
-    void updateInputMeters(const synth_patch_snapshot_t& levels);
-    void clearInputMeters();
 
     // The menu of the status bar's value sources (editor_source_menu.h).
     MVEEditorSourceMenu& sourceMenu() { return valueSourceMenu; }

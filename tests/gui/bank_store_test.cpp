@@ -84,7 +84,7 @@ TEST_F(BankStoreFixture, DroppedPatchesAskThenLandInTheirPlaces)
     ASSERT_TRUE(answer("Store patches?", 1));
     EXPECT_TRUE(editor->placeStore().running());
     EXPECT_FALSE(editor->isReady()) << "commands that would interfere are disabled";
-    EXPECT_TRUE(editor->statusTitle().startsWith("Storing 1 of 3")) << editor->statusTitle();
+    EXPECT_TRUE(editor->status().shownTitle().startsWith("Storing 1 of 3")) << editor->status().shownTitle();
     ASSERT_TRUE(waitForStoreEnd());
 
     const auto bank = simBank();
@@ -92,7 +92,7 @@ TEST_F(BankStoreFixture, DroppedPatchesAskThenLandInTheirPlaces)
         EXPECT_TRUE(sameSound(bank[size_t(4 + i)], source.patches[size_t(i)])) << "place " << 5 + i;
     EXPECT_TRUE(sameSound(bank[3], storeBank()[3]));
     EXPECT_TRUE(sameSound(bank[7], storeBank()[7]));
-    EXPECT_EQ(editor->statusTitle(), "Stored 3 patches at places 5-7");
+    EXPECT_EQ(editor->status().shownTitle(), "Stored 3 patches at places 5-7");
     EXPECT_EQ(editor->currentPatchNumber(), 0) << "back on the place it was on";
     EXPECT_EQ(sim.patchNumber(), 0);
     EXPECT_EQ(countSent(synth_remote_code_save), 3u) << "each save confirmed once";
@@ -190,7 +190,7 @@ TEST_F(BankStoreFixture, AnUnconfirmedSaveASwitchOnTheSynthesizerOrALostLinkStop
     // The synthesizer switches by itself during the run: it stops and says which places were done.
     startWithBank(storeBank());
     editor->bankStorePatches(dropped(), 10);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle().startsWith("Storing 2 of 3"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle().startsWith("Storing 2 of 3"); }, 5000));
     sim.panelSelect(50);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Storing stopped") != nullptr; }, 5000));
     EXPECT_TRUE(boxMessage("Storing stopped").startsWith("The Morvane switched to another patch. Stored at place"))
@@ -202,11 +202,11 @@ TEST_F(BankStoreFixture, AnUnconfirmedSaveASwitchOnTheSynthesizerOrALostLinkStop
     // The ports vanish during the run: it ends with the link, and the status bar says how far it got.
     startWithBank(storeBank());
     editor->bankStorePatches(dropped(), 10);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle().startsWith("Storing 2 of 3"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle().startsWith("Storing 2 of 3"); }, 5000));
     sim.vanishPorts();
     ASSERT_TRUE(waitFor([&] { return !editor->isConnected(); }, 3000));
     EXPECT_FALSE(editor->placeStore().running());
-    EXPECT_EQ(editor->statusTitle(), "Storing stopped");
+    EXPECT_EQ(editor->status().shownTitle(), "Storing stopped");
     EXPECT_TRUE(sameSound(simBank()[10], dropped()[0]));
     EXPECT_TRUE(sameSound(simBank()[12], storeBank()[12]));
 }
@@ -219,7 +219,7 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
 
     // Copy of another place switches to it and copies its patch.
     editor->placeMenu().actOn(8, Action::copy);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle() == "Copied \"Sim Pad\""; }));
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle() == "Copied \"Sim Pad\""; }));
     EXPECT_EQ(editor->currentPatchNumber(), 8);
     synth_patch_t copied {};
     ASSERT_TRUE(MVEPatchFromClipboard(copied));
@@ -228,7 +228,7 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     // Pasted over a default place: stored at once; over a named one: asked first.
     editor->placeMenu().actOn(10, Action::paste);
     ASSERT_TRUE(waitForStoreEnd());
-    EXPECT_EQ(editor->statusTitle(), "Stored \"Sim Pad\" at place 11");
+    EXPECT_EQ(editor->status().shownTitle(), "Stored \"Sim Pad\" at place 11");
     EXPECT_TRUE(sameSound(simBank()[10], bank[8]));
     EXPECT_EQ(editor->currentPatchNumber(), 8);
     editor->placeMenu().actOn(4, Action::paste);
@@ -242,7 +242,7 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     juce::SystemClipboard::copyTextToClipboard("not a patch");
     clearSent();
     editor->placeMenu().actOn(20, Action::paste);
-    EXPECT_EQ(editor->statusTitle(), "The clipboard holds no patch");
+    EXPECT_EQ(editor->status().shownTitle(), "The clipboard holds no patch");
     pump(200);
     EXPECT_EQ(storingMessages(), 0u);
 
@@ -257,7 +257,7 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     EXPECT_TRUE(sameSound(simBank()[5], bank[8]));
     EXPECT_TRUE(sameSound(simBank()[8], bank[5]));
     EXPECT_EQ(differingSlots(simBank(), bank), (std::vector<int> { 5, 8 }));
-    EXPECT_EQ(editor->statusTitle(), "Swapped places 6 and 9");
+    EXPECT_EQ(editor->status().shownTitle(), "Swapped places 6 and 9");
     EXPECT_EQ(editor->currentPatchNumber(), 0);
     EXPECT_EQ(bankList().rowAt(5).name, "Sim Pad");
     EXPECT_EQ(bankList().rowAt(8).name, "Sim Lead");

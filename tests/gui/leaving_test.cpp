@@ -213,7 +213,7 @@ TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplace
     // The editor stays connected and takes edits again.
     EXPECT_TRUE(editor->isConnected());
     EXPECT_TRUE(waitFor([&] { return editor->isReady(); }));
-    EXPECT_EQ(editor->statusTitle(), "Bank import stopped");
+    EXPECT_EQ(editor->status().shownTitle(), "Bank import stopped");
     EXPECT_EQ(countSent(synth_remote_code_bank_begin), 1u);
 }
 
