@@ -46,13 +46,8 @@ class MVEAdvancedViewComponent;
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
 // receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
-// in objects it owns, each with a back reference to it: the ports and outgoing messages
-// (editor_sender.h), live feedback (editor_feedback.h), the read-back check (editor_check.h), the
-// renderer (editor_renderer.h), the value-source menu (editor_source_menu.h), stores into bank
-// places (editor_store.h), patch and bank files (editor_files.h), bank transfers
-// (editor_bank_transfers.h), the library's panel and glue (editor_library_host.h), view settings
-// (editor_view_settings.h), drafts (editor_drafts.h), commands (editor_commands.h) and the
-// harness reports (editor_harness_reports.h).
+// in objects it owns (editor_*.h), each with a back reference to it and a friend line here; the
+// comments of their accessors and members name their headers.
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
@@ -227,7 +222,7 @@ public:
     bool isModuleLockedForVariations(synth_metapatch_module_coords_t c) const override { return variationsWork.isModuleLocked(c); }
     void setModuleLockedForVariations(synth_metapatch_module_coords_t c, bool on) override { variationsWork.setModuleLocked(c, on); }
 
-    // The target of the editor's commands.
+    // The target of the editor's commands (editor_commands.h).
     MVEEditorCommands& commands() { return commandTarget; }
 
     // The status bar: the help line, the load box and the value meters (editor_status_bar.h).
@@ -333,9 +328,10 @@ private:
     float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     MVELinkReceiver receiver;
+    // Reports for harness scripts (editor_harness_reports.h).
     friend class MVEEditorHarnessReports;
     MVEEditorHarnessReports harnessReports { *this };
-    // The ports and what goes out through them.
+    // The ports and what goes out through them (editor_sender.h).
     friend class MVEEditorSender;
     MVEEditorSender sending { *this };
     friend class MVEEditorPatchCheck;
