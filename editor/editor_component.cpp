@@ -1,6 +1,5 @@
 // The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
-#include "editor/editor_store.h"
 #include "editor/editor_view_container.h"
 #include "views/advanced_view.h"
 
