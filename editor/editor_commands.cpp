@@ -50,6 +50,7 @@ template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) {
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
 template <> MVEEditorVariations& partOf<MVEEditorVariations>(Editor& editor) { return editor.variations(); }
 template <> MVEEditorUtilities& partOf<MVEEditorUtilities>(Editor& editor) { return editor.utilities(); }
+template <> MVEEditorLeaving& partOf<MVEEditorLeaving>(Editor& editor) { return editor.leaving(); }
 
 template <auto member>
 auto& ownerOf(Editor& editor)
@@ -109,7 +110,7 @@ constexpr Key ctrl = Key::character;
 constexpr Command commandTable[] = {
     { MVECommandID::disconnect, "Disconnect", "Disconnect from the Morvane", file, ctrl, '.', false,
       [](Editor& e) { return e.isConnected(); }, nullptr,
-      run<&Editor::disconnectByUser>,
+      run<&MVEEditorLeaving::disconnectByUser>,
       true },
     { MVECommandID::copy, "Copy", "Copy the selected module", edit, ctrl, 'c', false,
       [](Editor& e) { return e.canCopyModule(e.focusedModule()); }, nullptr,

@@ -17,6 +17,7 @@
 #include "editor/editor_feedback.h"
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
+#include "editor/editor_leaving.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_sender.h"
 #include "editor/editor_source_menu.h"
@@ -73,16 +74,9 @@ public:
     void notifyDisconnected();
     // Called with no arguments when the ports vanished under the editor.
     std::function<void()> onLinkLost;
-    // The Disconnect command: a running bank transfer is stopped cleanly first, and a box says
-    // how far it got.
-    void disconnectByUser();
+    // Quitting and disconnecting at the user's word (editor_leaving.h).
+    MVEEditorLeaving& leaving() { return leavingWork; }
 
-    // Quitting (editor_quit.cpp) ----------------------------------------------------------------
-    // Runs `quit` when nothing would be lost by it; otherwise asks first, and runs it only on the
-    // user's word: a running bank transfer is then stopped cleanly ("Stop and quit"), a modified
-    // patch or an exported bank not yet written is left ("Quit"). A second request while the
-    // question is open is ignored.
-    void askToQuit(std::function<void()> quit);
     // Connected, the bank list and the patch received, no save pending, no bank operation.
     bool isReady() const;
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
@@ -320,7 +314,6 @@ private:
     synth_patch_transaction_t stepOpener {}; // the edit that opened the undo step, which names it
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
-    bool askingToQuit = false;    // the question before quitting is open
     // Counted up at every connection, and at every patch change: a chooser's answer acts only on
     // the link and patch it was asked for.
     uint32_t linkGeneration = 0;
@@ -363,6 +356,8 @@ private:
 
     friend class MVEEditorFiles;
     MVEEditorFiles fileWork { *this };
+    friend class MVEEditorLeaving;
+    MVEEditorLeaving leavingWork { *this };
 
     // Live feedback and the remote display it feeds.
     friend class MVEEditorFeedback;
