@@ -149,7 +149,7 @@ void MVEMainWindow::closeButtonPressed()
 void MVEMainWindow::askToQuit(std::function<void()> quit)
 {
     if (state == State::editor)
-        editor.askToQuit(std::move(quit));
+        editor.leaving().askToQuit(std::move(quit));
     else
         quit();
 }

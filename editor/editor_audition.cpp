@@ -29,7 +29,7 @@ void MVEEditorLibraryHost::libraryEndAudition()
 
 void MVEEditorLibraryHost::librarySelectionChanged()
 {
-    editor.variationsFollowLibrarySelection();
+    editor.variations().followLibrarySelection();
 }
 
 void MVEEditorLibraryHost::libraryLoad(const synth_patch_t& chosen)

@@ -21,7 +21,7 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 void MVEEditorPatchCheck::wholePatchDidGoOut()
 {
     // An audition is no patch of the editor's: nothing to compare it with.
-    if (editor.bankTransfers.running() || editor.auditionOnWire)
+    if (editor.bankTransfers.running() || editor.variationsWork.auditionOnWire())
         return;
     check.begin(editor.sending.outbox().whole_patch_is_resend());
     editor.sending.outbox().clear_resend();

@@ -50,6 +50,9 @@ template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) {
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
 template <> MVEEditorSaving& partOf<MVEEditorSaving>(Editor& editor) { return editor.saving(); }
 template <> MVEEditorUndo& partOf<MVEEditorUndo>(Editor& editor) { return editor.undoHistory(); }
+template <> MVEEditorVariations& partOf<MVEEditorVariations>(Editor& editor) { return editor.variations(); }
+template <> MVEEditorUtilities& partOf<MVEEditorUtilities>(Editor& editor) { return editor.utilities(); }
+template <> MVEEditorLeaving& partOf<MVEEditorLeaving>(Editor& editor) { return editor.leaving(); }
 
 template <auto member>
 auto& ownerOf(Editor& editor)
@@ -109,7 +112,7 @@ constexpr Key ctrl = Key::character;
 constexpr Command commandTable[] = {
     { MVECommandID::disconnect, "Disconnect", "Disconnect from the Morvane", file, ctrl, '.', false,
       [](Editor& e) { return e.isConnected(); }, nullptr,
-      run<&Editor::disconnectByUser>,
+      run<&MVEEditorLeaving::disconnectByUser>,
       true },
     { MVECommandID::copy, "Copy", "Copy the selected module", edit, ctrl, 'c', false,
       [](Editor& e) { return e.canCopyModule(e.focusedModule()); }, nullptr,
@@ -122,10 +125,10 @@ constexpr Command commandTable[] = {
       false, [](Editor& e) { return e.canPasteToModule(e.focusedModule()); }, nullptr,
       [](Editor& e) { return e.pasteToModule(e.focusedModule()); }, true },
     { MVECommandID::copyPatch, "Copy Patch", "Copy the currently edited patch to the clipboard", edit, ctrl, 'c', true,
-      ready, nullptr, run<&Editor::copyCurrentPatch>, true },
+      ready, nullptr, run<&MVEEditorUtilities::copyCurrentPatch>, true },
     { MVECommandID::pastePatch, "Paste Patch",
       "Paste the contents of clipboard as a patch and replace the currently edited patch", edit, ctrl, 'v', true, ready,
-      nullptr, run<&Editor::pasteToCurrentPatch>, true },
+      nullptr, run<&MVEEditorUtilities::pasteToCurrentPatch>, true },
     { MVECommandID::renamePatch, "Rename patch", "Change the name of the current patch", file, ctrl, 'r', false, ready,
       nullptr, run<&MVEEditorFiles::renameCurrentPatch>, true },
     { MVECommandID::savePatch, "Save Patch", "Save the currently edited patch to the Morvane", file, ctrl, 's', false,
@@ -198,17 +201,17 @@ constexpr Command commandTable[] = {
     { MVECommandID::redo, "Redo", "Redo the last undo", edit, ctrl, 'z', true,
       [](Editor& e) { return e.isReady() && e.undoHistory().canRedo(); }, nullptr, run<&MVEEditorUndo::redo>, true },
     { MVECommandID::resetPatch, "Reset Patch", "Reset the patch to its initial state", edit, ctrl, 'r', true, ready,
-      nullptr, run<&Editor::resetCurrentPatch>, true },
+      nullptr, run<&MVEEditorUtilities::resetCurrentPatch>, true },
     { MVECommandID::randomizePatch, "Randomize Patch", "Reset the patch to a random state", edit, ctrl, 'n', true, ready,
-      nullptr, run<&Editor::randomizeCurrentPatch>, true },
+      nullptr, run<&MVEEditorUtilities::randomizeCurrentPatch>, true },
     { MVECommandID::compactifyPatch, "Compactify Patch", "Remove all holes in the effects, modulators, and mappings",
-      edit, ctrl, 'y', true, ready, nullptr, run<&Editor::compactCurrentPatch>, true },
+      edit, ctrl, 'y', true, ready, nullptr, run<&MVEEditorUtilities::compactCurrentPatch>, true },
     { MVECommandID::autofillMatrix, "Autofill Matrix", "Try to add missing matrix mappings", edit, ctrl, 'l', true,
-      ready, nullptr, run<&Editor::autofillMatrix>, true },
+      ready, nullptr, run<&MVEEditorUtilities::autofillMatrix>, true },
     { MVECommandID::unmapMatrix, "Unmap Matrix", "Remove all matrix mappings", edit, ctrl, 'u', true, ready, nullptr,
-      run<&Editor::unmapMatrix>, true },
+      run<&MVEEditorUtilities::unmapMatrix>, true },
     { MVECommandID::variations, "Variations...", "Breed, audition and morph variations of the patch", edit, ctrl,
-      'h', true, ready, nullptr, run<&Editor::showVariations>, true },
+      'h', true, ready, nullptr, run<&MVEEditorVariations::show>, true },
     { MVECommandID::remoteDisplay, "Remote display", "Show the display of the Morvane", view, ctrl, 'm', true, ready,
       isOn<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,
       turnOver<&MVEEditorViewSettings::showsRemoteDisplay, &MVEEditorViewSettings::setShowsRemoteDisplay>,

@@ -1,6 +1,5 @@
 // The editor component itself: construction and its painting.
 #include "editor/editor_component.h"
-#include "editor/editor_store.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -18,7 +17,7 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
     libraryHosting.init();
     hostingOfViews.init();
-    loadVariationLocks();
+    variationsWork.loadLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);

@@ -1,11 +1,5 @@
 #pragma once
-#include "editor/settings.h"
-#include "link/core/bank_transfer.h"
-#include "link/core/fifo.h"
 #include "link/core/remote_protocol.h"
-#include "link/core/sysex8_envelope.h"
-#include "look/renderer.h"
-#include "patch/hill_climb.h"
 #include "patch/left_patches.h"
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
@@ -16,10 +10,12 @@
 #include "editor/editor_drafts.h"
 #include "editor/editor_library.h"
 #include "editor/editor_library_host.h"
+#include "editor/editor_place_menu.h"
 #include "editor/editor_feedback.h"
 #include "editor/editor_files.h"
 #include "editor/editor_harness_reports.h"
 #include "editor/editor_receiving.h"
+#include "editor/editor_leaving.h"
 #include "editor/editor_renderer.h"
 #include "editor/editor_saving.h"
 #include "editor/editor_sender.h"
@@ -27,29 +23,25 @@
 #include "editor/editor_status_bar.h"
 #include "editor/editor_undo.h"
 #include "editor/editor_view_hosting.h"
+#include "editor/editor_store.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_variations.h"
 #include "editor/editor_view_settings.h"
 #include "editor/link_receiver.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
-#include "views/meters.h"
 #include "views/remote_display.h"
-#include "views/status_bar.h"
-#include "views/variations_host.h"
 #include "views/timer.h"
 
-#include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class MVEShared;
 class MVEAdvancedViewComponent;
-class MVEEditorStore;
-class MVEVariationsComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
@@ -61,8 +53,7 @@ class MVEVariationsComponent;
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
-                           public MVEBankComponentDelegate,
-                           public MVEVariationsHost {
+                           public MVEBankComponentDelegate {
 public:
     static constexpr int bankSize = static_cast<int>(synth_remote_bank_count);
     static constexpr int savedEntry = bankSize; // bank entry 200: the current slot as stored
@@ -83,16 +74,9 @@ public:
     void notifyDisconnected();
     // Called with no arguments when the ports vanished under the editor.
     std::function<void()> onLinkLost;
-    // The Disconnect command: a running bank transfer is stopped cleanly first, and a box says
-    // how far it got.
-    void disconnectByUser();
+    // Quitting and disconnecting at the user's word (editor_leaving.h).
+    MVEEditorLeaving& leaving() { return leavingWork; }
 
-    // Quitting (editor_quit.cpp) ----------------------------------------------------------------
-    // Runs `quit` when nothing would be lost by it; otherwise asks first, and runs it only on the
-    // user's word: a running bank transfer is then stopped cleanly ("Stop and quit"), a modified
-    // patch or an exported bank not yet written is left ("Quit"). A second request while the
-    // question is open is ignored.
-    void askToQuit(std::function<void()> quit);
     // Connected, the bank list and the patch received, no save pending, no bank operation.
     bool isReady() const;
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
@@ -131,15 +115,8 @@ public:
     // The status bar's notice while nothing more urgent is shown: "Offline" on the offline link.
     juce::String linkNotice() const;
 
-    // Patch clipboard and utilities -----------------------------------------------------------
-    // The patch as Base64 text of its patch block on the system clipboard, and back.
-    void copyCurrentPatch();
-    void pasteToCurrentPatch();
-    void resetCurrentPatch();
-    void randomizeCurrentPatch();
-    void compactCurrentPatch();
-    void autofillMatrix();
-    void unmapMatrix();
+    // The patch clipboard and the patch-wide utilities (editor_utilities.h).
+    MVEEditorUtilities& utilities() { return patchUtilities; }
 
     // View settings (editor_view_settings.h).
     MVEEditorViewSettings& viewSettings() { return settingsOfViews; }
@@ -153,24 +130,16 @@ public:
     void bankMovePatch(int from, int to) override;
     const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
     int bankCurrentPatchNumber() const override { return patchNumber; }
-    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent& event) override;
+    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent&) override { placeActions.show(index); }
     juce::String bankExportCurrentPatchToTemporaryFile() override { return fileWork.exportCurrentPatchToTemporaryFile(); }
     void prepareForPatchChange();
 
-    // Storing into bank places and the bank list's menu (editor_store.cpp, editor_bank_menu.cpp) --
     // Patches dropped on the bank list, stored from `firstPlace` on after a question.
-    void bankStorePatches(std::vector<synth_patch_t> patches, int firstPlace) override;
-    // Swaps the patches of two places (the menu's "Move to place..."), after a question.
-    void swapBankPlaces(int a, int b);
-    // A store into bank places runs: the editor is not ready meanwhile.
-    bool isStoringPatches() const;
-    // The menu's actions on place `index`; one on another place than the edited one switches to
-    // it first and acts once its patch arrived.
-    enum class PlaceAction { rename, exportPatch, copy, paste, move };
-    void actOnPlace(int index, PlaceAction action);
-    // Stands in for the "Move to place..." field (tests): returns the typed place (1..200), or 0.
-    std::function<int()> movePlaceForTests;
-
+    void bankStorePatches(std::vector<synth_patch_t> p, int first) override { store->storePatches(std::move(p), first); }
+    // Stores into bank places (editor_store.h), and the bank list's menu on a place
+    // (editor_place_menu.h).
+    MVEEditorStore& placeStore() { return *store; }
+    MVEEditorPlaceMenu& placeMenu() { return placeActions; }
     // Saves into the edited place (editor_saving.h).
     MVEEditorSaving& saving() { return savingWork; }
     // What the synthesizer sends, and the requests repeated until it answers (editor_receiving.h).
@@ -180,9 +149,6 @@ public:
     const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
     void sendRemotePatchNameUpdate() { sending.sendName(); }
     bool isModified() const { return modified; }
-    // The help line's title: what the status bar says (tests).
-    const juce::String& statusTitle() const { return statusBar.shownTitle(); }
-    const juce::String& statusNotice() const { return statusBar.notice(); }
     bool bankCurrentPatchIsModified() const override { return modified; }
     // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
     // the stored one and by " (Offline)" on the offline link; the program's name alone before
@@ -227,39 +193,21 @@ public:
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
     synth_metapatch_module_coords_t focusedModule() const { return focus; }
 
-    // Variations (editor_variations.cpp) -------------------------------------------------------
-    // Opens the Variations window beside the editor, or brings it to the front.
-    void showVariations();
-    // Closes it: the synthesizer gets the edited patch back unless a variation was kept.
-    void closeVariations();
-    MVEVariationsComponent* getVariationsView() const;
-    juce::DocumentWindow* getVariationsWindow() const { return variationsWindow.get(); }
-    bool isAuditioningVariation() const { return audition.active(); }
-    const synth_patch_t& variationsEditedPatch() const override { return patch; }
-    bool variationsCanAudition() const override { return isReady(); }
-    void auditionVariation(const synth_patch_t& candidate) override;
-    void endVariationAudition() override;
-    bool keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                       const synth_patch_lineage_t& lineage) override;
-    const synth_patch_locks_t& variationLocks() const override { return locks; }
-    void setVariationSectionLocked(uint8_t section, bool locked) override;
-    void setVariationTypesLocked(bool locked) override;
-    std::vector<MorphSource> variationMorphSources() const override;
-    bool isLockedForVariations(synth_metapatch_param_coords_t coords) const override;
-    void setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked) override;
-    bool isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const override;
-    void setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked) override;
+    // The Variations window, its auditions and the locks (editor_variations.h).
+    MVEEditorVariations& variations() { return variationsWork; }
+    bool isLockedForVariations(synth_metapatch_param_coords_t c) const override { return variationsWork.isLocked(c); }
+    void setLockedForVariations(synth_metapatch_param_coords_t c, bool on) override { variationsWork.setLocked(c, on); }
+    bool isModuleLockedForVariations(synth_metapatch_module_coords_t c) const override { return variationsWork.isModuleLocked(c); }
+    void setModuleLockedForVariations(synth_metapatch_module_coords_t c, bool on) override { variationsWork.setModuleLocked(c, on); }
 
-    // The target of the editor's commands.
+    // The target of the editor's commands (editor_commands.h).
     MVEEditorCommands& commands() { return commandTarget; }
 
-    // Bank list, status bar and meters ---------------------------------------------------------
+    // The status bar: the help line, the load box and the value meters (editor_status_bar.h).
+    MVEEditorStatusBar& status() { return statusBar; }
     // Shows the load of the current patch: the estimate, or the load of the last snapshot when
     // the load box shows measured values.
     void updateCPULoad();
-    // The value meters show the levels of their value sources in this snapshot.
-    void updateInputMeters(const synth_patch_snapshot_t& levels);
-    void clearInputMeters();
 
     // The menu of the status bar's value sources (editor_source_menu.h).
     MVEEditorSourceMenu& sourceMenu() { return valueSourceMenu; }
@@ -285,47 +233,25 @@ private:
     void patchDidChangeWhole(bool sendName = true);
     // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
     bool beginLocalChange(const char* label);
-    // One undo step named `label` of a patch operation: each transaction it hands to the sink is
-    // applied at once, and the changes go to the views and the synthesizer together at the end.
-    // The operation returns what it counted (modules moved, mappings added...), which is
-    // returned; nothing while the editor is not ready.
-    using TransactionSink = std::function<bool(synth_patch_transaction_t)>;
-    using PatchOperation = std::function<unsigned(const TransactionSink&)>;
-    std::optional<unsigned> applyPatchOperation(const char* label, const PatchOperation& operation);
     // What follows a setting's change where its subject lives.
     void commandStatusChanged();
     void repaintBankList();
     void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
-    // Variations: the kept variation and how it was made, handed on to be stored with its
-    // lineage. Nothing takes it yet.
-    void variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                       const synth_patch_lineage_t& lineage);
-    // The locks as stored in the settings, the defaults when none or unreadable; and back.
-    void loadVariationLocks();
-    void variationLocksDidChange();
-    // Another patch was loaded: no variation plays any more, and the window follows the patch.
-    void variationsFollowLoadedPatch();
-    // The Library panel's selection changed: the morph's ends offer what it selects now.
-    void variationsFollowLibrarySelection();
 
     MVEShared& shared;
     MVEEditorCommands commandTarget { *this };
     friend class MVEEditorViewSettings;
     MVEEditorViewSettings settingsOfViews { *this };
 
-    // Storing into bank places and the bank list's menu (editor_store.h, editor_bank_menu.cpp).
+    // Storing into bank places and the bank list's menu.
     friend class MVEEditorStore;
     std::unique_ptr<MVEEditorStore> store;
-    // A menu action waiting for the switch to its place: the place, or -1 for none.
-    int placeActionAwaited = -1;
-    PlaceAction placeActionWaiting = PlaceAction::copy;
-    void performPlaceAction(int index, PlaceAction action);
-    // Performs the waiting menu action once its place's patch arrived.
-    void takeAwaitedPlaceAction();
-    void askForPlaceToMoveTo(int index);
-    std::unique_ptr<juce::AlertWindow> moveWindow;
+    friend class MVEEditorPlaceMenu;
+    MVEEditorPlaceMenu placeActions { *this };
+    friend class MVEEditorUtilities;
+    MVEEditorUtilities patchUtilities { *this };
 
     // Link state
     uint32_t tick = 0;
@@ -343,7 +269,6 @@ private:
     bool remoteEditPending = false;
     bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
-    bool askingToQuit = false;    // the question before quitting is open
     // Counted up at every connection, and at every patch change: a chooser's answer acts only on
     // the link and patch it was asked for.
     uint32_t linkGeneration = 0;
@@ -354,9 +279,10 @@ private:
     friend class MVEEditorReceiving;
     MVEEditorReceiving receivingWork { *this };
     MVELinkReceiver receiver { [this](const uint8_t* payload, size_t length) { receivingWork.process(payload, length); } };
+    // Reports for harness scripts (editor_harness_reports.h).
     friend class MVEEditorHarnessReports;
     MVEEditorHarnessReports harnessReports { *this };
-    // The ports and what goes out through them.
+    // The ports and what goes out through them (editor_sender.h).
     friend class MVEEditorSender;
     MVEEditorSender sending { *this };
     friend class MVEEditorPatchCheck;
@@ -390,6 +316,8 @@ private:
 
     friend class MVEEditorFiles;
     MVEEditorFiles fileWork { *this };
+    friend class MVEEditorLeaving;
+    MVEEditorLeaving leavingWork { *this };
 
     // Live feedback and the remote display it feeds.
     friend class MVEEditorFeedback;
@@ -400,14 +328,8 @@ private:
     std::unique_ptr<MVEEditorLibrary> patchLibrary;
     friend class MVEEditorLibraryHost;
     MVEEditorLibraryHost libraryHosting { *this };
-    // Variations
-    synth_patch_locks_t locks {};
-    synth_audition audition;
-    bool auditionOnWire = false; // the whole patch on its way is an audition: no read-back check
-    std::unique_ptr<juce::DocumentWindow> variationsWindow;
-    // The patch each place held when the editor last loaded it, for the morph's ends.
-    std::unique_ptr<std::array<synth_patch_t, bankSize>> placesSeen = std::make_unique<std::array<synth_patch_t, bankSize>>();
-    std::array<bool, bankSize> placeSeen {};
+    friend class MVEEditorVariations;
+    MVEEditorVariations variationsWork { *this };
 
     // The views, the first to go.
     friend class MVEEditorViewHosting;
@@ -415,17 +337,3 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };
-
-// The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
-// empty on failure.
-std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
-
-// The patch the system clipboard holds as Base64 text of its patch block; false for any other text.
-bool MVEPatchFromClipboard(synth_patch_t& patch);
-// Where a file chooser starts: the folder of the last file chosen (kept in the settings), else
-// the documents folder.
-juce::File MVEChooserStartFolder(juce::PropertiesFile* settings);
-
-// Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
-// checked, which then replaces the target; false, the old file untouched, when any step fails.
-bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size);

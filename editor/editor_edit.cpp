@@ -23,7 +23,7 @@ void MVEEditorComponent::pushTransaction(synth_patch_transaction_t transaction)
     if (!isReady())
         return;
     // An edit is made to the edited patch: that is what the synthesizer must play under it.
-    endVariationAudition();
+    variationsWork.endVariationAudition();
     transactionTimer.startIfIdle(transactionTimerMs);
     remoteEditPending = false;
     undoSteps.editWillApply(transaction);

@@ -90,14 +90,14 @@ void MVEEditorFeedback::didReceiveSnapshotDiffstream(const uint8_t* data, size_t
     synth_patch_snapshot_read(decoded, image.data(), juce::Time::getApproximateMillisecondCounter());
     const MVEDeferredRepaints::Batch sameFrame;
     editor.updateCPULoad();
-    editor.updateInputMeters(decoded);
+    editor.statusBar.showLevels(decoded);
     if (editor.view != nullptr)
         editor.view->updateFeedbackWithSnapshot(decoded);
 }
 
 void MVEEditorFeedback::clear()
 {
-    editor.clearInputMeters();
+    editor.statusBar.clearLevels();
     if (editor.view != nullptr)
         editor.view->clearFeedback();
 }

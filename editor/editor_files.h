@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MVEEditorComponent;
 
@@ -99,3 +100,15 @@ private:
     juce::File dragOutFolder; // created on first use, 0700
     bool bankDragOver = false;
 };
+
+// The patch file of one patch: its patch SysEx messages (64 bytes at most each) back to back;
+// empty on failure.
+std::vector<uint8_t> MVEDataFromPatch(const synth_patch_t& patch);
+
+// Where a file chooser starts: the folder of the last file chosen (kept in the settings), else
+// the documents folder.
+juce::File MVEChooserStartFolder(juce::PropertiesFile* settings);
+
+// Writes `size` bytes to `target` through a temporary file beside it, flushed to the disk and
+// checked, which then replaces the target; false, the old file untouched, when any step fails.
+bool MVEWriteFileSafely(const juce::File& target, const void* data, size_t size);

@@ -42,7 +42,7 @@ void MVEEditorComponent::start()
 
 void MVEEditorComponent::stop()
 {
-    variationsWindow.reset();
+    variationsWork.dropWindow();
     disconnect();
     linkTimer.stopTimer();
     transactionTimer.stopTimer();

@@ -9,7 +9,7 @@
 void MVEEditorComponent::bankSelectPatch(int index)
 {
     // A menu action waiting for another switch is dropped by this one.
-    placeActionAwaited = -1;
+    placeActions.forgetAwaitedAction();
     if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.
@@ -71,8 +71,7 @@ void MVEEditorComponent::prepareForPatchChange()
 {
     ++patchGeneration;
     // The place switched to plays its own patch: no audition is left to end.
-    audition.forget();
-    auditionOnWire = false;
+    variationsWork.forgetAudition();
     patchReceived = false;
     modified = false;
     libraryHosting.forgetAudition();

@@ -134,8 +134,8 @@ void MVEEditorReceiving::receivePatch(const uint8_t* payload)
     e.liveFeedback.updateShowsRemoteDisplay();
     // A store into bank places, or a menu action on this place, goes on from here.
     e.store->patchReceived(e.patchNumber);
-    e.takeAwaitedPlaceAction();
-    e.variationsFollowLoadedPatch();
+    e.placeActions.takeAwaitedAction();
+    e.variationsWork.followLoadedPatch();
 }
 
 void MVEEditorReceiving::receiveModuleUpdate(const uint8_t* payload, size_t length)

@@ -178,8 +178,7 @@ void MVEEditorSender::sendWholePatch(bool clean, bool resend)
     uint8_t payload[synth_remote_whole_patch_size];
     synth_remote_whole_patch_message(editor.patch.modules, clean, payload);
     // The editor's own patch ends any audition and is checked once it is out.
-    editor.audition.forget();
-    editor.auditionOnWire = false;
+    editor.variationsWork.forgetAudition();
     if (box.start_whole_patch(payload, sizeof payload, resend))
         chopTimerDidTick();
 }

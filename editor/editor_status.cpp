@@ -30,13 +30,3 @@ void MVEEditorComponent::updateCPULoad()
 {
     statusBar.showLoad(patchLoad, liveFeedback.snapshot().load);
 }
-
-void MVEEditorComponent::updateInputMeters(const synth_patch_snapshot_t& levels)
-{
-    statusBar.showLevels(levels);
-}
-
-void MVEEditorComponent::clearInputMeters()
-{
-    statusBar.clearLevels();
-}

@@ -1,6 +1,6 @@
-// The editor's patch-wide changes: the patch on the system clipboard, and the utilities that
-// reset, randomize, compact the patch or fill and clear its macro matrix. Each change is one
-// undo step and goes to the synthesizer at once.
+// The editor's patch-wide changes (editor_utilities.h).
+#include "editor/editor_utilities.h"
+
 #include "editor/editor_component.h"
 
 #include "patch/init.h"
@@ -30,10 +30,10 @@ bool MVEEditorComponent::beginLocalChange(const char* label)
 
 // Patch clipboard ----------------------------------------------------------------------------
 
-void MVEEditorComponent::copyCurrentPatch()
+void MVEEditorUtilities::copyCurrentPatch()
 {
     unsigned char block[synth_patch_block_size];
-    const size_t size = synth_patch_write(patch, block);
+    const size_t size = synth_patch_write(editor.patch, block);
     juce::SystemClipboard::copyTextToClipboard(juce::Base64::toBase64(block, size));
 }
 
@@ -46,88 +46,95 @@ bool MVEPatchFromClipboard(synth_patch_t& pasted)
            && synth_patch_read(pasted, static_cast<const unsigned char*>(bytes.getData()), bytes.getDataSize());
 }
 
-void MVEEditorComponent::pasteToCurrentPatch()
+void MVEEditorUtilities::pasteToCurrentPatch()
 {
-    if (!isReady())
+    auto& e = editor;
+    if (!e.isReady())
         return;
     synth_patch_t pasted {};
     if (!MVEPatchFromClipboard(pasted)) {
-        getLookAndFeel().playAlertSound();
-        showMessage("The clipboard holds no patch");
+        e.getLookAndFeel().playAlertSound();
+        e.showMessage("The clipboard holds no patch");
         return;
     }
-    beginLocalChange("Paste Patch");
-    patch = pasted;
-    patchDidChangeWhole();
-    showMessage("Pasted the patch \"" + MVEPatchNameToString(patch.name) + "\"");
+    e.beginLocalChange("Paste Patch");
+    e.patch = pasted;
+    e.patchDidChangeWhole();
+    e.showMessage("Pasted the patch \"" + MVEPatchNameToString(e.patch.name) + "\"");
 }
 
 // Utilities ----------------------------------------------------------------------------------
 
-void MVEEditorComponent::resetCurrentPatch()
+void MVEEditorUtilities::resetCurrentPatch()
 {
-    if (!beginLocalChange("Reset Patch"))
+    auto& e = editor;
+    if (!e.beginLocalChange("Reset Patch"))
         return;
-    patch = synth_patch_default();
-    bankEntries[static_cast<size_t>(patchNumber)] = synth_patch_metadata(patch);
-    patchDidChangeWhole();
-    showMessage("Reset the patch to its initial state");
+    e.patch = synth_patch_default();
+    e.bankEntries[static_cast<size_t>(e.patchNumber)] = synth_patch_metadata(e.patch);
+    e.patchDidChangeWhole();
+    e.showMessage("Reset the patch to its initial state");
 }
 
-void MVEEditorComponent::randomizeCurrentPatch()
+void MVEEditorUtilities::randomizeCurrentPatch()
 {
-    if (!beginLocalChange("Randomize"))
+    auto& e = editor;
+    if (!e.beginLocalChange("Randomize"))
         return;
     // The name stays, so it is not sent again.
-    synth_metapatch_init_random(patch.modules);
-    bankEntries[static_cast<size_t>(patchNumber)] = synth_patch_metadata(patch);
-    patchDidChangeWhole(false);
-    showMessage("Randomized the patch");
+    synth_metapatch_init_random(e.patch.modules);
+    e.bankEntries[static_cast<size_t>(e.patchNumber)] = synth_patch_metadata(e.patch);
+    e.patchDidChangeWhole(false);
+    e.showMessage("Randomized the patch");
 }
 
-std::optional<unsigned> MVEEditorComponent::applyPatchOperation(const char* label, const PatchOperation& operation)
+std::optional<unsigned> MVEEditorUtilities::applyPatchOperation(const char* label, const PatchOperation& operation)
 {
-    if (!beginLocalChange(label))
+    auto& e = editor;
+    if (!e.beginLocalChange(label))
         return std::nullopt;
     // Each transaction is applied as it comes, so that later decisions see earlier edits.
     synth_patch_update_t changes;
     const unsigned count = operation([&](synth_patch_transaction_t transaction) {
         synth_patch_update_t one;
-        synth_patch_transaction_process(patch.modules, &transaction, 1, one);
+        synth_patch_transaction_process(e.patch.modules, &transaction, 1, one);
         changes.merge(one);
         return true;
     });
-    propagateUpdate(changes, true);
-    commandStatusChanged();
+    e.propagateUpdate(changes, true);
+    e.commandStatusChanged();
     return count;
 }
 
-void MVEEditorComponent::compactCurrentPatch()
+void MVEEditorUtilities::compactCurrentPatch()
 {
-    const auto moved = applyPatchOperation("Compactify", [this](const TransactionSink& apply) {
-        return synth_patch_operation_compact(patch.modules, apply);
+    auto& modules = editor.patch.modules;
+    const auto moved = applyPatchOperation("Compactify", [&modules](const TransactionSink& apply) {
+        return synth_patch_operation_compact(modules, apply);
     });
     if (moved)
-        showMessage(*moved == 0 ? juce::String("Compactify found nothing to move")
-                                : "Compactify moved " + countOf(*moved, "module"));
+        editor.showMessage(*moved == 0 ? juce::String("Compactify found nothing to move")
+                                       : "Compactify moved " + countOf(*moved, "module"));
 }
 
-void MVEEditorComponent::autofillMatrix()
+void MVEEditorUtilities::autofillMatrix()
 {
-    const auto added = applyPatchOperation("Autofill", [this](const TransactionSink& apply) {
-        return unsigned(synth_patch_operation_autofill_matrix(patch.modules, apply));
+    auto& modules = editor.patch.modules;
+    const auto added = applyPatchOperation("Autofill", [&modules](const TransactionSink& apply) {
+        return unsigned(synth_patch_operation_autofill_matrix(modules, apply));
     });
     if (added)
-        showMessage(*added == 0 ? juce::String("Autofill found nothing to add")
-                                : "Autofill added " + countOf(*added, "mapping"));
+        editor.showMessage(*added == 0 ? juce::String("Autofill found nothing to add")
+                                       : "Autofill added " + countOf(*added, "mapping"));
 }
 
-void MVEEditorComponent::unmapMatrix()
+void MVEEditorUtilities::unmapMatrix()
 {
-    const auto removed = applyPatchOperation("Unmap", [this](const TransactionSink& apply) {
-        return unsigned(synth_patch_operation_remove_matrix_mappings(patch.modules, apply));
+    auto& modules = editor.patch.modules;
+    const auto removed = applyPatchOperation("Unmap", [&modules](const TransactionSink& apply) {
+        return unsigned(synth_patch_operation_remove_matrix_mappings(modules, apply));
     });
     if (removed)
-        showMessage(*removed == 0 ? juce::String("Unmap found no mapping to remove")
-                                  : "Unmap removed " + countOf(*removed, "mapping"));
+        editor.showMessage(*removed == 0 ? juce::String("Unmap found no mapping to remove")
+                                         : "Unmap removed " + countOf(*removed, "mapping"));
 }

@@ -1,6 +1,6 @@
-// The editor's side of the Variations window: the window beside the editor, auditions that
-// leave the edited patch and its undo history alone, keeping a variation as one undo step, the
-// locks in the settings, and the patches a morph may use.
+// The editor's side of the Variations window (editor_variations.h).
+#include "editor/editor_variations.h"
+
 #include "editor/editor_component.h"
 #include "editor/editor_library.h"
 #include "library/identity.h"
@@ -23,29 +23,33 @@ constexpr int windowGap = 8; // between the editor's window and the Variations w
 // A window of its own, closed by its close button; the editor owns it.
 class VariationsWindow final : public juce::DocumentWindow {
 public:
-    VariationsWindow(MVEEditorComponent& e, std::unique_ptr<MVEVariationsComponent> content)
+    VariationsWindow(MVEEditorVariations& v, std::unique_ptr<MVEVariationsComponent> content)
         : juce::DocumentWindow("Variations", content->findColour(backgroundColourId), juce::DocumentWindow::closeButton),
-          editor(e)
+          variations(v)
     {
         setUsingNativeTitleBar(true);
         setResizable(false, false);
         setContentOwned(content.release(), true);
     }
 
-    void closeButtonPressed() override { editor.closeVariations(); }
+    void closeButtonPressed() override { variations.close(); }
 
 private:
-    MVEEditorComponent& editor;
+    MVEEditorVariations& variations;
 };
 
 } // namespace
 
-void MVEEditorComponent::showVariations()
+MVEEditorVariations::MVEEditorVariations(MVEEditorComponent& editorToUse) : editor(editorToUse) {}
+
+MVEEditorVariations::~MVEEditorVariations() = default;
+
+void MVEEditorVariations::show()
 {
     if (variationsWindow == nullptr) {
         variationsWindow = std::make_unique<VariationsWindow>(*this, std::make_unique<MVEVariationsComponent>(*this));
-        const auto* top = getTopLevelComponent();
-        const auto editorBounds = top != nullptr ? top->getScreenBounds() : getScreenBounds();
+        const auto* top = editor.getTopLevelComponent();
+        const auto editorBounds = top != nullptr ? top->getScreenBounds() : editor.getScreenBounds();
         // To the right of the editor's window, or to its left where the display has no room on the
         // right; over its edge where it has room on neither side.
         auto bounds = variationsWindow->getBounds().withPosition(editorBounds.getRight() + windowGap, editorBounds.getY());
@@ -57,19 +61,19 @@ void MVEEditorComponent::showVariations()
         }
         variationsWindow->setBounds(bounds);
         // The editor's keys work in the window too (Ctrl+Z, Ctrl+S...), after the pads' own.
-        variationsWindow->addKeyListener(shared.applicationCommandManager().getKeyMappings());
+        variationsWindow->addKeyListener(editor.shared.applicationCommandManager().getKeyMappings());
         variationsWindow->setVisible(true);
     }
     variationsWindow->toFront(true);
 }
 
-void MVEEditorComponent::closeVariations()
+void MVEEditorVariations::close()
 {
     endVariationAudition();
     variationsWindow.reset();
 }
 
-MVEVariationsComponent* MVEEditorComponent::getVariationsView() const
+MVEVariationsComponent* MVEEditorVariations::view() const
 {
     return variationsWindow != nullptr ? dynamic_cast<MVEVariationsComponent*>(variationsWindow->getContentComponent())
                                        : nullptr;
@@ -77,45 +81,61 @@ MVEVariationsComponent* MVEEditorComponent::getVariationsView() const
 
 // Auditions ----------------------------------------------------------------------------------
 
-void MVEEditorComponent::auditionVariation(const synth_patch_t& candidate)
+const synth_patch_t& MVEEditorVariations::variationsEditedPatch() const
 {
-    if (!isReady())
+    return editor.patch;
+}
+
+bool MVEEditorVariations::variationsCanAudition() const
+{
+    return editor.isReady();
+}
+
+void MVEEditorVariations::auditionVariation(const synth_patch_t& candidate)
+{
+    if (!editor.isReady())
         return;
     // Edits made so far leave first, so that the edited patch on the synthesizer is complete
     // when it comes back.
-    flushPendingUpdate();
+    editor.flushPendingUpdate();
     audition.audition();
     // A check under way would compare the candidate with the edited patch and send that again.
-    readBackCheck.cancel();
+    editor.readBackCheck.cancel();
     // Set before the first piece leaves: a transfer can end within the call, and its end must
     // know the patch was an audition.
-    const bool wasOnWire = auditionOnWire;
-    auditionOnWire = true;
-    if (!sending.sendOtherWholePatch(candidate))
-        auditionOnWire = wasOnWire;
+    const bool wasOnWire = onWire;
+    onWire = true;
+    if (!editor.sending.sendOtherWholePatch(candidate))
+        onWire = wasOnWire;
 }
 
-void MVEEditorComponent::endVariationAudition()
+void MVEEditorVariations::endVariationAudition()
 {
-    if (audition.leave() == synth_audition_send::edited_patch && isReady())
-        sending.sendWholePatch(!modified);
+    if (audition.leave() == synth_audition_send::edited_patch && editor.isReady())
+        editor.sending.sendWholePatch(!editor.modified);
 }
 
-bool MVEEditorComponent::keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                                       const synth_patch_lineage_t& lineage)
+void MVEEditorVariations::forgetAudition()
 {
-    if (!beginLocalChange("Keep Variation"))
+    audition.forget();
+    onWire = false;
+}
+
+bool MVEEditorVariations::keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                                        const synth_patch_lineage_t& lineage)
+{
+    if (!editor.beginLocalChange("Keep Variation"))
         return false;
     audition.kept();
-    patch = kept;
+    editor.patch = kept;
     // Sent as the edited patch, with its name.
-    patchDidChangeWhole();
-    variationKept(patch, parents, parentCount, lineage);
+    editor.patchDidChangeWhole();
+    variationKept(editor.patch, parents, parentCount, lineage);
     return true;
 }
 
-void MVEEditorComponent::variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
-                                       const synth_patch_lineage_t& lineage)
+void MVEEditorVariations::variationKept(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
+                                        const synth_patch_lineage_t& lineage)
 {
     // The library keeps the patch as a variation of the parents its lineage names (at most two),
     // with the operation, amount and seed that made it.
@@ -124,98 +144,99 @@ void MVEEditorComponent::variationKept(const synth_patch_t& kept, const synth_pa
     for (const uint8_t parent : { lineage.parent_a, lineage.parent_b })
         if (parent < parentCount && count < 2)
             hashes[count++] = morvane_library::sound_hash(parents[parent]);
-    patchLibrary->addVariation(kept, hashes, count, lineage);
+    editor.patchLibrary->addVariation(kept, hashes, count, lineage);
 }
 
-void MVEEditorComponent::variationsFollowLoadedPatch()
+void MVEEditorVariations::followLoadedPatch()
 {
-    const auto place = static_cast<size_t>(patchNumber);
-    (*placesSeen)[place] = patch;
+    const auto place = static_cast<size_t>(editor.patchNumber);
+    (*placesSeen)[place] = editor.patch;
     placeSeen[place] = true;
-    if (auto* v = getVariationsView())
+    if (auto* v = view())
         v->editedPatchDidChange();
 }
 
-std::vector<MVEVariationsHost::MorphSource> MVEEditorComponent::variationMorphSources() const
+std::vector<MVEVariationsHost::MorphSource> MVEEditorVariations::variationMorphSources() const
 {
+    const auto& patch = editor.patch;
     std::vector<MorphSource> sources;
     sources.push_back({ "Edited patch: " + MVEPatchNameToString(patch.name), patch });
-    for (int place = 0; place < bankSize; ++place) {
+    for (int place = 0; place < static_cast<int>(places); ++place) {
         const auto& held = (*placesSeen)[static_cast<size_t>(place)];
         if (placeSeen[static_cast<size_t>(place)])
             sources.push_back({ "Place " + juce::String(place + 1) + ": " + MVEPatchNameToString(held.name) + " (as loaded)",
                                 held });
     }
-    for (size_t i = 0; const auto* entry = leftBehind->at(i); ++i)
+    for (size_t i = 0; const auto* entry = editor.leftBehind->at(i); ++i)
         sources.push_back({ "Left unsaved: " + MVEPatchNameToString(entry->patch.name) + ", place "
                                 + juce::String(entry->place + 1),
                             entry->patch });
     // The sounds selected in the Library panel, a few at most: selecting two there gives a morph
     // between them.
     constexpr size_t librarySources = 8;
-    const auto selected = libraryHosting.panel().selectedPatches();
+    const auto selected = editor.libraryHosting.panel().selectedPatches();
     for (size_t i = 0; i < selected.size() && i < librarySources; ++i)
         sources.push_back({ "Library: " + MVEPatchNameToString(selected[i].name), selected[i] });
     return sources;
 }
 
-void MVEEditorComponent::variationsFollowLibrarySelection()
+void MVEEditorVariations::followLibrarySelection()
 {
-    if (auto* v = getVariationsView())
+    if (auto* v = view())
         v->morphSourcesDidChange();
 }
 
 // Locks --------------------------------------------------------------------------------------
 
-void MVEEditorComponent::loadVariationLocks()
+void MVEEditorVariations::loadLocks()
 {
     locks = synth_patch_locks_default();
-    if (auto* s = settings())
+    if (auto* s = editor.settings())
         synth_patch_locks_from_text(s->getValue(MVESettingsKey::variationLocks).toRawUTF8(), locks);
 }
 
-void MVEEditorComponent::variationLocksDidChange()
+void MVEEditorVariations::locksDidChange()
 {
     char text[synth_patch_locks_text_size];
     synth_patch_locks_to_text(locks, text);
-    if (auto* s = settings())
+    if (auto* s = editor.settings())
         s->setValue(MVESettingsKey::variationLocks, juce::String(text));
     // The lock marks are drawn by the controls and title bars.
-    hostingOfViews.repaintViews();
-    if (auto* v = getVariationsView())
+    editor.viewHosting().repaintViews();
+    if (auto* v = view())
         v->locksDidChange();
 }
 
-bool MVEEditorComponent::isLockedForVariations(synth_metapatch_param_coords_t coords) const
+bool MVEEditorVariations::isLocked(synth_metapatch_param_coords_t coords) const
 {
     return synth_patch_locks_param(locks, coords);
 }
 
-void MVEEditorComponent::setLockedForVariations(synth_metapatch_param_coords_t coords, bool locked)
+void MVEEditorVariations::setLocked(synth_metapatch_param_coords_t coords, bool locked)
 {
     synth_patch_locks_set_param(locks, coords, locked);
-    variationLocksDidChange();
+    locksDidChange();
 }
 
-bool MVEEditorComponent::isModuleLockedForVariations(synth_metapatch_module_coords_t coords) const
+bool MVEEditorVariations::isModuleLocked(synth_metapatch_module_coords_t coords) const
 {
     return synth_patch_locks_all_in_slot(locks, coords);
 }
 
-void MVEEditorComponent::setModuleLockedForVariations(synth_metapatch_module_coords_t coords, bool locked)
+void MVEEditorVariations::setModuleLocked(synth_metapatch_module_coords_t coords, bool locked)
 {
     synth_patch_locks_set_module(locks, coords, locked);
-    variationLocksDidChange();
+    locksDidChange();
 }
 
-void MVEEditorComponent::setVariationSectionLocked(uint8_t section, bool locked)
+void MVEEditorVariations::setVariationSectionLocked(uint8_t section, bool locked)
 {
     synth_patch_locks_set_section(locks, section, locked);
-    variationLocksDidChange();
+    locksDidChange();
 }
 
-void MVEEditorComponent::setVariationTypesLocked(bool locked)
+void MVEEditorVariations::setVariationTypesLocked(bool locked)
 {
     locks.types = locked;
-    variationLocksDidChange();
+    locksDidChange();
 }

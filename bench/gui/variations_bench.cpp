@@ -17,8 +17,8 @@ void variations_pad_click_to_first_piece(benchmark::State& state)
     MVEBenchLiveEditor live;
     if (!live.isUsable(state))
         return;
-    live.editor->showVariations();
-    auto* view = live.editor->getVariationsView();
+    live.editor->variations().show();
+    auto* view = live.editor->variations().view();
     if (view == nullptr) {
         state.SkipWithError("no Variations window");
         return;
@@ -31,9 +31,9 @@ void variations_pad_click_to_first_piece(benchmark::State& state)
         view->clickPad(pad);
         pad = (pad + 1) % static_cast<int>(synth_patch_generation_size);
     }
-    if (!live.editor->isAuditioningVariation())
+    if (!live.editor->variations().isAuditioning())
         state.SkipWithError("the clicks auditioned nothing");
-    live.editor->closeVariations();
+    live.editor->variations().close();
 }
 BENCHMARK(variations_pad_click_to_first_piece)->Iterations(300)->Unit(benchmark::kMicrosecond);
 

@@ -27,9 +27,9 @@ protected:
     std::string messageMatching(const char* what, const std::string& pattern)
     {
         const std::regex expected(pattern);
-        const bool shown = waitFor([&] { return std::regex_match(editor->statusTitle().toStdString(), expected); }, 5000);
-        EXPECT_TRUE(shown) << what << ": the help line says \"" << editor->statusTitle() << "\"";
-        return shown ? editor->statusTitle().toStdString() : std::string();
+        const bool shown = waitFor([&] { return std::regex_match(editor->status().shownTitle().toStdString(), expected); }, 5000);
+        EXPECT_TRUE(shown) << what << ": the help line says \"" << editor->status().shownTitle() << "\"";
+        return shown ? editor->status().shownTitle().toStdString() : std::string();
     }
 };
 
@@ -112,9 +112,9 @@ TEST_F(Answers, EveryCommandSaysWhatItDid)
 
     // The message goes after a few seconds; a help shown meanwhile waits behind it.
     editor->showHelp("Knob", "What the mouse is over");
-    EXPECT_EQ(editor->statusTitle(), "Bank imported: all 200 places replaced");
-    EXPECT_FALSE(waitFor([&] { return editor->statusTitle() != "Bank imported: all 200 places replaced"; }, 3000));
-    EXPECT_TRUE(waitFor([&] { return editor->statusTitle() == "Knob"; }, 2000));
+    EXPECT_EQ(editor->status().shownTitle(), "Bank imported: all 200 places replaced");
+    EXPECT_FALSE(waitFor([&] { return editor->status().shownTitle() != "Bank imported: all 200 places replaced"; }, 3000));
+    EXPECT_TRUE(waitFor([&] { return editor->status().shownTitle() == "Knob"; }, 2000));
 }
 
 TEST_F(Answers, TheBankQuestionsNameWhatTheyReplaceAndCancelSendsNothing)

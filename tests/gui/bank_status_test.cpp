@@ -530,7 +530,7 @@ TEST_F(EditorStatusFixture, StatusBarLaysOutRightToLeftAndForwardsHelp)
     for (size_t i = 0; i < std::size(snapshot.source_levels); ++i)
         snapshot.source_levels[i] = float(i) / 100.0f;
     snapshot.source_levels[7] = -0.5f;
-    editor->updateInputMeters(snapshot);
+    editor->status().showLevels(snapshot);
     for (const auto& m : meters) {
         SCOPED_TRACE(m.title);
         EXPECT_EQ(meter(m.title).getValue(), snapshot.source_levels[m.source]);
@@ -541,7 +541,7 @@ TEST_F(EditorStatusFixture, StatusBarLaysOutRightToLeftAndForwardsHelp)
     }
     harness.move({ 400, 100 }, time += 100);
     ASSERT_TRUE(waitFor([&] { return statusBar().helpTitle().isEmpty(); }));
-    editor->clearInputMeters();
+    editor->status().clearLevels();
     EXPECT_EQ(meter("PB").getValue(), 0.0f);
 }
 

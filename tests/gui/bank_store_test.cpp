@@ -59,7 +59,7 @@ protected:
 
     bool waitForStoreEnd(int timeoutMs = 15000)
     {
-        return waitFor([&] { return !editor->isStoringPatches() && editor->isReady(); }, timeoutMs);
+        return waitFor([&] { return !editor->placeStore().running() && editor->isReady(); }, timeoutMs);
     }
 
     size_t storingMessages()
@@ -82,9 +82,9 @@ TEST_F(BankStoreFixture, DroppedPatchesAskThenLandInTheirPlaces)
     EXPECT_EQ(boxMessage("Store patches?"), "Replace 3 patches: Sim Bass, Sim Lead, Sim Strings?");
     EXPECT_EQ(storingMessages(), 0u) << "nothing leaves before the answer";
     ASSERT_TRUE(answer("Store patches?", 1));
-    EXPECT_TRUE(editor->isStoringPatches());
+    EXPECT_TRUE(editor->placeStore().running());
     EXPECT_FALSE(editor->isReady()) << "commands that would interfere are disabled";
-    EXPECT_TRUE(editor->statusTitle().startsWith("Storing 1 of 3")) << editor->statusTitle();
+    EXPECT_TRUE(editor->status().shownTitle().startsWith("Storing 1 of 3")) << editor->status().shownTitle();
     ASSERT_TRUE(waitForStoreEnd());
 
     const auto bank = simBank();
@@ -92,7 +92,7 @@ TEST_F(BankStoreFixture, DroppedPatchesAskThenLandInTheirPlaces)
         EXPECT_TRUE(sameSound(bank[size_t(4 + i)], source.patches[size_t(i)])) << "place " << 5 + i;
     EXPECT_TRUE(sameSound(bank[3], storeBank()[3]));
     EXPECT_TRUE(sameSound(bank[7], storeBank()[7]));
-    EXPECT_EQ(editor->statusTitle(), "Stored 3 patches at places 5-7");
+    EXPECT_EQ(editor->status().shownTitle(), "Stored 3 patches at places 5-7");
     EXPECT_EQ(editor->currentPatchNumber(), 0) << "back on the place it was on";
     EXPECT_EQ(sim.patchNumber(), 0);
     EXPECT_EQ(countSent(synth_remote_code_save), 3u) << "each save confirmed once";
@@ -180,7 +180,7 @@ TEST_F(BankStoreFixture, AnUnconfirmedSaveASwitchOnTheSynthesizerOrALostLinkStop
     editor->bankStorePatches(dropped(), 10);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Storing stopped") != nullptr; }, 12000));
     EXPECT_EQ(boxMessage("Storing stopped"), "The Morvane did not confirm the save at place 11. No place was stored.");
-    EXPECT_FALSE(editor->isStoringPatches());
+    EXPECT_FALSE(editor->placeStore().running());
     EXPECT_TRUE(editor->isReady());
     EXPECT_EQ(editor->currentPatchNumber(), 10) << "left on the place whose save failed";
     EXPECT_TRUE(editor->isModified()) << "so that the user can save it again";
@@ -190,48 +190,48 @@ TEST_F(BankStoreFixture, AnUnconfirmedSaveASwitchOnTheSynthesizerOrALostLinkStop
     // The synthesizer switches by itself during the run: it stops and says which places were done.
     startWithBank(storeBank());
     editor->bankStorePatches(dropped(), 10);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle().startsWith("Storing 2 of 3"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle().startsWith("Storing 2 of 3"); }, 5000));
     sim.panelSelect(50);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Storing stopped") != nullptr; }, 5000));
     EXPECT_TRUE(boxMessage("Storing stopped").startsWith("The Morvane switched to another patch. Stored at place"))
         << boxMessage("Storing stopped");
     EXPECT_TRUE(sameSound(simBank()[10], dropped()[0]));
-    EXPECT_FALSE(editor->isStoringPatches());
+    EXPECT_FALSE(editor->placeStore().running());
     closeAlerts();
 
     // The ports vanish during the run: it ends with the link, and the status bar says how far it got.
     startWithBank(storeBank());
     editor->bankStorePatches(dropped(), 10);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle().startsWith("Storing 2 of 3"); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle().startsWith("Storing 2 of 3"); }, 5000));
     sim.vanishPorts();
     ASSERT_TRUE(waitFor([&] { return !editor->isConnected(); }, 3000));
-    EXPECT_FALSE(editor->isStoringPatches());
-    EXPECT_EQ(editor->statusTitle(), "Storing stopped");
+    EXPECT_FALSE(editor->placeStore().running());
+    EXPECT_EQ(editor->status().shownTitle(), "Storing stopped");
     EXPECT_TRUE(sameSound(simBank()[10], dropped()[0]));
     EXPECT_TRUE(sameSound(simBank()[12], storeBank()[12]));
 }
 
 TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
 {
-    using Action = MVEEditorComponent::PlaceAction;
+    using Action = MVEEditorPlaceMenu::Action;
     const Bank bank = storeBank();
     startWithBank(bank);
 
     // Copy of another place switches to it and copies its patch.
-    editor->actOnPlace(8, Action::copy);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle() == "Copied \"Sim Pad\""; }));
+    editor->placeMenu().actOn(8, Action::copy);
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle() == "Copied \"Sim Pad\""; }));
     EXPECT_EQ(editor->currentPatchNumber(), 8);
     synth_patch_t copied {};
     ASSERT_TRUE(MVEPatchFromClipboard(copied));
     EXPECT_TRUE(sameSound(copied, bank[8]));
 
     // Pasted over a default place: stored at once; over a named one: asked first.
-    editor->actOnPlace(10, Action::paste);
+    editor->placeMenu().actOn(10, Action::paste);
     ASSERT_TRUE(waitForStoreEnd());
-    EXPECT_EQ(editor->statusTitle(), "Stored \"Sim Pad\" at place 11");
+    EXPECT_EQ(editor->status().shownTitle(), "Stored \"Sim Pad\" at place 11");
     EXPECT_TRUE(sameSound(simBank()[10], bank[8]));
     EXPECT_EQ(editor->currentPatchNumber(), 8);
-    editor->actOnPlace(4, Action::paste);
+    editor->placeMenu().actOn(4, Action::paste);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Store patch?") != nullptr; }));
     EXPECT_EQ(boxMessage("Store patch?"), "Replace \"Sim Bass\"?");
     ASSERT_TRUE(answer("Store patch?", 1));
@@ -241,15 +241,15 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     // Nothing to paste: said so, nothing sent.
     juce::SystemClipboard::copyTextToClipboard("not a patch");
     clearSent();
-    editor->actOnPlace(20, Action::paste);
-    EXPECT_EQ(editor->statusTitle(), "The clipboard holds no patch");
+    editor->placeMenu().actOn(20, Action::paste);
+    EXPECT_EQ(editor->status().shownTitle(), "The clipboard holds no patch");
     pump(200);
     EXPECT_EQ(storingMessages(), 0u);
 
     // Move to place: the two places swap, after a question naming both.
     startWithBank(bank);
-    editor->movePlaceForTests = [] { return 9; };
-    editor->actOnPlace(5, Action::move);
+    editor->placeMenu().movePlaceForTests = [] { return 9; };
+    editor->placeMenu().actOn(5, Action::move);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Move patch?") != nullptr; }));
     EXPECT_EQ(boxMessage("Move patch?"), "Swap \"Sim Lead\" (place 6) and \"Sim Pad\" (place 9)?");
     ASSERT_TRUE(answer("Move patch?", 1));
@@ -257,13 +257,13 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     EXPECT_TRUE(sameSound(simBank()[5], bank[8]));
     EXPECT_TRUE(sameSound(simBank()[8], bank[5]));
     EXPECT_EQ(differingSlots(simBank(), bank), (std::vector<int> { 5, 8 }));
-    EXPECT_EQ(editor->statusTitle(), "Swapped places 6 and 9");
+    EXPECT_EQ(editor->status().shownTitle(), "Swapped places 6 and 9");
     EXPECT_EQ(editor->currentPatchNumber(), 0);
     EXPECT_EQ(bankList().rowAt(5).name, "Sim Pad");
     EXPECT_EQ(bankList().rowAt(8).name, "Sim Lead");
 
     // Rename of another place: switched to it, then the dialog for it.
-    editor->actOnPlace(6, Action::rename);
+    editor->placeMenu().actOn(6, Action::rename);
     ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Rename patch 7") != nullptr; }));
     EXPECT_EQ(editor->currentPatchNumber(), 6);
     closeAlerts();
@@ -272,7 +272,7 @@ TEST_F(BankStoreFixture, TheBankListMenuActsOnTheClickedPlace)
     // Export of another place writes that place's patch.
     const auto file = folder.getChildFile("Strings.morvane-patch");
     chooseFile(file);
-    editor->actOnPlace(4, Action::exportPatch);
+    editor->placeMenu().actOn(4, Action::exportPatch);
     ASSERT_TRUE(waitFor([&] { return file.existsAsFile(); }));
     juce::MemoryBlock data;
     ASSERT_TRUE(file.loadFileAsData(data));

@@ -307,13 +307,13 @@ TEST_F(CommandsFixture, UndoStepsOfPastesAndUtilities)
     // nothing separates it from the runs on the synthesizer's side.
     restart();
     startReady();
-    editor->autofillMatrix();
+    editor->utilities().autofillMatrix();
     ASSERT_TRUE(simulatorMatchesEditor());
     const auto filled = editor->currentPatch();
     sim.panelEdit(0, 3, { 41 });
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 41; }));
     const auto afterFirstRun = editor->currentPatch();
-    editor->unmapMatrix();
+    editor->utilities().unmapMatrix();
     const auto unmapped = editor->currentPatch();
     sim.panelEdit(0, 3, { 42 });
     ASSERT_TRUE(waitFor([&] { return editor->currentPatch().modules[3] == 42; }));
@@ -332,16 +332,16 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
     set(Section::general, 0, 3, 55);
     pump(40);
     const auto original = editor->currentPatch();
-    editor->copyCurrentPatch();
+    editor->utilities().copyCurrentPatch();
     const auto text = juce::SystemClipboard::getTextFromClipboard();
     EXPECT_EQ(text.length(), 1368);
 
-    editor->resetCurrentPatch();
+    editor->utilities().resetCurrentPatch();
     ASSERT_TRUE(simulatorMatchesEditor());
     clearSent();
     // Surrounding whitespace, as other programs add it, is not part of the Base64.
     juce::SystemClipboard::copyTextToClipboard("  " + text + "\n");
-    editor->pasteToCurrentPatch();
+    editor->utilities().pasteToCurrentPatch();
     EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), original));
     EXPECT_STREQ(editor->bankMetadataForPatch(3).name, "Round");
     ASSERT_TRUE(wholePatchArrived());
@@ -371,7 +371,7 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
         { "a bank tag", base64Of(bankTag) },
         { "version 2", base64Of(newerVersion) },
     };
-    editor->resetCurrentPatch();
+    editor->utilities().resetCurrentPatch();
     ASSERT_TRUE(simulatorMatchesEditor());
     pump(100);
     const auto current = editor->currentPatch();
@@ -380,7 +380,7 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
         SCOPED_TRACE(refusal.what);
         clearSent();
         juce::SystemClipboard::copyTextToClipboard(refusal.text);
-        editor->pasteToCurrentPatch();
+        editor->utilities().pasteToCurrentPatch();
         pump(50);
         EXPECT_TRUE(sameModulesAndName(editor->currentPatch(), current));
         EXPECT_EQ(std::memcmp(&entry, &editor->bankMetadataForPatch(3), sizeof entry), 0);
@@ -394,7 +394,7 @@ TEST_F(CommandsFixture, PatchClipboardRoundTripAndRefusals)
 TEST_F(CommandsFixture, ModulePasteRetargetsMappingsAndKeepsToItsSection)
 {
     startReady();
-    editor->resetCurrentPatch(); // one oscillator with mappings into it
+    editor->utilities().resetCurrentPatch(); // one oscillator with mappings into it
     pump(40);
     const auto& patch = editor->currentPatch();
     const auto mappingBytes = [](const synth_patch_t& p, uint8_t m) {
@@ -466,23 +466,23 @@ TEST_F(CommandsFixture, UtilitiesChangeTheSynthesizerAndUndoInOneStep)
     const struct {
         const char* what;
         std::function<void()> prepare;
-        void (MVEEditorComponent::*utility)();
+        void (MVEEditorUtilities::*utility)();
     } cases[] = {
-        { "reset", {}, &MVEEditorComponent::resetCurrentPatch },
-        { "randomize", {}, &MVEEditorComponent::randomizeCurrentPatch },
-        { "autofill", [this] { editor->resetCurrentPatch(); }, &MVEEditorComponent::autofillMatrix },
-        { "unmap", [this] { editor->autofillMatrix(); }, &MVEEditorComponent::unmapMatrix },
+        { "reset", {}, &MVEEditorUtilities::resetCurrentPatch },
+        { "randomize", {}, &MVEEditorUtilities::randomizeCurrentPatch },
+        { "autofill", [this] { editor->utilities().resetCurrentPatch(); }, &MVEEditorUtilities::autofillMatrix },
+        { "unmap", [this] { editor->utilities().autofillMatrix(); }, &MVEEditorUtilities::unmapMatrix },
         { "compact",
           [this] {
               // Holes: the first effect and the first modulator emptied.
-              editor->randomizeCurrentPatch();
+              editor->utilities().randomizeCurrentPatch();
               set(Section::fx, 0, 0, 0);
               set(Section::mod, 0, 0, 0);
               // A random patch may hold nothing after them: an effect follows the first hole.
               if (synth_patch_slot(editor->currentPatch().modules, Section::fx, 1)[0] == 0)
                   set(Section::fx, 1, 0, 1);
           },
-          &MVEEditorComponent::compactCurrentPatch },
+          &MVEEditorUtilities::compactCurrentPatch },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -493,7 +493,7 @@ TEST_F(CommandsFixture, UtilitiesChangeTheSynthesizerAndUndoInOneStep)
         pump(40);
         ASSERT_TRUE(simulatorMatchesEditor());
         const auto before = editor->currentPatch();
-        (editor.get()->*c.utility)();
+        (editor->utilities().*c.utility)();
         EXPECT_FALSE(sameModulesAndName(editor->currentPatch(), before)) << "the utility changed something";
         EXPECT_TRUE(simulatorMatchesEditor());
         editor->undoHistory().undo();

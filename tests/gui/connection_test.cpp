@@ -166,7 +166,7 @@ TEST_F(AppFixture, FirstRunWithoutDevicesPreselectsTheOfflinePairAndSaysWhy)
     ASSERT_TRUE(pumpUntil([&] { return state() == State::editor && window().editorComponent().isReady(); }));
     EXPECT_TRUE(window().editorComponent().isOfflineLink());
     EXPECT_TRUE(window().getName().endsWith(" (Offline)")) << window().getName();
-    EXPECT_TRUE(window().editorComponent().statusNotice().startsWith("Offline")) << window().editorComponent().statusNotice();
+    EXPECT_TRUE(window().editorComponent().status().notice().startsWith("Offline")) << window().editorComponent().status().notice();
 }
 
 TEST_F(AppFixture, PortsAppearingAreOfferedAndRemembered)

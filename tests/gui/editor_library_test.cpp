@@ -371,7 +371,7 @@ TEST_F(EditorLibraryFixture, ABankBackupIsRenamedThroughItsDialog)
     pump(200);
     EXPECT_EQ(MVETest::findAlertWindow("Rename bank backup"), nullptr);
     EXPECT_EQ(editor->libraryHost().bankBackups().front().name, renamed.toStdString());
-    EXPECT_EQ(editor->statusTitle(), "Renamed the bank backup to \"" + renamed + "\"");
+    EXPECT_EQ(editor->status().shownTitle(), "Renamed the bank backup to \"" + renamed + "\"");
     const auto restore = MVEMakeRestoreMenu(editor->libraryHost().bankBackups(), true);
     juce::PopupMenu::MenuItemIterator items(restore);
     ASSERT_TRUE(items.next());

@@ -24,7 +24,7 @@ TEST_F(EditorWindowFixture, ARebuildClearsTheHelpOfTheControlItDeleted)
     const auto centre = harness.window.getLocalPoint(control, control->getLocalBounds().getCentre()).toFloat();
     harness.move(centre.translated(0, 1), time += 100);
     harness.move(centre, time += 100);
-    ASSERT_TRUE(waitFor([&] { return editor->statusTitle() == name; })) << editor->statusTitle() << " " << name;
+    ASSERT_TRUE(waitFor([&] { return editor->status().shownTitle() == name; })) << editor->status().shownTitle() << " " << name;
 
     const uint8_t type = *synth_patch_param(editor->currentPatch().modules, { osc, 0, 0 });
     ASSERT_TRUE(sim.panelChangeType(synth_metapatch.module_index[osc][0], uint8_t(type == 1 ? 2 : 1)));
@@ -32,5 +32,5 @@ TEST_F(EditorWindowFixture, ARebuildClearsTheHelpOfTheControlItDeleted)
     pump(100);
     // Empty, unless a new control under the mouse names itself.
     const auto* hovered = MVETest::findChild<MVEParamComponent>(module, [](auto& c) { return c.isHovered(); });
-    EXPECT_EQ(editor->statusTitle(), hovered != nullptr ? hovered->getTitle() : juce::String());
+    EXPECT_EQ(editor->status().shownTitle(), hovered != nullptr ? hovered->getTitle() : juce::String());
 }

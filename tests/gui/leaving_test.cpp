@@ -96,7 +96,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
     };
     const Case cases[] = {
         { "nothing to lose", [] {}, nullptr },
-        { "modified patch", [this] { editor->randomizeCurrentPatch(); }, R"(Quit without saving ".+"\?)" },
+        { "modified patch", [this] { editor->utilities().randomizeCurrentPatch(); }, R"(Quit without saving ".+"\?)" },
         { "import running", [this] { startImporting(); },
           R"(A bank import is running \(patch \d+ of 200\)\. Stop it and quit\?)" },
         { "exported bank not written",
@@ -112,7 +112,7 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         startWithBank(sampleBank());
         c.setUp();
         int quits = 0;
-        editor->askToQuit([&] { ++quits; });
+        editor->leaving().askToQuit([&] { ++quits; });
         if (c.question == nullptr) {
             EXPECT_EQ(quits, 1);
             EXPECT_EQ(MVETest::findAlertWindow("Quit"), nullptr);
@@ -120,12 +120,12 @@ TEST_F(Leaving, QuittingAsksWhatWouldBeLostAndQuitsOnlyOnTheUsersWord)
         }
         ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Quit") != nullptr; }));
         EXPECT_TRUE(std::regex_match(boxMessage("Quit").toStdString(), std::regex(c.question))) << boxMessage("Quit");
-        editor->askToQuit([&] { quits += 100; }); // a second request while asking is ignored
+        editor->leaving().askToQuit([&] { quits += 100; }); // a second request while asking is ignored
         ASSERT_TRUE(answer("Quit", 0));
         pump(100);
         EXPECT_EQ(quits, 0) << "Cancel quits";
 
-        editor->askToQuit([&] { ++quits; });
+        editor->leaving().askToQuit([&] { ++quits; });
         ASSERT_TRUE(answer("Quit", 1));
         ASSERT_TRUE(waitFor([&] { return quits == 1; }, 5000));
         EXPECT_FALSE(editor->transfers().running());
@@ -137,7 +137,7 @@ TEST_F(Leaving, StopAndQuitEndsTheImportAfterTheStepOnItsWayAndLeavesTheBankWhol
 {
     startImporting();
     bool quit = false;
-    editor->askToQuit([&] { quit = true; });
+    editor->leaving().askToQuit([&] { quit = true; });
     ASSERT_TRUE(answer("Quit", 1));
     ASSERT_TRUE(waitFor([&] { return quit; }, 5000));
     int written = 0;
@@ -161,7 +161,7 @@ TEST_F(Leaving, DisconnectingMidTransferSaysHowFarItGot)
         } else {
             startImporting();
         }
-        editor->disconnectByUser();
+        editor->leaving().disconnectByUser();
         ASSERT_TRUE(waitFor([] { return MVETest::findAlertWindow("Disconnected") != nullptr; }, 5000));
         EXPECT_FALSE(editor->isConnected());
         const std::string message = boxMessage("Disconnected").toStdString();
@@ -213,7 +213,7 @@ TEST_F(Leaving, StopInTheProgressWindowEndsTheImportCleanlyAndSaysWhatWasReplace
     // The editor stays connected and takes edits again.
     EXPECT_TRUE(editor->isConnected());
     EXPECT_TRUE(waitFor([&] { return editor->isReady(); }));
-    EXPECT_EQ(editor->statusTitle(), "Bank import stopped");
+    EXPECT_EQ(editor->status().shownTitle(), "Bank import stopped");
     EXPECT_EQ(countSent(synth_remote_code_bank_begin), 1u);
 }
 
@@ -285,7 +285,7 @@ TEST_F(Leaving, AFinishedExportKeepsItsBankUntilWrittenOrCancelled)
     answerChooser();
     EXPECT_TRUE(editor->isIdle());
     bool quit = false;
-    editor->askToQuit([&] { quit = true; });
+    editor->leaving().askToQuit([&] { quit = true; });
     EXPECT_TRUE(quit) << "nothing waits any more";
 }
 

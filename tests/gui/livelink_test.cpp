@@ -238,7 +238,7 @@ TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringTheNamingDelayCancelsTheSave)
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 20; }, 2500));
     pump(600);
     EXPECT_EQ(countSent(synth_remote_code_save), 0u) << "the save would have stored place 20";
-    EXPECT_EQ(editor->statusTitle(), "The Morvane did not confirm the save");
+    EXPECT_EQ(editor->status().shownTitle(), "The Morvane did not confirm the save");
 }
 
 TEST_F(LinkFixture, ABurstBeyondThePacketQueueLeavesTheLinkWorking)

@@ -77,7 +77,7 @@ TEST_F(PatchCheckFixture, PiecesKeepTenMillisecondsApartOnABusyMessageThread)
         { "five quick Randomize presses, each a whole patch",
           [&] {
               for (int i = 0; i < 5; ++i) {
-                  editor->randomizeCurrentPatch();
+                  editor->utilities().randomizeCurrentPatch();
                   pump(120);
               }
           },
@@ -123,7 +123,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         editor->viewSettings().setShowsRemoteDisplay(true);
         const auto focusBefore = editor->focusedModule();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
-        editor->randomizeCurrentPatch();
+        editor->utilities().randomizeCurrentPatch();
         ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->transfers().running(); }, 3000));
         pump(200);
         EXPECT_EQ(wholePatchesSent(), row.wholePatches);
@@ -159,7 +159,7 @@ TEST_F(PatchCheckFixture, TheBoxSendsAgainOrTakesTheSynthesizersPatch)
         startReady();
         const auto before = editorModules();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
-        editor->randomizeCurrentPatch();
+        editor->utilities().randomizeCurrentPatch();
         const auto shown = editorModules();
         juce::AlertWindow* box = nullptr;
         ASSERT_TRUE(waitFor([&] { return (box = MVETest::findAlertWindow(differenceText)) != nullptr; }, 3000));

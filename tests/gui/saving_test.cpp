@@ -51,7 +51,7 @@ TEST_F(LinkFixture, AnUnconfirmedSaveIsRepeatedTwiceAtMostAndThenGivenUp)
         clearSent();
         const auto started = std::chrono::steady_clock::now();
         editor->saving().save();
-        EXPECT_EQ(editor->statusTitle(), "Saving...");
+        EXPECT_EQ(editor->status().shownTitle(), "Saving...");
         EXPECT_FALSE(editor->isEnabled());
         ASSERT_TRUE(waitFor([&] { return !editor->saving().pending(); }, 9000));
         const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -67,10 +67,10 @@ TEST_F(LinkFixture, AnUnconfirmedSaveIsRepeatedTwiceAtMostAndThenGivenUp)
         EXPECT_TRUE(editor->isReady());
         EXPECT_TRUE(editor->isEnabled());
         if (row.confirmed) {
-            EXPECT_EQ(editor->statusTitle(), "Saved \"Keys\" to place 7");
+            EXPECT_EQ(editor->status().shownTitle(), "Saved \"Keys\" to place 7");
             EXPECT_FALSE(editor->isModified());
         } else {
-            EXPECT_EQ(editor->statusTitle(), notConfirmed);
+            EXPECT_EQ(editor->status().shownTitle(), notConfirmed);
             EXPECT_TRUE(editor->isModified()) << "the edit is not lost to the next switch";
             EXPECT_NEAR(took, 7000.0, 400.0);
         }
@@ -104,7 +104,7 @@ TEST_F(LinkFixture, ASwitchOnTheSynthesizerDuringASaveFollowsItsEnd)
         EXPECT_EQ(editor->currentPatchNumber(), 3) << "the save is still out";
         EXPECT_TRUE(editor->saving().pending());
         ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == 12; }, 9000));
-        EXPECT_EQ(editor->statusTitle(), row.status);
+        EXPECT_EQ(editor->status().shownTitle(), row.status);
         EXPECT_EQ(sim.storedModules(3), edited) << "the first save reached the synthesizer";
         EXPECT_STREQ(editor->bankMetadataForPatch(3).name, "Strings") << "not the name of the place switched to";
     }
@@ -121,7 +121,7 @@ TEST_F(FilesFixture, AnImportIsSavedAtOnceSoASwitchRightAfterItKeepsIt)
     clearSent();
     ASSERT_TRUE(editor->files().importPatchFromFilename(file.getFullPathName()));
     ASSERT_TRUE(answer("Replace patch?", 1)) << "the place stores a patch: asked first";
-    EXPECT_EQ(editor->statusTitle(), "Saving...");
+    EXPECT_EQ(editor->status().shownTitle(), "Saving...");
     // The moment the whole patch is out, the synthesizer's panel switches.
     ASSERT_TRUE(waitFor([&] { return !sim.lastWholePatch().empty(); }));
     sim.panelSelect(41);

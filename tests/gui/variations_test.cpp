@@ -77,7 +77,7 @@ protected:
     void TearDown() override
     {
         if (editor != nullptr)
-            editor->closeVariations();
+            editor->variations().close();
         LinkFixture::TearDown();
         juce::LookAndFeel::setDefaultLookAndFeel(nullptr);
     }
@@ -86,8 +86,8 @@ protected:
 
     MVEVariationsComponent& openWindow()
     {
-        editor->showVariations();
-        auto* view = editor->getVariationsView();
+        editor->variations().show();
+        auto* view = editor->variations().view();
         EXPECT_NE(view, nullptr);
         return *view;
     }
@@ -128,7 +128,7 @@ TEST_F(VariationsFixture, APadAuditionsItsCandidateWithoutAnUndoStepAndClosingBr
     startReady();
     const auto edited = editor->currentPatch();
     auto& view = openWindow();
-    EXPECT_EQ(editor->getVariationsWindow()->getName(), "Variations");
+    EXPECT_EQ(editor->variations().window()->getName(), "Variations");
     clearSent();
 
     view.clickPad(3);
@@ -144,12 +144,12 @@ TEST_F(VariationsFixture, APadAuditionsItsCandidateWithoutAnUndoStepAndClosingBr
     EXPECT_TRUE(sameModules(editor->currentPatch().modules, edited.modules));
     EXPECT_FALSE(editor->undoHistory().canUndo());
     EXPECT_FALSE(editor->isModified());
-    EXPECT_TRUE(editor->isAuditioningVariation());
+    EXPECT_TRUE(editor->variations().isAuditioning());
     EXPECT_EQ(view.climb().rank_of(3), 1);
 
     clearSent();
-    editor->closeVariations();
-    EXPECT_EQ(editor->getVariationsWindow(), nullptr);
+    editor->variations().close();
+    EXPECT_EQ(editor->variations().window(), nullptr);
     ASSERT_TRUE(lastWholePatchIs(edited.modules));
     ASSERT_TRUE(simulatorHolds(edited.modules));
     EXPECT_FALSE(editor->undoHistory().canUndo());
@@ -167,12 +167,12 @@ TEST_F(VariationsFixture, KeepLoadsTheCandidateAsExactlyOneUndoStep)
     view.keep();
     EXPECT_TRUE(sameModules(editor->currentPatch().modules, kept.modules));
     EXPECT_TRUE(editor->isModified());
-    EXPECT_FALSE(editor->isAuditioningVariation());
+    EXPECT_FALSE(editor->variations().isAuditioning());
     ASSERT_TRUE(simulatorHolds(kept.modules));
 
     // Closing leaves the kept patch playing.
     clearSent();
-    editor->closeVariations();
+    editor->variations().close();
     pump(200);
     EXPECT_TRUE(wholePatchesSent().empty());
 
@@ -188,7 +188,7 @@ TEST_F(VariationsFixture, AnEditWhileAuditioningGoesToTheEditedPatch)
     ASSERT_TRUE(lastWholePatchIs(view.climb().candidate(0).patch.modules));
     const uint8_t volume = static_cast<uint8_t>((editor->currentPatch().modules[3] + 7) % 100);
     editor->pushTransaction(synth_patch_transaction_set_param({ Section::general, 0, 3 }, volume));
-    EXPECT_FALSE(editor->isAuditioningVariation());
+    EXPECT_FALSE(editor->variations().isAuditioning());
     ASSERT_TRUE(simulatorHolds(editor->currentPatch().modules));
     EXPECT_EQ(editor->currentPatch().modules[3], volume);
 }
@@ -233,7 +233,7 @@ TEST_F(VariationsFixture, TheMorphSliderAuditionsAtMostTenTimesASecondAndEndsOnI
 {
     startReady();
     // The edited patch differs from the place as loaded: the two ends of the morph.
-    editor->randomizeCurrentPatch();
+    editor->utilities().randomizeCurrentPatch();
     auto& view = openWindow();
     view.showPage(MVEVariationsComponent::Page::morph);
     view.setMorphEnds(1, 0);
@@ -430,14 +430,14 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
     oscModule.handleMenuResult(MVELockItemId, context);
     EXPECT_TRUE(editor->isModuleLockedForVariations(oscillator));
     EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
-    editor->setVariationSectionLocked(Section::fx, true);
+    editor->variations().setVariationSectionLocked(Section::fx, true);
 
     // Kept in the settings and read back by the next editor.
     restart();
     startReady();
     EXPECT_NE(editor->isLockedForVariations(generalParam), lockedByDefault);
     EXPECT_TRUE(editor->isModuleLockedForVariations(oscillator));
-    EXPECT_TRUE(synth_patch_locks_all_in_section(editor->variationLocks(), Section::fx));
+    EXPECT_TRUE(synth_patch_locks_all_in_section(editor->variations().variationLocks(), Section::fx));
     auto& view = openWindow();
     // Honoured: every candidate keeps the locked slot and section, through two generations.
     const auto base = editor->currentPatch();
@@ -456,11 +456,11 @@ TEST_F(VariationsFixture, LocksAreKeptInTheSettingsShownByTheControlsAndHonoured
     }
 
     // A setting that cannot be read gives the default locks.
-    editor->closeVariations();
+    editor->variations().close();
     shared.settings()->setValue(MVESettingsKey::variationLocks, "1:zz");
     restart();
     startReady();
-    EXPECT_EQ(std::memcmp(editor->variationLocks().bits, synth_patch_locks_default().bits, sizeof synth_patch_locks_t::bits), 0);
+    EXPECT_EQ(std::memcmp(editor->variations().variationLocks().bits, synth_patch_locks_default().bits, sizeof synth_patch_locks_t::bits), 0);
 }
 
 TEST_F(VariationsFixture, TheCommandHasItsKeyAndWaitsForTheEditor)
@@ -478,7 +478,7 @@ TEST_F(VariationsFixture, TheCommandHasItsKeyAndWaitsForTheEditor)
     commands.getTargetForCommand(MVECommandID::variations, info);
     EXPECT_FALSE(info.flags & juce::ApplicationCommandInfo::isDisabled);
     EXPECT_TRUE(editor->commands().perform(juce::ApplicationCommandTarget::InvocationInfo(MVECommandID::variations)));
-    EXPECT_NE(editor->getVariationsView(), nullptr);
+    EXPECT_NE(editor->variations().view(), nullptr);
 }
 
 TEST_F(VariationsFixture, TheWindowFollowsThePatchTheEditorLoads)
@@ -486,16 +486,16 @@ TEST_F(VariationsFixture, TheWindowFollowsThePatchTheEditorLoads)
     startReady();
     auto& view = openWindow();
     view.clickPad(2);
-    ASSERT_TRUE(editor->isAuditioningVariation());
+    ASSERT_TRUE(editor->variations().isAuditioning());
     const int from = editor->currentPatchNumber();
     editor->bankSelectPatch(from + 1);
     ASSERT_TRUE(waitFor([&] { return editor->isReady() && editor->currentPatchNumber() == from + 1; }));
     // The place switched to plays its own patch, and the climb starts from it.
-    EXPECT_FALSE(editor->isAuditioningVariation());
+    EXPECT_FALSE(editor->variations().isAuditioning());
     EXPECT_EQ(view.climb().depth(), 1u);
     EXPECT_TRUE(sameModules(view.climb().current().parents[0].modules, editor->currentPatch().modules));
     // Both places as loaded are ends a morph may use, after the edited patch.
-    const auto sources = editor->variationMorphSources();
+    const auto sources = editor->variations().variationMorphSources();
     ASSERT_EQ(sources.size(), 3u);
     EXPECT_TRUE(sources[0].name.startsWith("Edited patch"));
     EXPECT_TRUE(sources[1].name.startsWith("Place " + juce::String(from + 1) + ":"));

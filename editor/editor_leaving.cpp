@@ -1,31 +1,34 @@
-// Leaving at the user's word: quitting asks first whenever it would lose something, and both
-// quitting and disconnecting stop a running bank transfer cleanly before the link closes.
+// Leaving at the user's word (editor_leaving.h).
+#include "editor/editor_leaving.h"
+
 #include "editor/editor_component.h"
 
 #include "views/patchname.h"
 
-void MVEEditorComponent::askToQuit(std::function<void()> quit)
+void MVEEditorLeaving::askToQuit(std::function<void()> quit)
 {
+    auto& e = editor;
     if (askingToQuit)
         return;
     // Edits of the last few milliseconds count as changes too.
-    if (isReady())
-        flushPendingUpdate();
+    if (e.isReady())
+        e.flushPendingUpdate();
     juce::String message, button = "Quit";
-    if (bankTransfers.running()) {
-        message = "A bank " + bankTransfers.kind() + " is running (" + bankTransfers.place() + "). Stop it and quit?";
+    const auto& transfers = e.bankTransfers;
+    if (transfers.running()) {
+        message = "A bank " + transfers.kind() + " is running (" + transfers.place() + "). Stop it and quit?";
         button = "Stop and quit";
-    } else if (linkOpen && patchReceived && modified) {
+    } else if (e.linkOpen && e.patchReceived && e.modified) {
         // Nothing keeps a left-behind patch once the program has ended.
-        message = "Quit without saving \"" + MVEPatchNameToString(patch.name) + "\"?";
-    } else if (fileWork.exportedBankWaiting()) {
+        message = "Quit without saving \"" + MVEPatchNameToString(e.patch.name) + "\"?";
+    } else if (e.fileWork.exportedBankWaiting()) {
         message = "Quit without writing the exported bank?";
     } else {
         quit();
         return;
     }
     askingToQuit = true;
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
+    juce::Component::SafePointer<MVEEditorComponent> safe(&e);
     // The first button answers 1 (Return), "Cancel" 0 (Escape).
     juce::AlertWindow::showAsync(juce::MessageBoxOptions()
                                      .withIconType(juce::MessageBoxIconType::QuestionIcon)
@@ -36,7 +39,7 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
                                  [safe, quit = std::move(quit)](int result) {
                                      if (safe == nullptr)
                                          return;
-                                     safe->askingToQuit = false;
+                                     safe->leaving().askingToQuit = false;
                                      if (result != 1)
                                          return;
                                      // A transfer that started or ended while the question was
@@ -45,10 +48,10 @@ void MVEEditorComponent::askToQuit(std::function<void()> quit)
                                  });
 }
 
-void MVEEditorComponent::disconnectByUser()
+void MVEEditorLeaving::disconnectByUser()
 {
-    juce::Component::SafePointer<MVEEditorComponent> safe(this);
-    bankTransfers.stop([safe](const juce::String& report) {
+    juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
+    editor.bankTransfers.stop([safe](const juce::String& report) {
         if (safe == nullptr)
             return;
         safe->disconnect();
