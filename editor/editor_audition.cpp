@@ -11,11 +11,11 @@ void MVEEditorLibraryHost::libraryAudition(const synth_patch_t& chosen)
     if (!editor.isReady())
         return;
     // Edits made just before belong to the patch the run returns to.
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     if (!auditioning)
-        editor.beginLocalChange("Audition");
+        editor.editing().beginLocalChange("Audition");
     editor.patch = chosen;
-    editor.patchDidChangeWhole();
+    editor.editing().patchDidChangeWhole();
     // Set last: the undo checkpoint above ends any earlier run.
     auditioning = true;
 }
@@ -36,14 +36,14 @@ void MVEEditorLibraryHost::libraryLoad(const synth_patch_t& chosen)
 {
     if (!editor.isReady())
         return;
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     const bool alreadyThere = auditioning && std::memcmp(&editor.patch, &chosen, sizeof editor.patch) == 0;
     if (!alreadyThere) {
         // Within a run the load takes the run's step; otherwise it is a step of its own.
         if (!auditioning)
-            editor.beginLocalChange("Load from Library");
+            editor.editing().beginLocalChange("Load from Library");
         editor.patch = chosen;
-        editor.patchDidChangeWhole();
+        editor.editing().patchDidChangeWhole();
     }
     auditioning = false;
 }

@@ -104,10 +104,9 @@ void MVEEditorBankTransfers::begin(synth_bank_operation operation, const juce::S
                                    const juce::String& message)
 {
     // Edits made just before go out first, in order.
-    editor.flushPendingUpdate();
-    editor.transactionTimer.stopTimer();
+    editor.editing().flush();
+    editor.editingWork.dropPending();
     editor.saving().stopTimers();
-    editor.pendingUpdate = synth_patch_update_t {};
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
     editor.readBackCheck.cancel();
     // No snapshots or screens are asked for during the transfer; the views show none.
@@ -205,7 +204,7 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
     editor.liveFeedback.updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
-        editor.remoteEditPending = false;
+        editor.editingWork.endRemoteRun();
         // The synthesizer holds the imported place as its current patch again.
         editor.bankEntries[MVEEditorComponent::savedEntry] = editor.bankEntries[static_cast<size_t>(editor.patchNumber)];
     }
@@ -221,7 +220,7 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
     } else if (finished && !exported) {
         editor.patch = transfer->patches()[editor.patchNumber];
         editor.undoHistory().clear();
-        editor.propagateLoadedPatch();
+        editor.editing().propagateLoaded();
         editor.modified = false;
     }
     editor.commandStatusChanged();

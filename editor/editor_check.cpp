@@ -42,7 +42,7 @@ void MVEEditorPatchCheck::requestIfDue()
     if (!check.request_due(now))
         return;
     // Edits made so far leave before the request, so that the answer holds them too.
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     if (editor.sending.chunkTransferRunning())
         return; // the flush sent a whole patch: the check follows it
     check.requested(editor.patch.modules, now);
@@ -104,13 +104,13 @@ void MVEEditorPatchCheck::takeSynthesizerPatch()
     // One undo step, like any other change of the whole patch; nothing is sent, since the
     // synthesizer holds it already.
     editor.undoHistory().checkpoint("Take the Morvane's patch");
-    editor.remoteEditPending = false;
+    editor.editingWork.endRemoteRun();
     std::memcpy(editor.patch.modules, check.held(), synth_remote_module_bytes);
     clearDifference();
     synth_patch_update_t all;
     all.update_all();
     const bool wasModified = editor.modified;
-    editor.propagateUpdate(all, false);
+    editor.editing().propagate(all, false);
     editor.modified = wasModified;
     editor.commandStatusChanged();
     // Edits sent while the box was open reach the synthesizer after the answer it showed: a new

@@ -43,13 +43,13 @@ struct MemberOf<Result (Class::*)(Arguments...) const> {
 
 // The editor, or the part of it that a command's member belongs to.
 template <typename Part> Part& partOf(Editor& editor);
-template <> Editor& partOf<Editor>(Editor& editor) { return editor; }
 template <> MVEEditorFiles& partOf<MVEEditorFiles>(Editor& editor) { return editor.files(); }
 template <> MVEEditorBankTransfers& partOf<MVEEditorBankTransfers>(Editor& editor) { return editor.transfers(); }
 template <> MVEEditorLibraryHost& partOf<MVEEditorLibraryHost>(Editor& editor) { return editor.libraryHost(); }
 template <> MVEEditorViewSettings& partOf<MVEEditorViewSettings>(Editor& editor) { return editor.viewSettings(); }
 template <> MVEEditorSaving& partOf<MVEEditorSaving>(Editor& editor) { return editor.saving(); }
 template <> MVEEditorUndo& partOf<MVEEditorUndo>(Editor& editor) { return editor.undoHistory(); }
+template <> MVEEditorEditing& partOf<MVEEditorEditing>(Editor& editor) { return editor.editing(); }
 template <> MVEEditorVariations& partOf<MVEEditorVariations>(Editor& editor) { return editor.variations(); }
 template <> MVEEditorUtilities& partOf<MVEEditorUtilities>(Editor& editor) { return editor.utilities(); }
 template <> MVEEditorLeaving& partOf<MVEEditorLeaving>(Editor& editor) { return editor.leaving(); }
@@ -115,15 +115,15 @@ constexpr Command commandTable[] = {
       run<&MVEEditorLeaving::disconnectByUser>,
       true },
     { MVECommandID::copy, "Copy", "Copy the selected module", edit, ctrl, 'c', false,
-      [](Editor& e) { return e.canCopyModule(e.focusedModule()); }, nullptr,
+      [](Editor& e) { return e.canCopyModule(e.editing().focus()); }, nullptr,
       [](Editor& e) {
-          e.copyModule(e.focusedModule());
+          e.copyModule(e.editing().focus());
           return true;
       },
       true },
     { MVECommandID::paste, "Paste", "Paste the contents of module clipboard into the selected module", edit, ctrl, 'v',
-      false, [](Editor& e) { return e.canPasteToModule(e.focusedModule()); }, nullptr,
-      [](Editor& e) { return e.pasteToModule(e.focusedModule()); }, true },
+      false, [](Editor& e) { return e.canPasteToModule(e.editing().focus()); }, nullptr,
+      [](Editor& e) { return e.pasteToModule(e.editing().focus()); }, true },
     { MVECommandID::copyPatch, "Copy Patch", "Copy the currently edited patch to the clipboard", edit, ctrl, 'c', true,
       ready, nullptr, run<&MVEEditorUtilities::copyCurrentPatch>, true },
     { MVECommandID::pastePatch, "Paste Patch",
@@ -231,8 +231,8 @@ constexpr Command commandTable[] = {
     // Not registered: its key would be Unmap Matrix's.
     { MVECommandID::remoteFollowsFocus, "Morvane follows focus",
       "Whether the Morvane follows the focused module (when it is viewing modules)", view, ctrl, 'u', true, ready,
-      isOn<&Editor::remoteFollowsFocus, &Editor::setRemoteFollowsFocus>,
-      turnOver<&Editor::remoteFollowsFocus, &Editor::setRemoteFollowsFocus>,
+      isOn<&MVEEditorEditing::remoteFollowsFocus, &MVEEditorEditing::setRemoteFollowsFocus>,
+      turnOver<&MVEEditorEditing::remoteFollowsFocus, &MVEEditorEditing::setRemoteFollowsFocus>,
       false },
 };
 

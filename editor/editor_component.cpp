@@ -11,7 +11,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     for (auto& entry : bankEntries)
         entry = synth_patch_metadata_default();
     linkTimer.setCallback([this] { linkTimerDidTick(); });
-    transactionTimer.setCallback([this] { transactionTimerDidTick(); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());

@@ -8,6 +8,7 @@
 #include "editor/editor_check.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_drafts.h"
+#include "editor/editor_editing.h"
 #include "editor/editor_library.h"
 #include "editor/editor_library_host.h"
 #include "editor/editor_place_menu.h"
@@ -92,19 +93,11 @@ public:
     MVEEditorRenderer& renderer() { return rendering; }
 
     // Editing ---------------------------------------------------------------------------------
-    void focusOnModule(synth_metapatch_module_coords_t coords) override;
-    void pushTransaction(synth_patch_transaction_t transaction) override;
-    void setTransactionCoalescence(bool coalesce) override;
-    // Announces the pending change set now instead of when the transaction timer fires: called
-    // before a save, a patch switch or a bank operation, so no edit made just before is lost or
-    // arrives after it.
-    void flushPendingUpdate();
-    void propagateUpdate(const synth_patch_update_t& update, bool send);
-    void propagateFocus();
-    bool remoteFollowsFocus() const;
-    void setRemoteFollowsFocus(bool follows);
-    void updateRemoteFollowsFocus();
-    void updatePatchColor();
+    // The change set on its way, focus and the patch colour (editor_editing.h).
+    MVEEditorEditing& editing() { return editingWork; }
+    void focusOnModule(synth_metapatch_module_coords_t coords) override { editingWork.focusOn(coords); }
+    void pushTransaction(synth_patch_transaction_t transaction) override { editingWork.push(transaction); }
+    void setTransactionCoalescence(bool coalesce) override { undoSteps.setCoalescing(coalesce); }
 
     // The undo history of the edited patch (editor_undo.h).
     MVEEditorUndo& undoHistory() { return undoSteps; }
@@ -191,7 +184,6 @@ public:
     bool pasteToModule(synth_metapatch_module_coords_t coords) override;
     bool canCopyModule(synth_metapatch_module_coords_t coords) override;
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
-    synth_metapatch_module_coords_t focusedModule() const { return focus; }
 
     // The Variations window, its auditions and the locks (editor_variations.h).
     MVEEditorVariations& variations() { return variationsWork; }
@@ -218,25 +210,17 @@ public:
     void lookAndFeelChanged() override;
 
 private:
-    // Sends the edited patch whole, as the synthesizer's clean patch, and shows it in the views.
-    void propagateLoadedPatch();
-
     // Timers ----------------------------------------------------------------------------------
     // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
     void linkTimerDidTick();
-    void transactionTimerDidTick();
 
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
     // Tells the window and the bank list when the title reads differently.
     void updateModifiedMark();
-    void patchDidChangeWhole(bool sendName = true);
-    // Pushes the undo checkpoint of a local patch-wide change; false while not ready.
-    bool beginLocalChange(const char* label);
     // What follows a setting's change where its subject lives.
     void commandStatusChanged();
     void repaintBankList();
-    void setModuleUpdate(uint8_t moduleIndex, uint8_t change);
     juce::PropertiesFile* settings() const;
 
 
@@ -259,21 +243,16 @@ private:
     int awaitedPlace = -1; // the place a switch made here waits for; -1: any
     synth_patch_t patch {};
     std::array<synth_patch_metadata_t, bankSize + 1> bankEntries {};
-    synth_patch_update_t pendingUpdate {};
-    synth_metapatch_module_coords_t focus { 0, 0 };
     bool linkOpen = false;
     bool bankReceived = false;
     bool patchReceived = false;
     bool modified = false;
     bool askBeforeDiscard = false;
-    bool remoteEditPending = false;
-    bool loading = false;
     bool askingToDiscard = false; // the "Discard changes?" question is open
     // Counted up at every connection, and at every patch change: a chooser's answer acts only on
     // the link and patch it was asked for.
     uint32_t linkGeneration = 0;
     uint32_t patchGeneration = 0;
-    float patchLoad = 0.0f; // load estimate of the current patch, in percent
 
     // What the synthesizer sends, handed on by the link receiver in arrival order.
     friend class MVEEditorReceiving;
@@ -301,7 +280,9 @@ private:
     MVEEditorSourceMenu valueSourceMenu { *this };
     MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
 
-    MVETimer linkTimer, transactionTimer;
+    MVETimer linkTimer;
+    friend class MVEEditorEditing;
+    MVEEditorEditing editingWork { *this };
 
     friend class MVEEditorRenderer;
     MVEEditorRenderer rendering { *this };

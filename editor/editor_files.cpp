@@ -259,17 +259,16 @@ void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
 {
     editor.undoHistory().checkpoint("Import Patch");
     editor.setEnabled(false);
-    editor.transactionTimer.stopTimer();
-    editor.pendingUpdate = synth_patch_update_t {};
+    editor.editingWork.dropPending();
     editor.patch = imported;
-    editor.remoteEditPending = false;
+    editor.editingWork.endRemoteRun();
     str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(editor.patchNumber)].name, synth_remote_name_bytes);
-    editor.propagateLoadedPatch();
+    editor.editing().propagateLoaded();
     // The import is a load and a save in one: the editor waits from here until the save is
     // confirmed, which also clears the modified state.
     editor.saving().begin();
     editor.sendRemotePatchNameUpdate();
-    editor.updatePatchColor();
+    editor.editing().updatePatchColor();
     // The save follows the whole patch and the name at once: a switch on the synthesizer in a
     // delay before it would leave the place without the import.
     editor.saving().saveNow();
@@ -411,7 +410,7 @@ void MVEEditorFiles::renameCurrentPatch()
     renameDialog.open(editor, std::move(request), [this, number](const juce::String& text) {
         char name[synth_patch_name_size];
         if (synth_patch_name_for_rename(text.toRawUTF8(), name) == 0 || editor.patchNumber != number
-            || !editor.beginLocalChange("Rename"))
+            || !editor.editing().beginLocalChange("Rename"))
             return;
         str_copy(name, editor.patch.name, synth_patch_name_size);
         str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(number)].name, synth_remote_name_bytes);

@@ -12,7 +12,7 @@ void MVEEditorLeaving::askToQuit(std::function<void()> quit)
         return;
     // Edits of the last few milliseconds count as changes too.
     if (e.isReady())
-        e.flushPendingUpdate();
+        e.editing().flush();
     juce::String message, button = "Quit";
     const auto& transfers = e.bankTransfers;
     if (transfers.running()) {

@@ -45,7 +45,7 @@ void MVEEditorComponent::stop()
     variationsWork.dropWindow();
     disconnect();
     linkTimer.stopTimer();
-    transactionTimer.stopTimer();
+    editingWork.stopTimer();
     savingWork.stopTimers();
     sending.stopChunkTransfer();
     liveFeedback.stop();
@@ -72,14 +72,13 @@ bool MVEEditorComponent::connect()
     savingWork.forget();
     modified = false;
     askBeforeDiscard = false;
-    loading = false;
     setEnabled(false);
     undoSteps.restart();
     libraryHosting.forgetAudition();
     patch = synth_patch_t {};
     patchNumber = 0;
-    remoteEditPending = false;
-    pendingUpdate = synth_patch_update_t {};
+    editingWork.endRemoteRun();
+    editingWork.dropPending();
     readBackCheck.cancel();
     receiver.clear();
     commandStatusChanged();

@@ -13,7 +13,7 @@ void MVEEditorComponent::bankSelectPatch(int index)
     if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.
-    flushPendingUpdate();
+    editingWork.flush();
     if (!(modified && askBeforeDiscard)) {
         // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
         leftDrafts.keepEditedPatch();
@@ -48,7 +48,7 @@ void MVEEditorComponent::bankSelectPatch(int index)
 void MVEEditorComponent::switchToPatch(int index)
 {
     // Whatever is pending reaches the synthesizer before it leaves the patch.
-    flushPendingUpdate();
+    editingWork.flush();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     repaintBankList();
     patchNumber = index;
@@ -75,10 +75,9 @@ void MVEEditorComponent::prepareForPatchChange()
     patchReceived = false;
     modified = false;
     libraryHosting.forgetAudition();
-    transactionTimer.stopTimer();
+    editingWork.dropPending();
     sending.stopChunkTransfer();
     savingWork.dropForPatchChange();
-    pendingUpdate = synth_patch_update_t {};
     readBackCheck.cancel();
     liveFeedback.stop();
     commandStatusChanged();
@@ -97,13 +96,4 @@ void MVEEditorComponent::commandStatusChanged()
 juce::PropertiesFile* MVEEditorComponent::settings() const
 {
     return shared.settings();
-}
-void MVEEditorComponent::propagateLoadedPatch()
-{
-    // Every module changed, sent as one whole patch that the synthesizer takes as clean.
-    synth_patch_update_t all;
-    all.update_all();
-    loading = true;
-    propagateUpdate(all, true);
-    loading = false;
 }

@@ -108,14 +108,13 @@ void MVEEditorReceiving::receivePatch(const uint8_t* payload)
     e.modified = fields.modified;
     e.askBeforeDiscard = fields.ask_before_discard;
     str_copy(e.patch.name, e.bankEntries[static_cast<size_t>(e.patchNumber)].name, synth_remote_name_bytes);
-    e.updatePatchColor();
+    e.editing().updatePatchColor();
     e.undoSteps.restart();
     e.bankEntries[MVEEditorComponent::savedEntry] = e.bankEntries[static_cast<size_t>(e.patchNumber)];
     e.setEnabled(true);
     e.repaint();
-    e.transactionTimer.stopTimer();
-    e.pendingUpdate = synth_patch_update_t {};
-    e.remoteEditPending = false;
+    e.editingWork.dropPending();
+    e.editingWork.endRemoteRun();
     e.libraryHosting.forgetAudition();
     e.readBackCheck.cancel();
     e.repaintBankList();
@@ -123,12 +122,9 @@ void MVEEditorReceiving::receivePatch(const uint8_t* payload)
     // Every patch the synthesizer sends is kept in the library.
     e.patchLibrary->addReceived(e.patch, e.patchNumber);
     e.liveFeedback.clear();
-    synth_patch_update_t all;
-    all.update_all();
-    e.loading = true;
-    e.propagateUpdate(all, false);
-    e.propagateFocus();
-    e.updateRemoteFollowsFocus();
+    e.editingWork.propagateLoaded(false);
+    e.editing().propagateFocus();
+    e.editing().updateRemoteFollowsFocus();
     e.commandStatusChanged();
     e.liveFeedback.restartSnapshotTimer();
     e.liveFeedback.updateShowsRemoteDisplay();
@@ -150,20 +146,20 @@ void MVEEditorReceiving::receiveModuleUpdate(const uint8_t* payload, size_t leng
         || !synth_remote_edit_fits(edit, slot.module->param_count, synth_metapatch.sections[coords.section].slot_size))
         return;
     // A run of edits from the synthesizer is one undo step; any local edit ends the run.
-    if (!e.remoteEditPending) {
+    if (!e.editingWork.inRemoteRun()) {
         // Named by the first parameter the run changes.
         char label[MVEEditorUndo::labelSize];
         synth_patch_step_label(e.patch.modules,
                                synth_patch_transaction_set_param({ coords.section, coords.module, edit.first }, 0),
                                label, sizeof label);
         e.undoSteps.checkpoint(label);
-        e.remoteEditPending = true;
+        e.editingWork.openRemoteRun();
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
     // Sent before the answer to a check: the answer holds it too.
     e.readBackCheck.remoteEdit(static_cast<size_t>(slot.bytes - e.patch.modules) + edit.first, edit.values, edit.count);
-    e.setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
-    e.transactionTimer.startIfIdle(30);
+    e.editing().setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
+    e.editingWork.scheduleFlush();
 }
 
 void MVEEditorReceiving::patchSwitched()
@@ -223,6 +219,6 @@ void MVEEditorReceiving::receiveName(const uint8_t* payload, size_t length)
     auto& e = editor;
     synth_remote_name_field(payload, length, e.patch.name);
     str_copy(e.patch.name, e.bankEntries[static_cast<size_t>(e.patchNumber)].name, synth_remote_name_bytes);
-    e.updatePatchColor();
+    e.editing().updatePatchColor();
     e.repaint();
 }

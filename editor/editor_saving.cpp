@@ -23,7 +23,7 @@ void MVEEditorSaving::save()
     if (!editor.isReady())
         return;
     // The edits of the last few milliseconds leave before the name and the save.
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     // From here on the editor waits: no edit or switch may come between the name and the save.
     state.begin();
     editor.setEnabled(false);
@@ -44,7 +44,7 @@ void MVEEditorSaving::save()
 void MVEEditorSaving::saveNow()
 {
     stopTimers();
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     if (!editor.linkOpen || !editor.bankReceived || !editor.patchReceived || editor.bankTransfers.running())
         return;
     state.send(juce::Time::getMillisecondCounter());

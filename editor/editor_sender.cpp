@@ -161,12 +161,12 @@ void MVEEditorSender::stopChunkTransfer()
     box.stop();
 }
 
-void MVEEditorSender::sendUpdate(const synth_patch_update_t& update)
+void MVEEditorSender::sendUpdate(const synth_patch_update_t& update, bool loaded)
 {
     if (!editor.isReady())
         return;
     if (update.is_whole_patch()) {
-        sendWholePatch(editor.loading);
+        sendWholePatch(loaded);
         return;
     }
     if (!box.hold_update(update))

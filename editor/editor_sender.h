@@ -40,8 +40,9 @@ public:
     // Another patch than the edited one as the whole patch (a variation auditioned), not clean;
     // false when another whole patch is on its way and it was not started.
     bool sendOtherWholePatch(const synth_patch_t& other);
-    // A change of the patch while ready: the whole patch, or the module updates it holds.
-    void sendUpdate(const synth_patch_update_t& update);
+    // A change of the patch while ready: the whole patch (clean when `loaded`), or the module
+    // updates it holds.
+    void sendUpdate(const synth_patch_update_t& update, bool loaded);
     void sendModuleUpdates(const synth_patch_update_t& update);
     void sendName();
     void sendFocus(synth_metapatch_module_coords_t coords);

@@ -28,5 +28,5 @@ void MVEEditorComponent::hideHelp()
 
 void MVEEditorComponent::updateCPULoad()
 {
-    statusBar.showLoad(patchLoad, liveFeedback.snapshot().load);
+    statusBar.showLoad(editingWork.load(), liveFeedback.snapshot().load);
 }

@@ -89,7 +89,7 @@ void MVEEditorStore::storePatches(std::vector<synth_patch_t> patches, int firstP
         || firstPlace >= MVEEditorComponent::bankSize)
         return;
     // Edits of the last few milliseconds count as unsaved changes too.
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     const size_t planned = run.plan_run(static_cast<size_t>(firstPlace), patches.size());
     if (planned == 0)
         return;
@@ -107,7 +107,7 @@ void MVEEditorStore::swapPlaces(int a, int b)
 {
     if (!editor.isIdle() || askingNow || !run.plan_swap(static_cast<size_t>(a), static_cast<size_t>(b)))
         return;
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     items.assign(2, synth_patch_t {});
     swapping = true;
     const auto message = "Swap " + quoted(nameAt(a)) + " (place " + juce::String(a + 1) + ") and " + quoted(nameAt(b))
@@ -153,8 +153,8 @@ void MVEEditorStore::askThenStart(const juce::String& title, const juce::String&
 
 void MVEEditorStore::start()
 {
-    editor.flushPendingUpdate();
-    const bool clean = !editor.modified && editor.pendingUpdate.empty();
+    editor.editing().flush();
+    const bool clean = !editor.modified && !editor.editingWork.hasPending();
     const auto action = run.start(static_cast<uint8_t>(editor.patchNumber), clean);
     if (!run.running())
         return;
@@ -196,23 +196,19 @@ void MVEEditorStore::storeItem(uint8_t item)
 {
     auto& e = editor;
     const auto number = static_cast<size_t>(e.patchNumber);
-    e.transactionTimer.stopTimer();
-    e.pendingUpdate = synth_patch_update_t {};
-    e.remoteEditPending = false;
+    e.editingWork.dropPending();
+    e.editingWork.endRemoteRun();
     // Like an import, the store is one undo step of the place it is made on.
     e.undoHistory().checkpoint();
     e.patch = items[item];
     str_copy(e.patch.name, e.bankEntries[number].name, synth_remote_name_bytes);
     e.setEnabled(false);
     // The views show the patch; the synthesizer gets it whole, then its name and the save, in order.
-    synth_patch_update_t all;
-    all.update_all();
-    e.loading = true;
-    e.propagateUpdate(all, false);
+    e.editingWork.propagateLoaded(false);
     e.sending.sendWholePatch(true);
     e.saving().begin();
     e.sendRemotePatchNameUpdate();
-    e.updatePatchColor();
+    e.editing().updatePatchColor();
     e.saving().saveNow();
     e.repaintBankList();
     e.commandStatusChanged();

@@ -29,7 +29,7 @@ void MVEEditorUndo::step(bool redo)
     editor.libraryHosting.forgetAudition();
     if (!editor.isReady() || !(redo ? history->redo(editor.patch) : history->undo(editor.patch)))
         return;
-    editor.patchDidChangeWhole();
+    editor.editing().patchDidChangeWhole();
 }
 
 juce::String MVEEditorUndo::commandText(bool redo) const

@@ -36,7 +36,7 @@ void MVEEditorComponent::updateModifiedMark()
 void MVEEditorDrafts::keepEditedPatch()
 {
     // Edits not yet announced count as well: they are in the patch already.
-    if (!editor.modified && editor.pendingUpdate.empty())
+    if (!editor.modified && !editor.editingWork.hasPending())
         return;
     // Kept in memory too: a library that cannot be opened or refuses the write loses nothing.
     editor.leftBehind->keep(editor.patch, static_cast<uint8_t>(editor.patchNumber), juce::Time::currentTimeMillis());
@@ -71,12 +71,12 @@ bool MVEEditorDrafts::recover(int64_t id)
 {
     const auto drafts = recoverable();
     const auto found = std::find_if(drafts.begin(), drafts.end(), [id](const Draft& d) { return d.id == id; });
-    if (found == drafts.end() || !editor.beginLocalChange("Recover patch"))
+    if (found == drafts.end() || !editor.editing().beginLocalChange("Recover patch"))
         return false;
     // Loaded as an edit, not saved: the patch, its name and colour go to the synthesizer, and the
     // place stays modified until the user saves.
     editor.patch = found->patch;
-    editor.patchDidChangeWhole();
+    editor.editing().patchDidChangeWhole();
     return true;
 }
 

@@ -18,16 +18,6 @@ juce::String countOf(unsigned count, const char* thing)
 
 } // namespace
 
-bool MVEEditorComponent::beginLocalChange(const char* label)
-{
-    if (!isReady())
-        return false;
-    undoSteps.checkpoint(label);
-    // Panel edits after this change start a step of their own.
-    remoteEditPending = false;
-    return true;
-}
-
 // Patch clipboard ----------------------------------------------------------------------------
 
 void MVEEditorUtilities::copyCurrentPatch()
@@ -57,9 +47,9 @@ void MVEEditorUtilities::pasteToCurrentPatch()
         e.showMessage("The clipboard holds no patch");
         return;
     }
-    e.beginLocalChange("Paste Patch");
+    e.editing().beginLocalChange("Paste Patch");
     e.patch = pasted;
-    e.patchDidChangeWhole();
+    e.editing().patchDidChangeWhole();
     e.showMessage("Pasted the patch \"" + MVEPatchNameToString(e.patch.name) + "\"");
 }
 
@@ -68,30 +58,30 @@ void MVEEditorUtilities::pasteToCurrentPatch()
 void MVEEditorUtilities::resetCurrentPatch()
 {
     auto& e = editor;
-    if (!e.beginLocalChange("Reset Patch"))
+    if (!e.editing().beginLocalChange("Reset Patch"))
         return;
     e.patch = synth_patch_default();
     e.bankEntries[static_cast<size_t>(e.patchNumber)] = synth_patch_metadata(e.patch);
-    e.patchDidChangeWhole();
+    e.editing().patchDidChangeWhole();
     e.showMessage("Reset the patch to its initial state");
 }
 
 void MVEEditorUtilities::randomizeCurrentPatch()
 {
     auto& e = editor;
-    if (!e.beginLocalChange("Randomize"))
+    if (!e.editing().beginLocalChange("Randomize"))
         return;
     // The name stays, so it is not sent again.
     synth_metapatch_init_random(e.patch.modules);
     e.bankEntries[static_cast<size_t>(e.patchNumber)] = synth_patch_metadata(e.patch);
-    e.patchDidChangeWhole(false);
+    e.editing().patchDidChangeWhole(false);
     e.showMessage("Randomized the patch");
 }
 
 std::optional<unsigned> MVEEditorUtilities::applyPatchOperation(const char* label, const PatchOperation& operation)
 {
     auto& e = editor;
-    if (!e.beginLocalChange(label))
+    if (!e.editing().beginLocalChange(label))
         return std::nullopt;
     // Each transaction is applied as it comes, so that later decisions see earlier edits.
     synth_patch_update_t changes;
@@ -101,7 +91,7 @@ std::optional<unsigned> MVEEditorUtilities::applyPatchOperation(const char* labe
         changes.merge(one);
         return true;
     });
-    e.propagateUpdate(changes, true);
+    e.editing().propagate(changes, true);
     e.commandStatusChanged();
     return count;
 }

@@ -97,7 +97,7 @@ void MVEEditorVariations::auditionVariation(const synth_patch_t& candidate)
         return;
     // Edits made so far leave first, so that the edited patch on the synthesizer is complete
     // when it comes back.
-    editor.flushPendingUpdate();
+    editor.editing().flush();
     audition.audition();
     // A check under way would compare the candidate with the edited patch and send that again.
     editor.readBackCheck.cancel();
@@ -124,12 +124,12 @@ void MVEEditorVariations::forgetAudition()
 bool MVEEditorVariations::keepVariation(const synth_patch_t& kept, const synth_patch_t* parents, size_t parentCount,
                                         const synth_patch_lineage_t& lineage)
 {
-    if (!editor.beginLocalChange("Keep Variation"))
+    if (!editor.editing().beginLocalChange("Keep Variation"))
         return false;
     audition.kept();
     editor.patch = kept;
     // Sent as the edited patch, with its name.
-    editor.patchDidChangeWhole();
+    editor.editing().patchDidChangeWhole();
     variationKept(editor.patch, parents, parentCount, lineage);
     return true;
 }

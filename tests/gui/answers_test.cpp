@@ -57,7 +57,7 @@ TEST_F(Answers, EveryCommandSaysWhatItDid)
               const uint8_t slot = static_cast<uint8_t>(synth_metapatch_first_unassigned_mapping_slot(modules) + 2);
               editor->pushTransaction(synth_patch_transaction_set_param({ mappings, slot, synth_patch_mapping_source },
                                                                         synth_patch_source_ctrl1));
-              editor->flushPendingUpdate();
+              editor->editing().flush();
               perform(MVECommandID::compactifyPatch);
           },
           "Compactify moved 1 module" },

@@ -398,7 +398,7 @@ struct EditorStatusFixture : LinkFixture {
             const auto t = synth_patch_transaction_set_param({ c.section, c.module, 0 }, type);
             synth_patch_transaction_process(editor->currentPatch().modules, &t, 1, update);
         }
-        editor->propagateUpdate(update, false);
+        editor->editing().propagate(update, false);
     }
 
     ControlHarness harness;

@@ -74,7 +74,7 @@ protected:
     void edit(uint8_t value)
     {
         editor->pushTransaction(synth_patch_transaction_set_param({ synth_metapatch_section_id_t::general, 0, 0 }, value));
-        editor->flushPendingUpdate();
+        editor->editing().flush();
     }
 
     // The whole patch the synthesizer holds as its edited patch is `patch`'s modules.

@@ -122,7 +122,7 @@ TEST_F(LinkFixture, LateAnswersDoNotReplaceTheEditedPatch)
         sim.sendPayload(stalePatch ? patchAnswer : bankList);
         // A focus behind it shows the late answer was handled.
         sim.sendPayload({ synth_remote_code_focus, 9 });
-        ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { 1, 1 }; }));
+        ASSERT_TRUE(waitFor([&] { return editor->editing().focus() == synth_metapatch_module_coords_t { 1, 1 }; }));
         pump(200);
 
         EXPECT_EQ(editor->currentPatch().modules[0], value);

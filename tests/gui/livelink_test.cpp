@@ -195,14 +195,14 @@ TEST_F(LinkFixture, FocusFollowsTheSettingBothWays)
     pump(50);
     EXPECT_TRUE(focusMessages().empty()) << "off by default";
 
-    editor->setRemoteFollowsFocus(true);
+    editor->editing().setRemoteFollowsFocus(true);
     ASSERT_TRUE(waitFor([&] { return focusMessages().size() == 1; }));
     EXPECT_EQ(focusMessages()[0].payload, (std::vector<uint8_t> { synth_remote_code_focus, 18 }));
 
     // A focus from the synthesizer is applied, and sent back while the setting is on.
     sim.sendPayload({ synth_remote_code_focus, osc1 });
     ASSERT_TRUE(waitFor([&] { return focusMessages().size() == 2; }));
-    EXPECT_EQ(editor->focusedModule(), (synth_metapatch_module_coords_t { 1, 0 }));
+    EXPECT_EQ(editor->editing().focus(), (synth_metapatch_module_coords_t { 1, 0 }));
     EXPECT_EQ(focusMessages()[1].payload, (std::vector<uint8_t> { synth_remote_code_focus, osc1 }));
 }
 
@@ -249,7 +249,7 @@ TEST_F(LinkFixture, ABurstBeyondThePacketQueueLeavesTheLinkWorking)
     pump(100);
     // What comes after the burst is handled again.
     sim.sendPayload({ synth_remote_code_focus, osc1 });
-    ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { 1, 0 }; }));
+    ASSERT_TRUE(waitFor([&] { return editor->editing().focus() == synth_metapatch_module_coords_t { 1, 0 }; }));
     EXPECT_TRUE(editor->isReady());
 }
 
@@ -366,7 +366,7 @@ TEST_F(LinkFixture, MalformedMessagesAreIgnored)
         sim.sendPayload(m);
     // A well-formed message behind them shows they were all handled.
     sim.sendPayload({ synth_remote_code_focus, osc1 });
-    ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { 1, 0 }; }));
+    ASSERT_TRUE(waitFor([&] { return editor->editing().focus() == synth_metapatch_module_coords_t { 1, 0 }; }));
     pump(100);
 
     EXPECT_TRUE(editor->isReady());

@@ -121,7 +121,7 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         SCOPED_TRACE(row.what);
         startReady();
         editor->viewSettings().setShowsRemoteDisplay(true);
-        const auto focusBefore = editor->focusedModule();
+        const auto focusBefore = editor->editing().focus();
         sim.addFault(sim_fault::ignore_received, synth_remote_code_whole_patch, row.lost);
         editor->utilities().randomizeCurrentPatch();
         ASSERT_TRUE(waitFor([&] { return !editor->patchCheck().pending() && !editor->transfers().running(); }, 3000));
@@ -134,8 +134,8 @@ TEST_F(PatchCheckFixture, AWholePatchIsReadBackAndSentAgainOnceBeforeTheUserIsTo
         EXPECT_EQ(MVETest::findAlertWindow(differenceText) != nullptr, row.told);
         // The answers were a check, not a new patch: undo, focus and feedback stay.
         EXPECT_TRUE(editor->undoHistory().canUndo());
-        EXPECT_EQ(editor->focusedModule().section, focusBefore.section);
-        EXPECT_EQ(editor->focusedModule().module, focusBefore.module);
+        EXPECT_EQ(editor->editing().focus().section, focusBefore.section);
+        EXPECT_EQ(editor->editing().focus().module, focusBefore.module);
         EXPECT_TRUE(editor->feedback().isSnapshotTimerRunning());
         closeAlerts();
         restart();

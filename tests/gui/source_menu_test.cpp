@@ -141,7 +141,7 @@ TEST_F(SourceMenuFixture, MeterMenuAddsAMappingAsOneStepAndGoesToIt)
     menu = enterSubMenu(*menu);
     ASSERT_NE(menu, nullptr);
     menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-    ASSERT_TRUE(waitFor([&] { return editor->focusedModule() == synth_metapatch_module_coords_t { mappings, free }; }));
+    ASSERT_TRUE(waitFor([&] { return editor->editing().focus() == synth_metapatch_module_coords_t { mappings, free }; }));
 
     editor->undoHistory().undo();
     EXPECT_EQ(mapping(free)[synth_patch_mapping_source], 0);

@@ -28,7 +28,7 @@ protected:
     void edit(uint8_t value)
     {
         editor->pushTransaction(synth_patch_transaction_set_param({ generalSection, 0, 0 }, value));
-        editor->flushPendingUpdate();
+        editor->editing().flush();
     }
 
     MVEBankComponent::Row currentRow()
