@@ -49,9 +49,9 @@ MVEMainWindow::MVEMainWindow(const juce::String& title, MVEShared& sharedToUse)
     hintsTimer.startTimer(hintsCheckMs);
 
     connection.onConnect = [this] { setState(State::editor); };
-    editor.onDisconnect = [this] { setState(State::connection); };
+    editor.link().onDisconnect = [this] { setState(State::connection); };
     editor.onTitleChange = [this] { updateTitle(); };
-    editor.onLinkLost = [this] {
+    editor.link().onLinkLost = [this] {
         setState(State::connection);
         connection.showLinkLost();
     };
@@ -94,7 +94,7 @@ void MVEMainWindow::setState(State newState)
         connection.setVisible(false);
         break;
     case State::editor:
-        editor.stop();
+        editor.link().stop();
         editor.setVisible(false);
         break;
     case State::none:
@@ -110,7 +110,7 @@ void MVEMainWindow::setState(State newState)
         connection.setVisible(true);
         break;
     case State::editor:
-        editor.start();
+        editor.link().start();
         editor.feedback().activeWindowStatusDidChange(isActiveWindow());
         editor.setVisible(true);
         shared.settings()->setValue(MVESettingsKey::lastScreenWasSettings, false);

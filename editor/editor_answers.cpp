@@ -16,5 +16,5 @@ void MVEEditorComponent::showMessage(const juce::String& text)
 
 juce::String MVEEditorComponent::linkNotice() const
 {
-    return linkOpen && isOfflineLink() ? juce::String(offlineNotice) : juce::String();
+    return linkOpen && linkWork.isOfflineLink() ? juce::String(offlineNotice) : juce::String();
 }

@@ -10,7 +10,6 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     store = std::make_unique<MVEEditorStore>(*this);
     for (auto& entry : bankEntries)
         entry = synth_patch_metadata_default();
-    linkTimer.setCallback([this] { linkTimerDidTick(); });
     addAndMakeVisible(bankList);
     addAndMakeVisible(statusBar);
     patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
@@ -24,11 +23,17 @@ MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
     rendering.update();
 }
 
+bool MVEEditorComponent::isReady() const
+{
+    return linkOpen && bankReceived && patchReceived && !savingWork.pending() && !bankTransfers.running()
+           && !(store != nullptr && store->running());
+}
+
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
     harnessReports.dumpStateIfAsked();
-    stop();
+    linkWork.stop();
     libraryHosting.close();
     rendering.disable();
 }

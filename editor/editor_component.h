@@ -10,6 +10,7 @@
 #include "editor/editor_drafts.h"
 #include "editor/editor_editing.h"
 #include "editor/editor_library.h"
+#include "editor/editor_link.h"
 #include "editor/editor_library_host.h"
 #include "editor/editor_place_menu.h"
 #include "editor/editor_feedback.h"
@@ -62,19 +63,12 @@ public:
     explicit MVEEditorComponent(MVEShared& shared);
     ~MVEEditorComponent() override;
 
-    // Called with no arguments when the link is gone or the user disconnected.
-    std::function<void()> onDisconnect;
     // Called when windowTitle() may read differently: another patch, name or modified state.
     std::function<void()> onTitleChange;
 
     // Link ------------------------------------------------------------------------------------
-    void start();
-    void stop();
-    bool connect();
-    void disconnect();
-    void notifyDisconnected();
-    // Called with no arguments when the ports vanished under the editor.
-    std::function<void()> onLinkLost;
+    // Opening and closing the link, and its timer (editor_link.h).
+    MVEEditorLink& link() { return linkWork; }
     // Quitting and disconnecting at the user's word (editor_leaving.h).
     MVEEditorLeaving& leaving() { return leavingWork; }
 
@@ -83,11 +77,7 @@ public:
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
     // start.
     bool isIdle() const { return isReady() && !fileWork.isChoosing(); }
-    void checkDevicesStillExist();
     bool isConnected() const { return linkOpen; }
-    // Both ports lead to the offline synthesizer.
-    bool isOfflineLink() const;
-    static bool offlinePacedForTests();
 
     // How the editor is drawn (editor_renderer.h).
     MVEEditorRenderer& renderer() { return rendering; }
@@ -210,10 +200,6 @@ public:
     void lookAndFeelChanged() override;
 
 private:
-    // Timers ----------------------------------------------------------------------------------
-    // Every 100 ms: the port check and keep-alive, the repeated requests and saves.
-    void linkTimerDidTick();
-
     // Helpers ---------------------------------------------------------------------------------
     void switchToPatch(int index);
     // Tells the window and the bank list when the title reads differently.
@@ -238,7 +224,6 @@ private:
     MVEEditorUtilities patchUtilities { *this };
 
     // Link state
-    uint32_t tick = 0;
     int patchNumber = 0;
     int awaitedPlace = -1; // the place a switch made here waits for; -1: any
     synth_patch_t patch {};
@@ -280,7 +265,8 @@ private:
     MVEEditorSourceMenu valueSourceMenu { *this };
     MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
 
-    MVETimer linkTimer;
+    friend class MVEEditorLink;
+    MVEEditorLink linkWork { *this };
     friend class MVEEditorEditing;
     MVEEditorEditing editingWork { *this };
 

@@ -54,8 +54,8 @@ void MVEEditorLeaving::disconnectByUser()
     editor.bankTransfers.stop([safe](const juce::String& report) {
         if (safe == nullptr)
             return;
-        safe->disconnect();
-        safe->notifyDisconnected();
+        safe->linkWork.disconnect();
+        safe->linkWork.notifyDisconnected();
         // Says what the user's disconnection left behind, not that the synthesizer went away.
         if (report.isNotEmpty())
             safe->fileWork.showError("Disconnected", report);

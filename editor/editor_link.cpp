@@ -1,5 +1,6 @@
-// The editor's link: opening and closing it, and the editor timer with its repeated requests, the
+// The editor's link: opening and closing it, and the link timer with its repeated requests, the
 // port check and the keep-alive. What the synthesizer sends is taken in by editor_receiving.cpp.
+#include "editor/editor_link.h"
 #include "editor/editor_component.h"
 #include "editor/editor_store.h"
 
@@ -16,94 +17,97 @@ constexpr uint32_t ticksPerPortCheck = 10;
 
 } // namespace
 
-// Link ---------------------------------------------------------------------------------------
-
-void MVEEditorComponent::start()
+MVEEditorLink::MVEEditorLink(MVEEditorComponent& e) : editor(e)
 {
-    hostingOfViews.start();
+    timer.setCallback([this] { timerDidTick(); });
+}
+
+void MVEEditorLink::start()
+{
+    editor.hostingOfViews.start();
     // The port check and the keep-alive come every tenth tick from here on.
     tick = 0;
     if (!connect()) {
         // Leaving the editor from inside the window's own state switch would re-enter it.
-        juce::Component::SafePointer<MVEEditorComponent> safe(this);
+        juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
         juce::MessageManager::callAsync([safe] {
             if (safe != nullptr && !safe->linkOpen)
-                safe->notifyDisconnected();
+                safe->linkWork.notifyDisconnected();
         });
         return;
     }
-    linkTimer.startTimer(editorTimerMs);
-    liveFeedback.updateShowsRemoteDisplay();
-    if (isShowing())
-        grabKeyboardFocus();
-    sending.stopChunkTransfer();
-    receivingWork.forgetChunks();
+    timer.startTimer(editorTimerMs);
+    editor.liveFeedback.updateShowsRemoteDisplay();
+    if (editor.isShowing())
+        editor.grabKeyboardFocus();
+    editor.sending.stopChunkTransfer();
+    editor.receivingWork.forgetChunks();
 }
 
-void MVEEditorComponent::stop()
+void MVEEditorLink::stop()
 {
-    variationsWork.dropWindow();
+    editor.variationsWork.dropWindow();
     disconnect();
-    linkTimer.stopTimer();
-    editingWork.stopTimer();
-    savingWork.stopTimers();
-    sending.stopChunkTransfer();
-    liveFeedback.stop();
-    hostingOfViews.stop();
+    timer.stopTimer();
+    editor.editingWork.stopTimer();
+    editor.savingWork.stopTimers();
+    editor.sending.stopChunkTransfer();
+    editor.liveFeedback.stop();
+    editor.hostingOfViews.stop();
 }
 
-bool MVEEditorComponent::connect()
+bool MVEEditorLink::connect()
 {
-    if (!sending.openPorts()) {
-        sending.closePorts();
+    if (!editor.sending.openPorts()) {
+        editor.sending.closePorts();
         return false;
     }
-    linkOpen = true;
+    editor.linkOpen = true;
     // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
-    bankTransfers.run().set_paced(!inProcess);
-    sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
-    awaitedPlace = -1;
-    ++linkGeneration;
-    ++patchGeneration;
-    bankReceived = false;
-    patchReceived = false;
-    savingWork.forget();
-    modified = false;
-    askBeforeDiscard = false;
-    setEnabled(false);
-    undoSteps.restart();
-    libraryHosting.forgetAudition();
-    patch = synth_patch_t {};
-    patchNumber = 0;
-    editingWork.endRemoteRun();
-    editingWork.dropPending();
-    readBackCheck.cancel();
-    receiver.clear();
-    commandStatusChanged();
-    sending.startInput();
-    receivingWork.request(synth_remote_code_bank_list);
+    editor.bankTransfers.run().set_paced(!inProcess);
+    editor.sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
+    editor.awaitedPlace = -1;
+    ++editor.linkGeneration;
+    ++editor.patchGeneration;
+    editor.bankReceived = false;
+    editor.patchReceived = false;
+    editor.savingWork.forget();
+    editor.modified = false;
+    editor.askBeforeDiscard = false;
+    editor.setEnabled(false);
+    editor.undoSteps.restart();
+    editor.libraryHosting.forgetAudition();
+    editor.patch = synth_patch_t {};
+    editor.patchNumber = 0;
+    editor.editingWork.endRemoteRun();
+    editor.editingWork.dropPending();
+    editor.readBackCheck.cancel();
+    editor.receiver.clear();
+    editor.commandStatusChanged();
+    editor.sending.startInput();
+    editor.receivingWork.request(synth_remote_code_bank_list);
     return true;
 }
 
-void MVEEditorComponent::disconnect()
+void MVEEditorLink::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
-    bankTransfers.run().abandon();
-    sending.closePorts();
-    linkOpen = false;
-    bankReceived = false;
-    patchReceived = false;
-    savingWork.forget();
-    sending.stopChunkTransfer();
-    readBackCheck.cancel();
-    liveFeedback.stop();
-    store->linkLost();
-    commandStatusChanged();
+    editor.bankTransfers.run().abandon();
+    editor.sending.closePorts();
+    editor.linkOpen = false;
+    editor.bankReceived = false;
+    editor.patchReceived = false;
+    editor.savingWork.forget();
+    editor.sending.stopChunkTransfer();
+    editor.readBackCheck.cancel();
+    editor.liveFeedback.stop();
+    editor.store->linkLost();
+    editor.commandStatusChanged();
 }
 
-void MVEEditorComponent::notifyDisconnected()
+void MVEEditorLink::notifyDisconnected()
 {
     if (onDisconnect)
         onDisconnect();
@@ -111,30 +115,24 @@ void MVEEditorComponent::notifyDisconnected()
 
 // MORVANE_TEST_PACED_OFFLINE=1 keeps the MIDI pacing with the offline synthesizer, so that a test
 // can act while one of its bank transfers runs.
-bool MVEEditorComponent::offlinePacedForTests()
+bool MVEEditorLink::offlinePacedForTests()
 {
     const char* value = std::getenv("MORVANE_TEST_PACED_OFFLINE");
     return value != nullptr && std::string_view(value) == "1";
 }
 
-bool MVEEditorComponent::isOfflineLink() const
+bool MVEEditorLink::isOfflineLink() const
 {
-    auto* s = settings();
+    auto* s = editor.settings();
     return s != nullptr && MVEMidiPorts::isOffline(s->getValue(MVESettingsKey::midiInputPort))
         && MVEMidiPorts::isOffline(s->getValue(MVESettingsKey::midiOutputPort));
 }
 
-bool MVEEditorComponent::isReady() const
+void MVEEditorLink::checkDevicesStillExist()
 {
-    return linkOpen && bankReceived && patchReceived && !savingWork.pending() && !bankTransfers.running()
-           && !(store != nullptr && store->running());
-}
-
-void MVEEditorComponent::checkDevicesStillExist()
-{
-    if (sending.portsStillExist()) {
-        if (isReady())
-            sending.send(nullptr, 0);
+    if (editor.sending.portsStillExist()) {
+        if (editor.isReady())
+            editor.sending.send(nullptr, 0);
         return;
     }
     disconnect();
@@ -144,17 +142,17 @@ void MVEEditorComponent::checkDevicesStillExist()
         notifyDisconnected();
 }
 
-void MVEEditorComponent::linkTimerDidTick()
+void MVEEditorLink::timerDidTick()
 {
     if (tick % ticksPerPortCheck == 0)
         checkDevicesStillExist();
     // Asked at every tick, so each repeat comes one second after the request it repeats.
-    if (linkOpen) {
+    if (editor.linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
         // A sent save repeats on a schedule of its own.
-        savingWork.repeatIfDue(now);
-        receivingWork.repeatRequestIfDue(now);
-        readBackCheck.requestIfDue();
+        editor.savingWork.repeatIfDue(now);
+        editor.receivingWork.repeatRequestIfDue(now);
+        editor.readBackCheck.requestIfDue();
     }
     ++tick;
 }

@@ -17,7 +17,7 @@ juce::String MVEEditorComponent::windowTitle(const juce::String& programName) co
     if (modified)
         title << " (modified)";
     // The offline synthesizer's patches are not the hardware's: the title says so.
-    if (isOfflineLink())
+    if (linkWork.isOfflineLink())
         title << " (Offline)";
     return title;
 }

@@ -53,7 +53,7 @@ void offline_bank_transfers(benchmark::State& state)
         auto editor = std::make_unique<MVEEditorComponent>(shared);
         editor->setLookAndFeel(look.get());
         editor->setBounds(0, 0, 1250, 690);
-        editor->start();
+        editor->link().start();
 
         static synth_patch_t full[synth_patch_bank_count];
         for (size_t i = 0; i < synth_patch_bank_count; ++i) {
@@ -67,7 +67,7 @@ void offline_bank_transfers(benchmark::State& state)
         editor->files().fileChoiceForTests = [home](const juce::String&) { return home.getChildFile("out.morvane-bank"); };
 
         double import = -1, exported = -1, reset = -1;
-        if (!editor->isOfflineLink() || !MVEBenchPumpUntil([&] { return editor->isReady(); }, 10000)) {
+        if (!editor->link().isOfflineLink() || !MVEBenchPumpUntil([&] { return editor->isReady(); }, 10000)) {
             state.SkipWithError("the editor did not get ready with the offline synthesizer");
         } else {
             for (auto _ : state) {
@@ -89,7 +89,7 @@ void offline_bank_transfers(benchmark::State& state)
         state.counters["import_s"] = import;
         state.counters["export_s"] = exported;
         state.counters["reset_s"] = reset;
-        editor->stop();
+        editor->link().stop();
         MVEBenchPumpUntil([] { return false; }, 100);
         editor->setLookAndFeel(nullptr);
     }

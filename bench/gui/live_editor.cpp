@@ -67,7 +67,7 @@ MVEBenchLiveEditor::MVEBenchLiveEditor()
     editor = std::make_unique<MVEEditorComponent>(shared);
     editor->setLookAndFeel(look.get());
     editor->setBounds(0, 0, 1250, 690);
-    editor->start();
+    editor->link().start();
     const bool ready = MVEBenchPumpUntil([this] { return editor->isReady(); }, 10000);
     // Some snapshot and screen answers, so scopes and the remote display hold something.
     MVEBenchPumpUntil([] { return false; }, 500);

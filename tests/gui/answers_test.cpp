@@ -155,9 +155,9 @@ TEST_F(Answers, TheBankQuestionsNameWhatTheyReplaceAndCancelSendsNothing)
     chooseFile(file);
     ASSERT_TRUE(perform(MVECommandID::importBank));
     ASSERT_TRUE(waitFor([&] { return MVETest::findAlertWindow("Replace the bank?") != nullptr; }));
-    editor->disconnect();
+    editor->link().disconnect();
     clearSent();
-    editor->connect();
+    editor->link().connect();
     ASSERT_TRUE(waitFor([&] { return editor->isReady(); }));
     ASSERT_TRUE(answer("Replace the bank?", 1));
     pump(300);

@@ -119,7 +119,7 @@ TEST_F(CommandsFixture, KeysReachTheirCommands)
     sim.setCurrent(5, "Keys", 0);
     startReady();
     bool disconnected = false;
-    editor->onDisconnect = [&] { disconnected = true; };
+    editor->link().onDisconnect = [&] { disconnected = true; };
     const auto sentCode = [&](uint8_t code) { return waitFor([&] { return countSent(code) > 0; }); };
     // The patch as it was when the key was pressed.
     synth_patch_t pressedOn {};
@@ -456,7 +456,7 @@ TEST_F(CommandsFixture, ModulePasteRetargetsMappingsAndKeepsToItsSection)
     EXPECT_TRUE(simulatorMatchesEditor());
 
     // Not ready: nothing to paste into.
-    editor->disconnect();
+    editor->link().disconnect();
     EXPECT_FALSE(editor->canPasteToModule({ Section::osc, 0 }));
     EXPECT_FALSE(editor->pasteToModule({ Section::osc, 0 }));
 }

@@ -164,7 +164,7 @@ TEST_F(AppFixture, FirstRunWithoutDevicesPreselectsTheOfflinePairAndSaysWhy)
     ASSERT_TRUE(button("CONNECT").isEnabled());
     button("CONNECT").triggerClick();
     ASSERT_TRUE(pumpUntil([&] { return state() == State::editor && window().editorComponent().isReady(); }));
-    EXPECT_TRUE(window().editorComponent().isOfflineLink());
+    EXPECT_TRUE(window().editorComponent().link().isOfflineLink());
     EXPECT_TRUE(window().getName().endsWith(" (Offline)")) << window().getName();
     EXPECT_TRUE(window().editorComponent().status().notice().startsWith("Offline")) << window().editorComponent().status().notice();
 }

@@ -140,7 +140,7 @@ TEST_F(FeedbackLink, TheRemoteDisplayShowsTheScreenAndStopsWithTheLink)
             && std::equal(screen.begin(), screen.end(), editor->getRemoteDisplay().screenImage());
     }));
 
-    editor->disconnect();
+    editor->link().disconnect();
     EXPECT_FALSE(editor->feedback().isSnapshotTimerRunning());
     EXPECT_FALSE(editor->feedback().isRemoteDisplayTimerRunning());
     clearSent();

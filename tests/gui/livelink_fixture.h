@@ -96,7 +96,7 @@ protected:
         editor->setSize(400, 300);
     }
 
-    void startEditor() { editor->start(); }
+    void startEditor() { editor->link().start(); }
 
     // Starts the editor and waits until it is ready; what it sent on the way is forgotten.
     void startReady()

@@ -44,7 +44,7 @@ TEST_F(LinkFixture, StartsWithOneBankListAndOnePatchRequest)
     // Reconnecting after the ticks ran on asks once again, not twice, even when the answers
     // take longer than the first tick.
     pump(1100);
-    editor->stop();
+    editor->link().stop();
     clearSent();
     sim.setReplyDelay(250);
     startEditor();
@@ -324,7 +324,7 @@ TEST_F(LinkFixture, AVanishedPortReturnsToTheConnectionScreen)
 {
     startReady();
     bool disconnected = false;
-    editor->onDisconnect = [&] { disconnected = true; };
+    editor->link().onDisconnect = [&] { disconnected = true; };
     const auto vanished = juce::Time::getMillisecondCounterHiRes();
     sim.vanishPorts();
     ASSERT_TRUE(waitFor([&] { return disconnected; }, 2000));

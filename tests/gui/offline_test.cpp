@@ -138,7 +138,7 @@ TEST_F(Offline, BankTransfersGoAtTheSynthesizersOwnSpeedWithTheirProgressShown)
     ASSERT_TRUE(MVETest::pumpUntil([this] { return state() == MVEMainWindow::State::editor; }));
     auto& editor = window().editorComponent();
     ASSERT_TRUE(MVETest::pumpUntil([&] { return editor.isReady(); }));
-    ASSERT_TRUE(editor.isOfflineLink());
+    ASSERT_TRUE(editor.link().isOfflineLink());
     // The progress window lives beside the editor, which is disabled during a transfer.
     auto* progressWindow = MVETest::findChild<juce::AlertWindow>(window());
     ASSERT_NE(progressWindow, nullptr);
