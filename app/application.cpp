@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "editor/editor_drafts.h"
+#include "editor/editor_library_host.h"
 
 #include "app/assertion_hook.h"
 #include "app/menus.h"

@@ -1,4 +1,9 @@
 #include "app/main_window.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_leaving.h"
+#include "editor/editor_link.h"
+#include "editor/editor_renderer.h"
 
 #include "app/zoom.h"
 #include "editor/command_ids.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/editor_component.h"
+#include "editor/editor_drafts.h"
 #include "library/library.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

@@ -1,6 +1,6 @@
 // The editor's answers to the user's actions: timed messages in the status bar's help line and
 // the notice of the offline link.
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 
 namespace {
@@ -11,10 +11,10 @@ const char* const offlineNotice = "Offline: the bank is kept on this computer";
 
 void MVEEditorComponent::showMessage(const juce::String& text)
 {
-    statusBar.showMessage(text);
+    parts->statusBar.showMessage(text);
 }
 
 juce::String MVEEditorComponent::linkNotice() const
 {
-    return linkOpen && linkWork.isOfflineLink() ? juce::String(offlineNotice) : juce::String();
+    return linkOpen && parts->linkWork.isOfflineLink() ? juce::String(offlineNotice) : juce::String();
 }

@@ -3,6 +3,9 @@
 // returns to what was edited before it; a load keeps the chosen sound.
 #include "editor/editor_library_host.h"
 #include "editor/editor_component.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_variations.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // through the bank import, comparing the synthesizer's bank with the last export, and adding a
 // folder of patch files.
 #include "editor/editor_library_host.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/editor_library_import.h"
 
@@ -35,7 +35,7 @@ juce::String backupDate(int64_t timeMs)
 std::vector<morvane_library::backup_t> MVEEditorLibraryHost::bankBackups()
 {
     std::vector<morvane_library::backup_t> backups;
-    if (auto* library = editor.patchLibrary->reader(); library == nullptr || !library->backups(backups))
+    if (auto* library = editor.parts->patchLibrary->reader(); library == nullptr || !library->backups(backups))
         backups.clear();
     return backups;
 }
@@ -44,7 +44,7 @@ std::vector<morvane_library::backup_t> MVEEditorLibraryHost::bankBackups()
 
 void MVEEditorLibraryHost::restoreBankBackup(int64_t backup)
 {
-    if (!editor.isIdle() || editor.patchLibrary->reader() == nullptr)
+    if (!editor.isIdle() || editor.parts->patchLibrary->reader() == nullptr)
         return;
     const auto backups = bankBackups();
     const auto found = std::find_if(backups.begin(), backups.end(), [backup](const auto& b) { return b.id == backup; });
@@ -53,14 +53,14 @@ void MVEEditorLibraryHost::restoreBankBackup(int64_t backup)
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the bank backup \"",
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::String::fromUTF8(found->name.c_str()) + "\" of " + backupDate(found->time_ms) + "?";
-    editor.fileWork.askToConfirm("Restore bank", question, [this, backup] {
+    editor.parts->fileWork.askToConfirm("Restore bank", question, [this, backup] {
         // Read when confirmed: the transfer writes exactly the bank as it was kept.
-        auto* library = editor.patchLibrary->reader();
-        if (!editor.isIdle() || library == nullptr || !library->backup_bank(backup, editor.bankTransfers.run().patches())) {
-            editor.fileWork.showError("Restore failed", "The bank backup could not be read from the library.");
+        auto* library = editor.parts->patchLibrary->reader();
+        if (!editor.isIdle() || library == nullptr || !library->backup_bank(backup, editor.parts->bankTransfers.run().patches())) {
+            editor.parts->fileWork.showError("Restore failed", "The bank backup could not be read from the library.");
             return;
         }
-        editor.bankTransfers.importNow(false);
+        editor.parts->bankTransfers.importNow(false);
     });
 }
 
@@ -75,7 +75,7 @@ const char* const blankBackupNameHint = "The name needs at least one character o
 
 void MVEEditorLibraryHost::renameBankBackup(int64_t backup)
 {
-    if (renameBackupDialog.isOpen() || editor.patchLibrary->reader() == nullptr)
+    if (renameBackupDialog.isOpen() || editor.parts->patchLibrary->reader() == nullptr)
         return;
     const auto backups = bankBackups();
     const auto found = std::find_if(backups.begin(), backups.end(), [backup](const auto& b) { return b.id == backup; });
@@ -90,7 +90,7 @@ void MVEEditorLibraryHost::renameBankBackup(int64_t backup)
     request.rejection = blankBackupNameHint;
     renameBackupDialog.open(editor, std::move(request), [this, backup](const juce::String& text) {
         const auto name = text.trim();
-        auto* library = editor.patchLibrary->reader();
+        auto* library = editor.parts->patchLibrary->reader();
         if (library == nullptr)
             return;
         // The backup may have gone while the dialog was open (another editor, the shell).
@@ -98,7 +98,7 @@ void MVEEditorLibraryHost::renameBankBackup(int64_t backup)
         if (std::none_of(now.begin(), now.end(), [backup](const auto& b) { return b.id == backup; }))
             return;
         if (!library->rename_backup(backup, name.toStdString())) {
-            editor.fileWork.showError("Rename failed", "The bank backup could not be renamed in the library.");
+            editor.parts->fileWork.showError("Rename failed", "The bank backup could not be renamed in the library.");
             return;
         }
         editor.showMessage("Renamed the bank backup to \"" + name + "\"");
@@ -117,16 +117,16 @@ void MVEEditorLibraryHost::compareBankWithBackup()
                                                    "to compare with it later.");
         return;
     }
-    editor.bankTransfers.compareBank();
+    editor.parts->bankTransfers.compareBank();
 }
 
 void MVEEditorLibraryHost::showBankComparison(const synth_patch_t (&bank)[synth_patch_bank_count])
 {
     const auto backups = bankBackups();
-    auto* library = editor.patchLibrary->reader();
+    auto* library = editor.parts->patchLibrary->reader();
     std::vector<int> places;
     if (backups.empty() || library == nullptr || !library->compare_backup(backups.front().id, bank, places)) {
-        editor.fileWork.showError("Compare failed", "The last bank export could not be read from the library.");
+        editor.parts->fileWork.showError("Compare failed", "The last bank export could not be read from the library.");
         return;
     }
     const auto since = "the bank export \"" + juce::String::fromUTF8(backups.front().name.c_str()) + "\" of "
@@ -150,7 +150,7 @@ bool MVEEditorLibraryHost::isAddingFolder() const
 
 bool MVEEditorLibraryHost::canAddFolderToLibrary() const
 {
-    return editor.patchLibrary->reader() != nullptr && !isAddingFolder() && !editor.fileWork.isChoosing();
+    return editor.parts->patchLibrary->reader() != nullptr && !isAddingFolder() && !editor.parts->fileWork.isChoosing();
 }
 
 void MVEEditorLibraryHost::addFolderToLibrary()
@@ -158,29 +158,29 @@ void MVEEditorLibraryHost::addFolderToLibrary()
     if (!canAddFolderToLibrary())
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
-    editor.fileWork.chooseFile("Add folder to library", {}, "*", MVEEditorFiles::Choose::folder, [safe](const juce::File& folder) {
+    editor.parts->fileWork.chooseFile("Add folder to library", {}, "*", MVEEditorFiles::Choose::folder, [safe](const juce::File& folder) {
         if (safe != nullptr && folder != juce::File())
-            safe->libraryHosting.addFolderToLibraryNow(folder);
+            safe->parts->libraryHosting.addFolderToLibraryNow(folder);
     });
 }
 
 void MVEEditorLibraryHost::addFolderToLibraryNow(const juce::File& folder)
 {
-    if (isAddingFolder() || editor.patchLibrary->reader() == nullptr)
+    if (isAddingFolder() || editor.parts->patchLibrary->reader() == nullptr)
         return;
     juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
     folderImport = std::make_unique<MVELibraryFolderImport>(
-        editor.patchLibrary->path(), folder.getFullPathName().toStdString(),
+        editor.parts->patchLibrary->path(), folder.getFullPathName().toStdString(),
         [safe](const morvane_library::import_summary_t& summary) {
             if (safe == nullptr)
                 return;
-            safe->libraryHosting.showLibraryBox(summary.failed ? "Adding to the library failed" : "Added to the library",
+            safe->parts->libraryHosting.showLibraryBox(summary.failed ? "Adding to the library failed" : "Added to the library",
                                  MVELibraryFolderImport::summaryText(summary));
-            safe->libraryHosting.libraryView->libraryChanged();
+            safe->parts->libraryHosting.libraryView->libraryChanged();
             // The import calls this from its own callback: it goes once the callback returned.
             juce::MessageManager::callAsync([safe] {
                 if (safe != nullptr) {
-                    safe->libraryHosting.folderImport.reset();
+                    safe->parts->libraryHosting.folderImport.reset();
                     safe->commandStatusChanged();
                 }
             });

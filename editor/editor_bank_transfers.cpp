@@ -1,7 +1,7 @@
 // The editor's side of the bank transfers (editor_bank_transfers.h): starting, the progress
 // window and the help line, the endings and their boxes.
 #include "editor/editor_bank_transfers.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/message_box.h"
 #include "link/core/patch_file.h"
@@ -77,7 +77,7 @@ void MVEEditorBankTransfers::resetBank()
         return;
     const auto question = juce::String::formatted("Replace all %u patches of the Morvane with the initial patch?",
                                                   static_cast<unsigned>(synth_patch_bank_count));
-    editor.fileWork.askToConfirm("Reset bank", question, [this] {
+    editor.parts->fileWork.askToConfirm("Reset bank", question, [this] {
         for (auto& p : transfer->patches())
             p = synth_patch_default();
         importNow(true);
@@ -105,12 +105,12 @@ void MVEEditorBankTransfers::begin(synth_bank_operation operation, const juce::S
 {
     // Edits made just before go out first, in order.
     editor.editing().flush();
-    editor.editingWork.dropPending();
+    editor.parts->editingWork.dropPending();
     editor.saving().stopTimers();
     // The synthesizer's current patch changes with the bank: the transfer's end checks it anew.
-    editor.readBackCheck.cancel();
+    editor.parts->readBackCheck.cancel();
     // No snapshots or screens are asked for during the transfer; the views show none.
-    editor.liveFeedback.stop();
+    editor.parts->liveFeedback.stop();
     editor.setEnabled(false);
     editor.repaint();
     editor.commandStatusChanged();
@@ -126,14 +126,14 @@ void MVEEditorBankTransfers::bank_send(const uint8_t* payload, size_t length, sy
 {
     switch (how) {
     case synth_bank_send::now:
-        editor.sending.send(payload, length);
+        editor.parts->sending.send(payload, length);
         break;
     case synth_bank_send::in_order:
-        editor.sending.sendInOrder(payload, length);
+        editor.parts->sending.sendInOrder(payload, length);
         break;
     case synth_bank_send::chunked:
         // A step refused behind a running transfer is repeated by the watchdog.
-        editor.sending.sendChopped(payload, length, false);
+        editor.parts->sending.sendChopped(payload, length, false);
         break;
     }
 }
@@ -177,7 +177,7 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
 {
     timer.stopTimer();
     // A begin still waiting behind a chunked transfer is never sent.
-    editor.sending.outbox().forget(synth_remote_code_bank_begin);
+    editor.parts->sending.outbox().forget(synth_remote_code_bank_begin);
     progressWindow->setVisible(false);
     editor.hideHelp();
     const bool exported = ending.operation == synth_bank_operation::export_bank;
@@ -188,7 +188,7 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
             stopped = nullptr;
             return;
         }
-        editor.fileWork.showError(exported ? "Export failed" : "Import failed", disconnectedMessage);
+        editor.parts->fileWork.showError(exported ? "Export failed" : "Import failed", disconnectedMessage);
         // A stop that waited for its step is over as well: whoever asked for it goes on (a quit
         // still quits), once the link is closed.
         if (auto waiting = std::exchange(stopped, nullptr))
@@ -199,12 +199,12 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
     editor.setEnabled(true);
     editor.repaint();
     editor.repaintBankList();
-    editor.liveFeedback.clear();
-    editor.liveFeedback.restartSnapshotTimer();
-    editor.liveFeedback.updateShowsRemoteDisplay();
+    editor.parts->liveFeedback.clear();
+    editor.parts->liveFeedback.restartSnapshotTimer();
+    editor.parts->liveFeedback.updateShowsRemoteDisplay();
     const bool finished = ending.how == synth_bank_end::finished;
     if (finished && !exported) {
-        editor.editingWork.endRemoteRun();
+        editor.parts->editingWork.endRemoteRun();
         // The synthesizer holds the imported place as its current patch again.
         editor.bankEntries[MVEEditorComponent::savedEntry] = editor.bankEntries[static_cast<size_t>(editor.patchNumber)];
     }
@@ -228,18 +228,18 @@ void MVEEditorBankTransfers::end(const synth_bank_ending_t& ending)
     switch (ending.how) {
     case synth_bank_end::finished:
         if (compared) {
-            editor.libraryHosting.showBankComparison(transfer->patches());
+            editor.parts->libraryHosting.showBankComparison(transfer->patches());
         } else if (exported) {
             // Kept in the library as a bank backup, whether or not the file gets written.
-            editor.patchLibrary->addBackup(transfer->patches(), "Bank export");
+            editor.parts->patchLibrary->addBackup(transfer->patches(), "Bank export");
             // The file holds the bank as it is now, whenever the user confirms.
             juce::MemoryBlock block(synth_bank_file_size);
             synth_bank_file_write(transfer->patches(), static_cast<uint8_t*>(block.getData()));
-            editor.fileWork.chooseExportedBankFile(std::move(block));
+            editor.parts->fileWork.chooseExportedBankFile(std::move(block));
         }
         break;
     case synth_bank_end::failed:
-        editor.fileWork.showError("Export failed", "The Morvane sent a patch this version cannot read.");
+        editor.parts->fileWork.showError("Export failed", "The Morvane sent a patch this version cannot read.");
         break;
     case synth_bank_end::stopped: {
         const int written = ending.done;

@@ -6,7 +6,7 @@
 // synthesizer's.
 #include "editor/editor_check.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "link/core/remote_fields.h"
 
@@ -21,10 +21,10 @@ const char* const patchDifferenceText = "The Morvane holds a different patch tha
 void MVEEditorPatchCheck::wholePatchDidGoOut()
 {
     // An audition is no patch of the editor's: nothing to compare it with.
-    if (editor.bankTransfers.running() || editor.variationsWork.auditionOnWire())
+    if (editor.parts->bankTransfers.running() || editor.parts->variationsWork.auditionOnWire())
         return;
-    check.begin(editor.sending.outbox().whole_patch_is_resend());
-    editor.sending.outbox().clear_resend();
+    check.begin(editor.parts->sending.outbox().whole_patch_is_resend());
+    editor.parts->sending.outbox().clear_resend();
     requestIfDue();
 }
 
@@ -36,24 +36,24 @@ void MVEEditorPatchCheck::restart()
 
 void MVEEditorPatchCheck::requestIfDue()
 {
-    if (!editor.isReady() || editor.sending.chunkTransferRunning())
+    if (!editor.isReady() || editor.parts->sending.chunkTransferRunning())
         return;
     const uint32_t now = juce::Time::getMillisecondCounter();
     if (!check.request_due(now))
         return;
     // Edits made so far leave before the request, so that the answer holds them too.
     editor.editing().flush();
-    if (editor.sending.chunkTransferRunning())
+    if (editor.parts->sending.chunkTransferRunning())
         return; // the flush sent a whole patch: the check follows it
     check.requested(editor.patch.modules, now);
     const uint8_t code = synth_remote_code_patch;
-    editor.sending.send(&code, 1);
+    editor.parts->sending.send(&code, 1);
 }
 
 void MVEEditorPatchCheck::receive(const uint8_t* payload)
 {
     const auto fields = synth_remote_patch_fields(payload);
-    if (fields.place != editor.patchNumber || editor.bankTransfers.running())
+    if (fields.place != editor.patchNumber || editor.parts->bankTransfers.running())
         return;
     switch (check.answer(fields.modules)) {
     case synth_patch_check_action::none:
@@ -62,7 +62,7 @@ void MVEEditorPatchCheck::receive(const uint8_t* payload)
         clearDifference();
         break;
     case synth_patch_check_action::resend:
-        editor.sending.sendWholePatch(!editor.modified, true);
+        editor.parts->sending.sendWholePatch(!editor.modified, true);
         break;
     case synth_patch_check_action::report:
         showDifference();
@@ -72,7 +72,7 @@ void MVEEditorPatchCheck::receive(const uint8_t* payload)
 
 void MVEEditorPatchCheck::showDifference()
 {
-    editor.statusBar.setNotice(patchDifferenceText);
+    editor.parts->statusBar.setNotice(patchDifferenceText);
     if (differenceWindow != nullptr)
         return;
     differenceWindow = std::make_unique<juce::AlertWindow>(patchDifferenceText, "",
@@ -85,15 +85,15 @@ void MVEEditorPatchCheck::showDifference()
     const juce::AlertWindow* shown = differenceWindow.get();
     differenceWindow->enterModalState(true, juce::ModalCallbackFunction::create([safe, number, shown](int result) {
         // A box closed because the difference went away is gone already.
-        if (safe == nullptr || safe->readBackCheck.differenceWindow.get() != shown)
+        if (safe == nullptr || safe->parts->readBackCheck.differenceWindow.get() != shown)
             return;
-        auto& self = safe->readBackCheck;
+        auto& self = safe->parts->readBackCheck;
         const std::unique_ptr<juce::AlertWindow> window = std::move(self.differenceWindow);
         // The answer counts only for the difference it was asked about.
         if (result == 0 || !safe->isReady() || safe->patchNumber != number || !self.check.reported())
             return;
         if (result == 1)
-            safe->sending.sendWholePatch(!safe->modified, true);
+            safe->parts->sending.sendWholePatch(!safe->modified, true);
         else
             self.takeSynthesizerPatch();
     }), false);
@@ -104,7 +104,7 @@ void MVEEditorPatchCheck::takeSynthesizerPatch()
     // One undo step, like any other change of the whole patch; nothing is sent, since the
     // synthesizer holds it already.
     editor.undoHistory().checkpoint("Take the Morvane's patch");
-    editor.editingWork.endRemoteRun();
+    editor.parts->editingWork.endRemoteRun();
     std::memcpy(editor.patch.modules, check.held(), synth_remote_module_bytes);
     clearDifference();
     synth_patch_update_t all;
@@ -121,12 +121,12 @@ void MVEEditorPatchCheck::takeSynthesizerPatch()
 void MVEEditorPatchCheck::cancel()
 {
     check.cancel();
-    editor.sending.outbox().clear_resend();
+    editor.parts->sending.outbox().clear_resend();
     clearDifference();
 }
 
 void MVEEditorPatchCheck::clearDifference()
 {
-    editor.statusBar.setNotice(editor.linkNotice());
+    editor.parts->statusBar.setNotice(editor.linkNotice());
     differenceWindow.reset();
 }

@@ -4,6 +4,16 @@
 #include "editor/editor_commands.h"
 
 #include "editor/editor_component.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_files.h"
+#include "editor/editor_leaving.h"
+#include "editor/editor_library_host.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_variations.h"
+#include "editor/editor_view_settings.h"
 
 #include "editor/command_ids.h"
 #include "editor/platform.h"

@@ -1,41 +1,40 @@
 // The editor component itself: construction and its painting.
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
 
 MVEEditorComponent::MVEEditorComponent(MVEShared& sharedToUse)
-    : shared(sharedToUse)
+    : shared(sharedToUse), parts(std::make_unique<MVEEditorParts>(*this))
 {
-    store = std::make_unique<MVEEditorStore>(*this);
     for (auto& entry : bankEntries)
         entry = synth_patch_metadata_default();
-    addAndMakeVisible(bankList);
-    addAndMakeVisible(statusBar);
-    patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
-    libraryHosting.init();
-    hostingOfViews.init();
-    variationsWork.loadLocks();
+    addAndMakeVisible(parts->bankList);
+    addAndMakeVisible(parts->statusBar);
+    parts->patchLibrary = std::make_unique<MVEEditorLibrary>(morvane_library::library_path_from_environment());
+    parts->libraryHosting.init();
+    parts->hostingOfViews.init();
+    parts->variationsWork.loadLocks();
     setVisible(false);
     setWantsKeyboardFocus(true);
     setEnabled(false);
-    shared.applicationCommandManager().registerAllCommandsForTarget(&commandTarget);
-    rendering.update();
+    shared.applicationCommandManager().registerAllCommandsForTarget(&parts->commandTarget);
+    parts->rendering.update();
 }
 
 bool MVEEditorComponent::isReady() const
 {
-    return linkOpen && bankReceived && patchReceived && !savingWork.pending() && !bankTransfers.running()
-           && !(store != nullptr && store->running());
+    return linkOpen && bankReceived && patchReceived && !parts->savingWork.pending() && !parts->bankTransfers.running()
+           && !(parts->store != nullptr && parts->store->running());
 }
 
 MVEEditorComponent::~MVEEditorComponent()
 {
     destroying = true;
-    harnessReports.dumpStateIfAsked();
-    linkWork.stop();
-    libraryHosting.close();
-    rendering.disable();
+    parts->harnessReports.dumpStateIfAsked();
+    parts->linkWork.stop();
+    parts->libraryHosting.close();
+    parts->rendering.disable();
 }
 
 
@@ -46,11 +45,11 @@ void MVEEditorComponent::paint(juce::Graphics& g)
 
 void MVEEditorComponent::paintOverChildren(juce::Graphics& g)
 {
-    harnessReports.reportStartOnceDrawn(g);
-    fileWork.paintDropHighlight(g);
+    parts->harnessReports.reportStartOnceDrawn(g);
+    parts->fileWork.paintDropHighlight(g);
 }
 
 void MVEEditorComponent::lookAndFeelChanged()
 {
-    libraryHosting.lookAndFeelChanged();
+    parts->libraryHosting.lookAndFeelChanged();
 }

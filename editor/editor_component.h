@@ -4,36 +4,9 @@
 #include "patch/module_clipboard.h"
 #include "patch/patch.h"
 #include "patch/transaction.h"
-#include "editor/editor_bank_transfers.h"
-#include "editor/editor_check.h"
-#include "editor/editor_commands.h"
-#include "editor/editor_drafts.h"
-#include "editor/editor_editing.h"
-#include "editor/editor_library.h"
-#include "editor/editor_link.h"
-#include "editor/editor_library_host.h"
-#include "editor/editor_place_menu.h"
-#include "editor/editor_feedback.h"
-#include "editor/editor_files.h"
-#include "editor/editor_harness_reports.h"
-#include "editor/editor_receiving.h"
-#include "editor/editor_leaving.h"
-#include "editor/editor_renderer.h"
-#include "editor/editor_saving.h"
-#include "editor/editor_sender.h"
-#include "editor/editor_source_menu.h"
-#include "editor/editor_status_bar.h"
-#include "editor/editor_undo.h"
-#include "editor/editor_view_hosting.h"
-#include "editor/editor_store.h"
-#include "editor/editor_utilities.h"
-#include "editor/editor_variations.h"
-#include "editor/editor_view_settings.h"
-#include "editor/link_receiver.h"
+#include "editor/editor_parts_fwd.h"
 #include "views/bank_component.h"
 #include "views/interfaces.h"
-#include "views/remote_display.h"
-#include "views/timer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -43,15 +16,14 @@
 #include <vector>
 
 class MVEShared;
-class MVEAdvancedViewComponent;
 
 // The editor: the live link to the synthesizer once the handshake succeeded, the live patch,
 // the bank list's entries, the undo history and the views.
 //
 // Incoming remote messages reach it on the message thread, in arrival order, through its
 // receiver (link_receiver.h); everything here runs on the message thread. Jobs of their own live
-// in objects it owns (editor_*.h), each with a back reference to it and a friend line here; the
-// comments of their accessors and members name their headers.
+// in objects it owns (editor_*.h, held together in editor_parts.h), each with a back reference to
+// it and a friend line here; the comments of their accessors name their headers.
 class MVEEditorComponent : public juce::Component,
                            public MVEEditor,
                            public juce::FileDragAndDropTarget,
@@ -68,29 +40,29 @@ public:
 
     // Link ------------------------------------------------------------------------------------
     // Opening and closing the link, and its timer (editor_link.h).
-    MVEEditorLink& link() { return linkWork; }
+    MVEEditorLink& link();
     // Quitting and disconnecting at the user's word (editor_leaving.h).
-    MVEEditorLeaving& leaving() { return leavingWork; }
+    MVEEditorLeaving& leaving();
 
     // Connected, the bank list and the patch received, no save pending, no bank operation.
     bool isReady() const;
     // Ready, and no file chooser open: a patch switch, a bank transfer or another chooser may
     // start.
-    bool isIdle() const { return isReady() && !fileWork.isChoosing(); }
+    bool isIdle() const;
     bool isConnected() const { return linkOpen; }
 
     // How the editor is drawn (editor_renderer.h).
-    MVEEditorRenderer& renderer() { return rendering; }
+    MVEEditorRenderer& renderer();
 
     // Editing ---------------------------------------------------------------------------------
     // The change set on its way, focus and the patch colour (editor_editing.h).
-    MVEEditorEditing& editing() { return editingWork; }
-    void focusOnModule(synth_metapatch_module_coords_t coords) override { editingWork.focusOn(coords); }
-    void pushTransaction(synth_patch_transaction_t transaction) override { editingWork.push(transaction); }
-    void setTransactionCoalescence(bool coalesce) override { undoSteps.setCoalescing(coalesce); }
+    MVEEditorEditing& editing();
+    void focusOnModule(synth_metapatch_module_coords_t coords) override;
+    void pushTransaction(synth_patch_transaction_t transaction) override;
+    void setTransactionCoalescence(bool coalesce) override;
 
     // The undo history of the edited patch (editor_undo.h).
-    MVEEditorUndo& undoHistory() { return undoSteps; }
+    MVEEditorUndo& undoHistory();
 
     // Answers (editor_answers.cpp) --------------------------------------------------------------
     // What an action did, in the status bar's help line for a few seconds.
@@ -99,38 +71,38 @@ public:
     juce::String linkNotice() const;
 
     // The patch clipboard and the patch-wide utilities (editor_utilities.h).
-    MVEEditorUtilities& utilities() { return patchUtilities; }
+    MVEEditorUtilities& utilities();
 
     // View settings (editor_view_settings.h).
-    MVEEditorViewSettings& viewSettings() { return settingsOfViews; }
+    MVEEditorViewSettings& viewSettings();
 
     // Live feedback (editor_feedback.h) and the remote display it feeds.
-    MVEEditorFeedback& feedback() { return liveFeedback; }
-    MVERemoteDisplayComponent& getRemoteDisplay() { return remoteDisplay; }
+    MVEEditorFeedback& feedback();
+    MVERemoteDisplayComponent& getRemoteDisplay();
 
     // Patches ---------------------------------------------------------------------------------
     void bankSelectPatch(int index) override;
     void bankMovePatch(int from, int to) override;
     const synth_patch_metadata_t& bankMetadataForPatch(int index) const override;
     int bankCurrentPatchNumber() const override { return patchNumber; }
-    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent&) override { placeActions.show(index); }
-    juce::String bankExportCurrentPatchToTemporaryFile() override { return fileWork.exportCurrentPatchToTemporaryFile(); }
+    void bankShowPopupMenuForPatch(int index, const juce::MouseEvent&) override;
+    juce::String bankExportCurrentPatchToTemporaryFile() override;
     void prepareForPatchChange();
 
     // Patches dropped on the bank list, stored from `firstPlace` on after a question.
-    void bankStorePatches(std::vector<synth_patch_t> p, int first) override { store->storePatches(std::move(p), first); }
+    void bankStorePatches(std::vector<synth_patch_t> p, int first) override;
     // Stores into bank places (editor_store.h), and the bank list's menu on a place
     // (editor_place_menu.h).
-    MVEEditorStore& placeStore() { return *store; }
-    MVEEditorPlaceMenu& placeMenu() { return placeActions; }
+    MVEEditorStore& placeStore();
+    MVEEditorPlaceMenu& placeMenu();
     // Saves into the edited place (editor_saving.h).
-    MVEEditorSaving& saving() { return savingWork; }
+    MVEEditorSaving& saving();
     // What the synthesizer sends, and the requests repeated until it answers (editor_receiving.h).
-    MVEEditorReceiving& receiving() { return receivingWork; }
+    MVEEditorReceiving& receiving();
 
     // The read-back check of a patch sent or saved (editor_check.h).
-    const MVEEditorPatchCheck& patchCheck() const { return readBackCheck; }
-    void sendRemotePatchNameUpdate() { sending.sendName(); }
+    const MVEEditorPatchCheck& patchCheck() const;
+    void sendRemotePatchNameUpdate();
     bool isModified() const { return modified; }
     bool bankCurrentPatchIsModified() const override { return modified; }
     // "<program> - <patch name>", followed by " (modified)" while the edited patch differs from
@@ -139,31 +111,31 @@ public:
     juce::String windowTitle(const juce::String& programName) const;
 
     // Modified patches left without saving, and their recovery (editor_drafts.h).
-    MVEEditorDrafts& drafts() { return leftDrafts; }
+    MVEEditorDrafts& drafts();
 
     // The patch library's holder, and the Library tab, auditions, bank backups and folder
     // imports (editor_library_host.h).
-    MVEEditorLibrary& library() { return *patchLibrary; }
-    MVEEditorLibraryHost& libraryHost() { return libraryHosting; }
+    MVEEditorLibrary& library();
+    MVEEditorLibraryHost& libraryHost();
 
     // Patch and bank files, the rename dialog and the dropped bank file (editor_files.h).
-    MVEEditorFiles& files() { return fileWork; }
+    MVEEditorFiles& files();
 
     // Bank imports, resets and exports with their progress window (editor_bank_transfers.h).
-    MVEEditorBankTransfers& transfers() { return bankTransfers; }
+    MVEEditorBankTransfers& transfers();
 
     // The bank file on the editor: one ".morvane-bank" file while the editor is ready.
-    bool isInterestedInFileDrag(const juce::StringArray& f) override { return fileWork.isInterestedInFileDrag(f); }
-    void fileDragEnter(const juce::StringArray&, int, int) override { fileWork.fileDragEnter(); }
-    void fileDragExit(const juce::StringArray&) override { fileWork.fileDragExit(); }
-    void filesDropped(const juce::StringArray& f, int, int) override { fileWork.filesDropped(f); }
+    bool isInterestedInFileDrag(const juce::StringArray& f) override;
+    void fileDragEnter(const juce::StringArray&, int, int) override;
+    void fileDragExit(const juce::StringArray&) override;
+    void filesDropped(const juce::StringArray& f, int, int) override;
 
     // The view the editor reports to (not owned; null for none).
     void setEditorView(MVEEditorView* v) { view = v; }
 
     // The children's layout and the views (editor_view_hosting.h).
-    MVEEditorViewHosting& viewHosting() { return hostingOfViews; }
-    void resized() override { hostingOfViews.scheduleLayout(); }
+    MVEEditorViewHosting& viewHosting();
+    void resized() override;
 
     // The façade for the views --------------------------------------------------------------
     void showHelp(const juce::String& title, const juce::String& text) override;
@@ -176,23 +148,23 @@ public:
     bool canPasteToModule(synth_metapatch_module_coords_t coords) override;
 
     // The Variations window, its auditions and the locks (editor_variations.h).
-    MVEEditorVariations& variations() { return variationsWork; }
-    bool isLockedForVariations(synth_metapatch_param_coords_t c) const override { return variationsWork.isLocked(c); }
-    void setLockedForVariations(synth_metapatch_param_coords_t c, bool on) override { variationsWork.setLocked(c, on); }
-    bool isModuleLockedForVariations(synth_metapatch_module_coords_t c) const override { return variationsWork.isModuleLocked(c); }
-    void setModuleLockedForVariations(synth_metapatch_module_coords_t c, bool on) override { variationsWork.setModuleLocked(c, on); }
+    MVEEditorVariations& variations();
+    bool isLockedForVariations(synth_metapatch_param_coords_t c) const override;
+    void setLockedForVariations(synth_metapatch_param_coords_t c, bool on) override;
+    bool isModuleLockedForVariations(synth_metapatch_module_coords_t c) const override;
+    void setModuleLockedForVariations(synth_metapatch_module_coords_t c, bool on) override;
 
     // The target of the editor's commands (editor_commands.h).
-    MVEEditorCommands& commands() { return commandTarget; }
+    MVEEditorCommands& commands();
 
     // The status bar: the help line, the load box and the value meters (editor_status_bar.h).
-    MVEEditorStatusBar& status() { return statusBar; }
+    MVEEditorStatusBar& status();
     // Shows the load of the current patch: the estimate, or the load of the last snapshot when
     // the load box shows measured values.
     void updateCPULoad();
 
     // The menu of the status bar's value sources (editor_source_menu.h).
-    MVEEditorSourceMenu& sourceMenu() { return valueSourceMenu; }
+    MVEEditorSourceMenu& sourceMenu();
 
     void paint(juce::Graphics& g) override;
     void paintOverChildren(juce::Graphics& g) override;
@@ -209,19 +181,7 @@ private:
     void repaintBankList();
     juce::PropertiesFile* settings() const;
 
-
     MVEShared& shared;
-    MVEEditorCommands commandTarget { *this };
-    friend class MVEEditorViewSettings;
-    MVEEditorViewSettings settingsOfViews { *this };
-
-    // Storing into bank places and the bank list's menu.
-    friend class MVEEditorStore;
-    std::unique_ptr<MVEEditorStore> store;
-    friend class MVEEditorPlaceMenu;
-    MVEEditorPlaceMenu placeActions { *this };
-    friend class MVEEditorUtilities;
-    MVEEditorUtilities patchUtilities { *this };
 
     // Link state
     int patchNumber = 0;
@@ -239,68 +199,36 @@ private:
     uint32_t linkGeneration = 0;
     uint32_t patchGeneration = 0;
 
-    // What the synthesizer sends, handed on by the link receiver in arrival order.
-    friend class MVEEditorReceiving;
-    MVEEditorReceiving receivingWork { *this };
-    MVELinkReceiver receiver { [this](const uint8_t* payload, size_t length) { receivingWork.process(payload, length); } };
-    // Reports for harness scripts (editor_harness_reports.h).
-    friend class MVEEditorHarnessReports;
-    MVEEditorHarnessReports harnessReports { *this };
-    // The ports and what goes out through them (editor_sender.h).
-    friend class MVEEditorSender;
-    MVEEditorSender sending { *this };
-    friend class MVEEditorPatchCheck;
-    MVEEditorPatchCheck readBackCheck { *this };
-    friend class MVEEditorSaving;
-    MVEEditorSaving savingWork { *this };
-    friend class MVEEditorUndo;
-    MVEEditorUndo undoSteps { *this };
-
     synth_module_clipboard clipboard;
-
     MVEEditorView* view = nullptr;
-
-    // Children, in the order they are added to the editor.
-    MVEBankComponent bankList { *this };
-    MVEEditorSourceMenu valueSourceMenu { *this };
-    MVEEditorStatusBar statusBar { *this, [this](uint8_t source) { valueSourceMenu.show(source); } };
-
-    friend class MVEEditorLink;
-    MVEEditorLink linkWork { *this };
-    friend class MVEEditorEditing;
-    MVEEditorEditing editingWork { *this };
-
-    friend class MVEEditorRenderer;
-    MVEEditorRenderer rendering { *this };
-
     bool destroying = false;
     std::unique_ptr<synth_left_patches> leftBehind = std::make_unique<synth_left_patches>();
-    friend class MVEEditorDrafts;
-    MVEEditorDrafts leftDrafts { *this };
     juce::String shownTitle; // the window title last announced
+
+    // The objects with a job of their own (editor_parts.h), each with a back reference to the
+    // editor; built after the state above and gone before it.
+    friend class MVEEditorViewSettings;
+    friend class MVEEditorStore;
+    friend class MVEEditorPlaceMenu;
+    friend class MVEEditorUtilities;
+    friend class MVEEditorReceiving;
+    friend class MVEEditorHarnessReports;
+    friend class MVEEditorSender;
+    friend class MVEEditorPatchCheck;
+    friend class MVEEditorSaving;
+    friend class MVEEditorUndo;
+    friend class MVEEditorLink;
+    friend class MVEEditorEditing;
+    friend class MVEEditorRenderer;
+    friend class MVEEditorDrafts;
     friend class MVEEditorBankTransfers;
-    MVEEditorBankTransfers bankTransfers { *this };
-
     friend class MVEEditorFiles;
-    MVEEditorFiles fileWork { *this };
     friend class MVEEditorLeaving;
-    MVEEditorLeaving leavingWork { *this };
-
-    // Live feedback and the remote display it feeds.
     friend class MVEEditorFeedback;
-    MVEEditorFeedback liveFeedback { *this };
-    MVERemoteDisplayComponent remoteDisplay;
-
-    // Patch library: the holder outlives the panel that reads through it.
-    std::unique_ptr<MVEEditorLibrary> patchLibrary;
     friend class MVEEditorLibraryHost;
-    MVEEditorLibraryHost libraryHosting { *this };
     friend class MVEEditorVariations;
-    MVEEditorVariations variationsWork { *this };
-
-    // The views, the first to go.
     friend class MVEEditorViewHosting;
-    MVEEditorViewHosting hostingOfViews { *this };
+    std::unique_ptr<MVEEditorParts> parts;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(MVEEditorComponent)
 };

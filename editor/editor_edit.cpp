@@ -1,5 +1,5 @@
 // The module clipboard behind the views' façade: copying a module and pasting it as one undo step.
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "patch/edit_step.h"
 
@@ -27,9 +27,9 @@ bool MVEEditorComponent::pasteToModule(synth_metapatch_module_coords_t coords)
     if (!isReady() || !clipboard.paste(patch.modules, coords, edits, count))
         return false;
     // One undo step, after which the caller's coalescence is as it was.
-    const bool opensStep = !undoSteps.isCoalescing();
-    synth_patch_push_as_one_step(*this, edits, count, undoSteps.isCoalescing());
+    const bool opensStep = !parts->undoSteps.isCoalescing();
+    synth_patch_push_as_one_step(*this, edits, count, parts->undoSteps.isCoalescing());
     if (opensStep)
-        undoSteps.renameLast("Paste module");
+        parts->undoSteps.renameLast("Paste module");
     return true;
 }

@@ -1,7 +1,7 @@
 // The editor's edits on their way: the change set, the 30 ms flush that announces it, focus and
 // the patch colour; the undo steps the edits open are editor_undo.cpp's.
 #include "editor/editor_editing.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -25,10 +25,10 @@ void MVEEditorEditing::push(synth_patch_transaction_t transaction)
     if (!editor.isReady())
         return;
     // An edit is made to the edited patch: that is what the synthesizer must play under it.
-    editor.variationsWork.endVariationAudition();
+    editor.parts->variationsWork.endVariationAudition();
     timer.startIfIdle(transactionTimerMs);
     remoteRun = false;
-    editor.undoSteps.editWillApply(transaction);
+    editor.parts->undoSteps.editWillApply(transaction);
     synth_patch_update_t update;
     synth_patch_transaction_process(editor.patch.modules, &transaction, 1, update);
     pending.merge(update);
@@ -81,7 +81,7 @@ void MVEEditorEditing::propagate(const synth_patch_update_t& update, bool send)
     patchLoad = synth_metapatch_cpu_load(editor.patch.modules);
     editor.updateCPULoad();
     if (send)
-        editor.sending.sendUpdate(update, loading);
+        editor.parts->sending.sendUpdate(update, loading);
     if (editor.view != nullptr)
         editor.view->patchDidUpdate(update);
     if (!update.empty() && !loading)
@@ -116,7 +116,7 @@ bool MVEEditorEditing::beginLocalChange(const char* label)
 {
     if (!editor.isReady())
         return false;
-    editor.undoSteps.checkpoint(label);
+    editor.parts->undoSteps.checkpoint(label);
     // Panel edits after this change start a step of their own.
     remoteRun = false;
     return true;
@@ -133,7 +133,7 @@ void MVEEditorEditing::focusOn(synth_metapatch_module_coords_t coords)
 void MVEEditorEditing::propagateFocus()
 {
     if (remoteFollowsFocus())
-        editor.sending.sendFocus(focused);
+        editor.parts->sending.sendFocus(focused);
     if (editor.view != nullptr)
         editor.view->moduleDidFocus(focused);
     editor.commandStatusChanged();
@@ -156,7 +156,7 @@ void MVEEditorEditing::setRemoteFollowsFocus(bool follows)
 void MVEEditorEditing::updateRemoteFollowsFocus()
 {
     if (remoteFollowsFocus())
-        editor.sending.sendFocus(focused);
+        editor.parts->sending.sendFocus(focused);
 }
 
 void MVEEditorEditing::updatePatchColor()

@@ -2,7 +2,7 @@
 // active, and the remote display's screen requests.
 #include "editor/editor_feedback.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "link/core/diffstream.h"
 #include "link/core/snapshot.h"
 #include "views/deferred_repaint.h"
@@ -33,13 +33,13 @@ MVEEditorFeedback::MVEEditorFeedback(MVEEditorComponent& e) : editor(e)
 
 void MVEEditorFeedback::activeWindowStatusDidChange(bool activeWindow)
 {
-    active = !(editor.settingsOfViews.feedbackFreezesWhenInactive() && !activeWindow);
+    active = !(editor.parts->settingsOfViews.feedbackFreezesWhenInactive() && !activeWindow);
     speedDidChange();
 }
 
 bool MVEEditorFeedback::isEnabled() const
 {
-    return active && editor.settingsOfViews.feedbackSpeed() != MVEFeedbackSpeedDisabled;
+    return active && editor.parts->settingsOfViews.feedbackSpeed() != MVEFeedbackSpeedDisabled;
 }
 
 void MVEEditorFeedback::speedDidChange()
@@ -54,7 +54,7 @@ void MVEEditorFeedback::speedDidChange()
 
 void MVEEditorFeedback::restartSnapshotTimer()
 {
-    const auto speed = editor.settingsOfViews.feedbackSpeed();
+    const auto speed = editor.parts->settingsOfViews.feedbackSpeed();
     if (speed == MVEFeedbackSpeedDisabled) {
         snapshotTimer.stopTimer();
         clear();
@@ -68,7 +68,7 @@ void MVEEditorFeedback::snapshotTimerDidTick()
 {
     // One request a tick, not paced by the answers; also while frozen, whose answers keep the
     // image current without showing it.
-    if (editor.patchReceived && !editor.savingWork.pending())
+    if (editor.patchReceived && !editor.parts->savingWork.pending())
         sendRequestWhileReady(synth_remote_code_snapshot);
     else
         snapshotTimer.stopTimer();
@@ -77,7 +77,7 @@ void MVEEditorFeedback::snapshotTimerDidTick()
 void MVEEditorFeedback::sendRequestWhileReady(uint8_t code)
 {
     if (editor.isReady())
-        editor.sending.send(&code, 1);
+        editor.parts->sending.send(&code, 1);
 }
 
 void MVEEditorFeedback::didReceiveSnapshotDiffstream(const uint8_t* data, size_t length)
@@ -90,14 +90,14 @@ void MVEEditorFeedback::didReceiveSnapshotDiffstream(const uint8_t* data, size_t
     synth_patch_snapshot_read(decoded, image.data(), juce::Time::getApproximateMillisecondCounter());
     const MVEDeferredRepaints::Batch sameFrame;
     editor.updateCPULoad();
-    editor.statusBar.showLevels(decoded);
+    editor.parts->statusBar.showLevels(decoded);
     if (editor.view != nullptr)
         editor.view->updateFeedbackWithSnapshot(decoded);
 }
 
 void MVEEditorFeedback::clear()
 {
-    editor.statusBar.clearLevels();
+    editor.parts->statusBar.clearLevels();
     if (editor.view != nullptr)
         editor.view->clearFeedback();
 }
@@ -112,7 +112,7 @@ void MVEEditorFeedback::stop()
 
 void MVEEditorFeedback::updateShowsRemoteDisplay()
 {
-    const bool shows = editor.settingsOfViews.showsRemoteDisplay();
+    const bool shows = editor.parts->settingsOfViews.showsRemoteDisplay();
     if (shows && editor.linkOpen) {
         remoteDisplayTimer.startTimer(remoteDisplayPeriodMs);
         startInStep(snapshotTimer, remoteDisplayTimer);

@@ -1,7 +1,7 @@
 // The editor's patch and bank files: import and export through file choosers, safe writes, the
 // rename dialog, the bank file dropped on the editor and the patch file dragged out of it.
 #include "editor/editor_files.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/message_box.h"
 #include "editor/settings.h"
@@ -134,7 +134,7 @@ bool MVEEditorFiles::chooseFile(const juce::String& title, const juce::File& ini
     auto answered = [safe, chosen = std::move(chosen)](const juce::File& file) {
         if (safe == nullptr)
             return;
-        safe->fileWork.choosing = false;
+        safe->parts->fileWork.choosing = false;
         // The next chooser starts where this one ended.
         if (file != juce::File())
             if (auto* s = safe->settings())
@@ -199,8 +199,8 @@ void MVEEditorFiles::chooseFileToImport(const juce::String& title, const juce::S
     const auto context = choiceContext();
     chooseFile(title, {}, patterns, Choose::open, [safe, context, aboutThePatch, import](const juce::File& file) {
         if (safe != nullptr && file != juce::File()
-            && safe->fileWork.choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
-            (safe->fileWork.*import)(file.getFullPathName());
+            && safe->parts->fileWork.choiceStillApplies(context, aboutThePatch, "Import failed", "nothing was imported"))
+            (safe->parts->fileWork.*import)(file.getFullPathName());
     });
 }
 
@@ -221,7 +221,7 @@ bool MVEEditorFiles::importPatchFromFilename(const juce::String& path)
         return false;
     }
     // The file's patch is kept in the library whether or not the user goes on with the import.
-    editor.patchLibrary->addFile(path.toStdString());
+    editor.parts->patchLibrary->addFile(path.toStdString());
     // The import stores the patch: a place that holds more than the default patch is replaced
     // only when the user says so.
     if (!sameEntry(editor.bankEntries[MVEEditorComponent::savedEntry], synth_patch_metadata_default())) {
@@ -251,7 +251,7 @@ void MVEEditorFiles::askToReplaceWithImport(const juce::String& fileName, const 
                                          return;
                                      if (!sameEntry(safe->bankEntries[MVEEditorComponent::savedEntry], stored))
                                          return;
-                                     safe->fileWork.importPatchNow(imported);
+                                     safe->parts->fileWork.importPatchNow(imported);
                                  });
 }
 
@@ -259,9 +259,9 @@ void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
 {
     editor.undoHistory().checkpoint("Import Patch");
     editor.setEnabled(false);
-    editor.editingWork.dropPending();
+    editor.parts->editingWork.dropPending();
     editor.patch = imported;
-    editor.editingWork.endRemoteRun();
+    editor.parts->editingWork.endRemoteRun();
     str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(editor.patchNumber)].name, synth_remote_name_bytes);
     editor.editing().propagateLoaded();
     // The import is a load and a save in one: the editor waits from here until the save is
@@ -286,11 +286,11 @@ void MVEEditorFiles::exportCurrentPatch()
     const auto context = choiceContext();
     chooseFile("Export patch", proposed, "*.morvane-patch", Choose::save, [safe, context](const juce::File& file) {
         if (safe == nullptr || file == juce::File()
-            || !safe->fileWork.choiceStillApplies(context, true, "Export failed", "nothing was exported"))
+            || !safe->parts->fileWork.choiceStillApplies(context, true, "Export failed", "nothing was exported"))
             return;
         const auto data = MVEDataFromPatch(safe->patch);
         if (data.empty() || !MVEWriteFileSafely(file, data.data(), data.size()))
-            safe->fileWork.showError("Export failed", "Unable to write the file.");
+            safe->parts->fileWork.showError("Export failed", "Unable to write the file.");
         else
             safe->showMessage("Patch exported to \"" + file.getFileName() + "\"");
     });
@@ -340,8 +340,8 @@ bool MVEEditorFiles::askToImportBank(const juce::String& path)
                                                   static_cast<unsigned>(synth_patch_bank_count))
                           + juce::File(path).getFileName() + "\"?";
     askToConfirm("Replace the bank?", question, [&editor = editor, bank] {
-        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(editor.bankTransfers.run().patches()));
-        editor.bankTransfers.importNow(false);
+        std::copy(std::begin(bank->patches), std::end(bank->patches), std::begin(editor.parts->bankTransfers.run().patches()));
+        editor.parts->bankTransfers.importNow(false);
     });
     return true;
 }
@@ -351,12 +351,12 @@ bool MVEEditorFiles::importBankFromFilename(const juce::String& path)
     juce::MemoryBlock data;
     if (!editor.isIdle() || !loadFileToImport(path, data))
         return false;
-    if (!synth_bank_file_read(editor.bankTransfers.run().patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
+    if (!synth_bank_file_read(editor.parts->bankTransfers.run().patches(), static_cast<const uint8_t*>(data.getData()), data.getSize())) {
         showError("Import failed", "This file is not a valid bank file.");
         return false;
     }
-    editor.patchLibrary->addFile(path.toStdString());
-    editor.bankTransfers.importNow(false);
+    editor.parts->patchLibrary->addFile(path.toStdString());
+    editor.parts->bankTransfers.importNow(false);
     return true;
 }
 
@@ -375,11 +375,11 @@ void MVEEditorFiles::chooseExportedBankFile(juce::MemoryBlock block)
             MVEShowMessageBox(MVEMessageBoxKind::problem, "Export failed", "Unable to write the file.", nullptr,
                               [safe, block] {
                                   if (safe != nullptr)
-                                      safe->fileWork.chooseExportedBankFile(block);
+                                      safe->parts->fileWork.chooseExportedBankFile(block);
                               });
             return;
         }
-        safe->fileWork.bankWaiting = false;
+        safe->parts->fileWork.bankWaiting = false;
         safe->hideHelp();
         if (file != juce::File())
             safe->showMessage("Bank exported to \"" + file.getFileName() + "\"");

@@ -1,7 +1,7 @@
 // Leaving at the user's word (editor_leaving.h).
 #include "editor/editor_leaving.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "views/patchname.h"
 
@@ -14,14 +14,14 @@ void MVEEditorLeaving::askToQuit(std::function<void()> quit)
     if (e.isReady())
         e.editing().flush();
     juce::String message, button = "Quit";
-    const auto& transfers = e.bankTransfers;
+    const auto& transfers = e.parts->bankTransfers;
     if (transfers.running()) {
         message = "A bank " + transfers.kind() + " is running (" + transfers.place() + "). Stop it and quit?";
         button = "Stop and quit";
     } else if (e.linkOpen && e.patchReceived && e.modified) {
         // Nothing keeps a left-behind patch once the program has ended.
         message = "Quit without saving \"" + MVEPatchNameToString(e.patch.name) + "\"?";
-    } else if (e.fileWork.exportedBankWaiting()) {
+    } else if (e.parts->fileWork.exportedBankWaiting()) {
         message = "Quit without writing the exported bank?";
     } else {
         quit();
@@ -44,20 +44,20 @@ void MVEEditorLeaving::askToQuit(std::function<void()> quit)
                                          return;
                                      // A transfer that started or ended while the question was
                                      // open is handled as it is now.
-                                     safe->bankTransfers.stop([quit](const juce::String&) { quit(); });
+                                     safe->parts->bankTransfers.stop([quit](const juce::String&) { quit(); });
                                  });
 }
 
 void MVEEditorLeaving::disconnectByUser()
 {
     juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
-    editor.bankTransfers.stop([safe](const juce::String& report) {
+    editor.parts->bankTransfers.stop([safe](const juce::String& report) {
         if (safe == nullptr)
             return;
-        safe->linkWork.disconnect();
-        safe->linkWork.notifyDisconnected();
+        safe->parts->linkWork.disconnect();
+        safe->parts->linkWork.notifyDisconnected();
         // Says what the user's disconnection left behind, not that the synthesizer went away.
         if (report.isNotEmpty())
-            safe->fileWork.showError("Disconnected", report);
+            safe->parts->fileWork.showError("Disconnected", report);
     });
 }

@@ -1,7 +1,7 @@
 // The patch library in the editor: the holder opened at start, the Library panel in the left
 // column behind its "Bank" and "Library" tabs, and the library's boxes.
 #include "editor/editor_library_host.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/editor_library_import.h"
 #include "editor/message_box.h"
@@ -21,7 +21,7 @@ MVEEditorLibraryHost::~MVEEditorLibraryHost() = default;
 void MVEEditorLibraryHost::init()
 {
     libraryView = std::make_unique<MVELibraryPanel>(*this);
-    editor.patchLibrary->onChanged = [this] { libraryView->libraryChanged(); };
+    editor.parts->patchLibrary->onChanged = [this] { libraryView->libraryChanged(); };
     editor.addChildComponent(*libraryView);
     for (auto* tab : { &bankTab, &libraryTab }) {
         tab->setClickingTogglesState(true);
@@ -39,11 +39,11 @@ void MVEEditorLibraryHost::init()
     lookAndFeelChanged();
     updateLeftTabs();
     // A damaged file was set aside and a new library started: said once, when the editor opens.
-    if (const auto notice = editor.patchLibrary->setAsideNotice(); notice.isNotEmpty()) {
+    if (const auto notice = editor.parts->patchLibrary->setAsideNotice(); notice.isNotEmpty()) {
         juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
         juce::MessageManager::callAsync([safe, notice] {
             if (safe != nullptr)
-                safe->libraryHosting.showLibraryBox("Library damaged", notice);
+                safe->parts->libraryHosting.showLibraryBox("Library damaged", notice);
         });
     }
 }
@@ -52,17 +52,17 @@ void MVEEditorLibraryHost::close()
 {
     // A folder import is cancelled and joined; queued adds are written before the holder goes.
     folderImport.reset();
-    editor.patchLibrary->onChanged = nullptr;
+    editor.parts->patchLibrary->onChanged = nullptr;
 }
 
 morvane_library::patch_library* MVEEditorLibraryHost::libraryForReading()
 {
-    return editor.patchLibrary->reader();
+    return editor.parts->patchLibrary->reader();
 }
 
 juce::String MVEEditorLibraryHost::libraryProblem() const
 {
-    return editor.patchLibrary->problem();
+    return editor.parts->patchLibrary->problem();
 }
 
 void MVEEditorLibraryHost::layOut(juce::Rectangle<int> list, juce::Rectangle<int> tabs)
@@ -86,7 +86,7 @@ void MVEEditorLibraryHost::updateLeftTabs()
 {
     bankTab.setToggleState(!libraryShown, juce::dontSendNotification);
     libraryTab.setToggleState(libraryShown, juce::dontSendNotification);
-    editor.bankList.setVisible(!libraryShown);
+    editor.parts->bankList.setVisible(!libraryShown);
     libraryView->setVisible(libraryShown);
 }
 

@@ -1,7 +1,7 @@
 // The editor's link: opening and closing it, and the link timer with its repeated requests, the
 // port check and the keep-alive. What the synthesizer sends is taken in by editor_receiving.cpp.
 #include "editor/editor_link.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_store.h"
 
 #include "editor/settings.h"
@@ -24,7 +24,7 @@ MVEEditorLink::MVEEditorLink(MVEEditorComponent& e) : editor(e)
 
 void MVEEditorLink::start()
 {
-    editor.hostingOfViews.start();
+    editor.parts->hostingOfViews.start();
     // The port check and the keep-alive come every tenth tick from here on.
     tick = 0;
     if (!connect()) {
@@ -32,78 +32,78 @@ void MVEEditorLink::start()
         juce::Component::SafePointer<MVEEditorComponent> safe(&editor);
         juce::MessageManager::callAsync([safe] {
             if (safe != nullptr && !safe->linkOpen)
-                safe->linkWork.notifyDisconnected();
+                safe->parts->linkWork.notifyDisconnected();
         });
         return;
     }
     timer.startTimer(editorTimerMs);
-    editor.liveFeedback.updateShowsRemoteDisplay();
+    editor.parts->liveFeedback.updateShowsRemoteDisplay();
     if (editor.isShowing())
         editor.grabKeyboardFocus();
-    editor.sending.stopChunkTransfer();
-    editor.receivingWork.forgetChunks();
+    editor.parts->sending.stopChunkTransfer();
+    editor.parts->receivingWork.forgetChunks();
 }
 
 void MVEEditorLink::stop()
 {
-    editor.variationsWork.dropWindow();
+    editor.parts->variationsWork.dropWindow();
     disconnect();
     timer.stopTimer();
-    editor.editingWork.stopTimer();
-    editor.savingWork.stopTimers();
-    editor.sending.stopChunkTransfer();
-    editor.liveFeedback.stop();
-    editor.hostingOfViews.stop();
+    editor.parts->editingWork.stopTimer();
+    editor.parts->savingWork.stopTimers();
+    editor.parts->sending.stopChunkTransfer();
+    editor.parts->liveFeedback.stop();
+    editor.parts->hostingOfViews.stop();
 }
 
 bool MVEEditorLink::connect()
 {
-    if (!editor.sending.openPorts()) {
-        editor.sending.closePorts();
+    if (!editor.parts->sending.openPorts()) {
+        editor.parts->sending.closePorts();
         return false;
     }
     editor.linkOpen = true;
     // The offline synthesizer runs in this process: no MIDI input to spare, nothing paces what
     // goes to it (chunk pieces, bank steps).
     const bool inProcess = isOfflineLink() && !offlinePacedForTests();
-    editor.bankTransfers.run().set_paced(!inProcess);
-    editor.sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
+    editor.parts->bankTransfers.run().set_paced(!inProcess);
+    editor.parts->sending.outbox().set_gap_us(inProcess ? 0 : chop_piece_gap_us);
     editor.awaitedPlace = -1;
     ++editor.linkGeneration;
     ++editor.patchGeneration;
     editor.bankReceived = false;
     editor.patchReceived = false;
-    editor.savingWork.forget();
+    editor.parts->savingWork.forget();
     editor.modified = false;
     editor.askBeforeDiscard = false;
     editor.setEnabled(false);
-    editor.undoSteps.restart();
-    editor.libraryHosting.forgetAudition();
+    editor.parts->undoSteps.restart();
+    editor.parts->libraryHosting.forgetAudition();
     editor.patch = synth_patch_t {};
     editor.patchNumber = 0;
-    editor.editingWork.endRemoteRun();
-    editor.editingWork.dropPending();
-    editor.readBackCheck.cancel();
-    editor.receiver.clear();
+    editor.parts->editingWork.endRemoteRun();
+    editor.parts->editingWork.dropPending();
+    editor.parts->readBackCheck.cancel();
+    editor.parts->receiver.clear();
     editor.commandStatusChanged();
-    editor.sending.startInput();
-    editor.receivingWork.request(synth_remote_code_bank_list);
+    editor.parts->sending.startInput();
+    editor.parts->receivingWork.request(synth_remote_code_bank_list);
     return true;
 }
 
 void MVEEditorLink::disconnect()
 {
     // A transfer cut short is ended on the synthesizer while the ports are still open.
-    editor.bankTransfers.run().abandon();
-    editor.sending.closePorts();
+    editor.parts->bankTransfers.run().abandon();
+    editor.parts->sending.closePorts();
     editor.linkOpen = false;
     editor.bankReceived = false;
     editor.patchReceived = false;
-    editor.savingWork.forget();
-    editor.sending.stopChunkTransfer();
-    editor.readBackCheck.cancel();
-    editor.liveFeedback.stop();
-    editor.store->linkLost();
+    editor.parts->savingWork.forget();
+    editor.parts->sending.stopChunkTransfer();
+    editor.parts->readBackCheck.cancel();
+    editor.parts->liveFeedback.stop();
+    editor.parts->store->linkLost();
     editor.commandStatusChanged();
 }
 
@@ -130,9 +130,9 @@ bool MVEEditorLink::isOfflineLink() const
 
 void MVEEditorLink::checkDevicesStillExist()
 {
-    if (editor.sending.portsStillExist()) {
+    if (editor.parts->sending.portsStillExist()) {
         if (editor.isReady())
-            editor.sending.send(nullptr, 0);
+            editor.parts->sending.send(nullptr, 0);
         return;
     }
     disconnect();
@@ -150,9 +150,9 @@ void MVEEditorLink::timerDidTick()
     if (editor.linkOpen) {
         const uint32_t now = juce::Time::getMillisecondCounter();
         // A sent save repeats on a schedule of its own.
-        editor.savingWork.repeatIfDue(now);
-        editor.receivingWork.repeatRequestIfDue(now);
-        editor.readBackCheck.requestIfDue();
+        editor.parts->savingWork.repeatIfDue(now);
+        editor.parts->receivingWork.repeatRequestIfDue(now);
+        editor.parts->readBackCheck.requestIfDue();
     }
     ++tick;
 }

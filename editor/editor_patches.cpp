@@ -1,6 +1,6 @@
 // The editor's patches on the synthesizer: switching with the "Discard changes?" question,
 // and the bank entries.
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -9,14 +9,14 @@
 void MVEEditorComponent::bankSelectPatch(int index)
 {
     // A menu action waiting for another switch is dropped by this one.
-    placeActions.forgetAwaitedAction();
+    parts->placeActions.forgetAwaitedAction();
     if (!isIdle() || index == patchNumber || index < 0 || index >= bankSize || askingToDiscard)
         return;
     // Edits of the last few milliseconds count as changes too.
-    editingWork.flush();
+    parts->editingWork.flush();
     if (!(modified && askBeforeDiscard)) {
         // Nobody was asked, so nothing is discarded: a modified patch is kept for recovery.
-        leftDrafts.keepEditedPatch();
+        parts->leftDrafts.keepEditedPatch();
         switchToPatch(index);
         return;
     }
@@ -48,14 +48,14 @@ void MVEEditorComponent::bankSelectPatch(int index)
 void MVEEditorComponent::switchToPatch(int index)
 {
     // Whatever is pending reaches the synthesizer before it leaves the patch.
-    editingWork.flush();
+    parts->editingWork.flush();
     bankEntries[static_cast<size_t>(patchNumber)] = bankEntries[savedEntry];
     repaintBankList();
     patchNumber = index;
     awaitedPlace = index;
     prepareForPatchChange();
     const uint8_t payload[] = { synth_remote_code_select_patch, static_cast<uint8_t>(index) };
-    sending.send(payload, sizeof payload);
+    parts->sending.send(payload, sizeof payload);
 }
 
 void MVEEditorComponent::bankMovePatch(int, int)
@@ -71,15 +71,15 @@ void MVEEditorComponent::prepareForPatchChange()
 {
     ++patchGeneration;
     // The place switched to plays its own patch: no audition is left to end.
-    variationsWork.forgetAudition();
+    parts->variationsWork.forgetAudition();
     patchReceived = false;
     modified = false;
-    libraryHosting.forgetAudition();
-    editingWork.dropPending();
-    sending.stopChunkTransfer();
-    savingWork.dropForPatchChange();
-    readBackCheck.cancel();
-    liveFeedback.stop();
+    parts->libraryHosting.forgetAudition();
+    parts->editingWork.dropPending();
+    parts->sending.stopChunkTransfer();
+    parts->savingWork.dropForPatchChange();
+    parts->readBackCheck.cancel();
+    parts->liveFeedback.stop();
     commandStatusChanged();
     setEnabled(false);
     repaint();

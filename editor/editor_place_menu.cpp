@@ -1,7 +1,7 @@
 // The bank list's menu on a place (editor_place_menu.h).
 #include "editor/editor_place_menu.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_store.h"
 #include "editor/editor_utilities.h"
 
@@ -24,7 +24,7 @@ void MVEEditorPlaceMenu::show(int index)
     auto& e = editor;
     if (index < 0 || index >= MVEEditorComponent::bankSize || !e.isReady())
         return;
-    const bool idle = e.isIdle() && !e.store->asking();
+    const bool idle = e.isIdle() && !e.parts->store->asking();
     synth_patch_t clipboardPatch {};
     juce::PopupMenu menu;
     menu.addSectionHeader("Place " + juce::String(index + 1));
@@ -37,7 +37,7 @@ void MVEEditorPlaceMenu::show(int index)
     const auto link = e.linkGeneration;
     const auto generation = e.patchGeneration;
     const auto entry = e.bankEntries[static_cast<size_t>(index)];
-    const auto options = juce::PopupMenu::Options().withTargetComponent(&e.bankList).withMousePosition();
+    const auto options = juce::PopupMenu::Options().withTargetComponent(&e.parts->bankList).withMousePosition();
     menu.showMenuAsync(options, [safe = juce::Component::SafePointer<MVEEditorComponent>(&e), index, link,
                                  generation, entry](int result) {
         if (safe == nullptr || result <= 0 || !safe->isIdle() || safe->linkGeneration != link
@@ -53,7 +53,7 @@ void MVEEditorPlaceMenu::show(int index)
 void MVEEditorPlaceMenu::actOn(int index, Action action)
 {
     auto& e = editor;
-    if (index < 0 || index >= MVEEditorComponent::bankSize || !e.isIdle() || e.store->asking())
+    if (index < 0 || index >= MVEEditorComponent::bankSize || !e.isIdle() || e.parts->store->asking())
         return;
     switch (action) {
     case Action::paste: {
@@ -62,7 +62,7 @@ void MVEEditorPlaceMenu::actOn(int index, Action action)
             e.showHelp("The clipboard holds no patch", {});
             return;
         }
-        e.store->storePatches({ pasted }, index);
+        e.parts->store->storePatches({ pasted }, index);
         return;
     }
     case Action::move:
@@ -126,7 +126,7 @@ void MVEEditorPlaceMenu::askForPlaceToMoveTo(int index)
     if (movePlaceForTests) {
         const int place = movePlaceForTests();
         if (place >= 1 && place <= bankSize && place - 1 != index)
-            editor.store->swapPlaces(index, place - 1);
+            editor.parts->store->swapPlaces(index, place - 1);
         return;
     }
     if (moveWindow != nullptr)
@@ -163,7 +163,7 @@ void MVEEditorPlaceMenu::askForPlaceToMoveTo(int index)
         if (result != 1 || safe->linkGeneration != link || place < 1 || place > bankSize || place - 1 == index)
             return;
         // The swap asks its own question, naming both patches, and re-checks the editor there.
-        safe->store->swapPlaces(index, place - 1);
+        safe->parts->store->swapPlaces(index, place - 1);
     }), false);
     if (auto* field = moveWindow->getTextEditor("place"))
         field->grabKeyboardFocus();

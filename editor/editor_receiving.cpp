@@ -1,6 +1,6 @@
 // Every message received from the synthesizer, and the requests repeated until it answers.
 #include "editor/editor_receiving.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_store.h"
 
 #include "link/core/remote_fields.h"
@@ -14,7 +14,7 @@
 void MVEEditorReceiving::request(uint8_t code)
 {
     requestTime = juce::Time::getMillisecondCounter();
-    editor.sending.send(&code, 1);
+    editor.parts->sending.send(&code, 1);
 }
 
 void MVEEditorReceiving::repeatRequestIfDue(uint32_t now)
@@ -48,16 +48,16 @@ void MVEEditorReceiving::process(const uint8_t* payload, size_t length, bool rea
         receivePatch(payload);
         break;
     case m::patch_check:
-        e.readBackCheck.receive(payload);
+        e.parts->readBackCheck.receive(payload);
         break;
     case m::module_update:
         receiveModuleUpdate(payload, length);
         break;
     case m::patch_switched:
         // During a bank transfer the switch waits for its end.
-        if (e.bankTransfers.run().hold_switch())
+        if (e.parts->bankTransfers.run().hold_switch())
             break;
-        if (!e.savingWork.holdSwitch())
+        if (!e.parts->savingWork.holdSwitch())
             patchSwitched();
         break;
     case m::save_confirmed:
@@ -70,16 +70,16 @@ void MVEEditorReceiving::process(const uint8_t* payload, size_t length, bool rea
         receiveName(payload, length);
         break;
     case m::screen:
-        e.remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
+        e.parts->remoteDisplay.didReceiveScreenContentsPacket(payload + 1, length - 1);
         break;
     case m::snapshot:
-        e.liveFeedback.didReceiveSnapshotDiffstream(payload + 1, length - 1);
+        e.parts->liveFeedback.didReceiveSnapshotDiffstream(payload + 1, length - 1);
         break;
     case m::bank_accepted:
     case m::bank_import_step:
     case m::bank_export_patch:
     case m::bank_export_empty:
-        e.bankTransfers.run().receive(kind, payload, length, juce::Time::getMillisecondCounter());
+        e.parts->bankTransfers.run().receive(kind, payload, length, juce::Time::getMillisecondCounter());
         break;
     case m::ignored:
         break;
@@ -109,29 +109,29 @@ void MVEEditorReceiving::receivePatch(const uint8_t* payload)
     e.askBeforeDiscard = fields.ask_before_discard;
     str_copy(e.patch.name, e.bankEntries[static_cast<size_t>(e.patchNumber)].name, synth_remote_name_bytes);
     e.editing().updatePatchColor();
-    e.undoSteps.restart();
+    e.parts->undoSteps.restart();
     e.bankEntries[MVEEditorComponent::savedEntry] = e.bankEntries[static_cast<size_t>(e.patchNumber)];
     e.setEnabled(true);
     e.repaint();
-    e.editingWork.dropPending();
-    e.editingWork.endRemoteRun();
-    e.libraryHosting.forgetAudition();
-    e.readBackCheck.cancel();
+    e.parts->editingWork.dropPending();
+    e.parts->editingWork.endRemoteRun();
+    e.parts->libraryHosting.forgetAudition();
+    e.parts->readBackCheck.cancel();
     e.repaintBankList();
     e.patchReceived = true;
     // Every patch the synthesizer sends is kept in the library.
-    e.patchLibrary->addReceived(e.patch, e.patchNumber);
-    e.liveFeedback.clear();
-    e.editingWork.propagateLoaded(false);
+    e.parts->patchLibrary->addReceived(e.patch, e.patchNumber);
+    e.parts->liveFeedback.clear();
+    e.parts->editingWork.propagateLoaded(false);
     e.editing().propagateFocus();
     e.editing().updateRemoteFollowsFocus();
     e.commandStatusChanged();
-    e.liveFeedback.restartSnapshotTimer();
-    e.liveFeedback.updateShowsRemoteDisplay();
+    e.parts->liveFeedback.restartSnapshotTimer();
+    e.parts->liveFeedback.updateShowsRemoteDisplay();
     // A store into bank places, or a menu action on this place, goes on from here.
-    e.store->patchReceived(e.patchNumber);
-    e.placeActions.takeAwaitedAction();
-    e.variationsWork.followLoadedPatch();
+    e.parts->store->patchReceived(e.patchNumber);
+    e.parts->placeActions.takeAwaitedAction();
+    e.parts->variationsWork.followLoadedPatch();
 }
 
 void MVEEditorReceiving::receiveModuleUpdate(const uint8_t* payload, size_t length)
@@ -146,20 +146,20 @@ void MVEEditorReceiving::receiveModuleUpdate(const uint8_t* payload, size_t leng
         || !synth_remote_edit_fits(edit, slot.module->param_count, synth_metapatch.sections[coords.section].slot_size))
         return;
     // A run of edits from the synthesizer is one undo step; any local edit ends the run.
-    if (!e.editingWork.inRemoteRun()) {
+    if (!e.parts->editingWork.inRemoteRun()) {
         // Named by the first parameter the run changes.
         char label[MVEEditorUndo::labelSize];
         synth_patch_step_label(e.patch.modules,
                                synth_patch_transaction_set_param({ coords.section, coords.module, edit.first }, 0),
                                label, sizeof label);
-        e.undoSteps.checkpoint(label);
-        e.editingWork.openRemoteRun();
+        e.parts->undoSteps.checkpoint(label);
+        e.parts->editingWork.openRemoteRun();
     }
     std::memcpy(slot.bytes + edit.first, edit.values, edit.count);
     // Sent before the answer to a check: the answer holds it too.
-    e.readBackCheck.remoteEdit(static_cast<size_t>(slot.bytes - e.patch.modules) + edit.first, edit.values, edit.count);
+    e.parts->readBackCheck.remoteEdit(static_cast<size_t>(slot.bytes - e.patch.modules) + edit.first, edit.values, edit.count);
     e.editing().setModuleUpdate(edit.module_index, synth_remote_edit_change(edit));
-    e.editingWork.scheduleFlush();
+    e.parts->editingWork.scheduleFlush();
 }
 
 void MVEEditorReceiving::patchSwitched()
@@ -167,8 +167,8 @@ void MVEEditorReceiving::patchSwitched()
     auto& e = editor;
     // The synthesizer left the edited patch on its own: its edits are kept for recovery, and a
     // store into bank places ends.
-    e.store->switchedAway();
-    e.leftDrafts.keepEditedPatch();
+    e.parts->store->switchedAway();
+    e.parts->leftDrafts.keepEditedPatch();
     e.bankEntries[static_cast<size_t>(e.patchNumber)] = e.bankEntries[MVEEditorComponent::savedEntry];
     e.prepareForPatchChange();
     e.patchReceived = false;
@@ -178,7 +178,7 @@ void MVEEditorReceiving::patchSwitched()
 void MVEEditorReceiving::receiveSaveConfirmed(const uint8_t* payload, size_t length)
 {
     auto& e = editor;
-    auto& saving = e.savingWork;
+    auto& saving = e.parts->savingWork;
     // Only the answer to a save that was sent; a repeated request can bring a second answer.
     if (!saving.confirm())
         return;
@@ -188,19 +188,19 @@ void MVEEditorReceiving::receiveSaveConfirmed(const uint8_t* payload, size_t len
     if (!saving.switchHeld() && synth_remote_name_field(payload, length, e.patch.name))
         str_copy(e.patch.name, entry.name, synth_remote_name_bytes);
     e.bankEntries[MVEEditorComponent::savedEntry] = entry;
-    e.patchLibrary->addSaved(e.patch, e.patchNumber);
+    e.parts->patchLibrary->addSaved(e.patch, e.patchNumber);
     e.setEnabled(true);
     // A store into bank places says what it stored when it ends, not at each of its saves.
-    if (!e.store->running())
+    if (!e.parts->store->running())
         e.showMessage("Saved \"" + MVEPatchNameToString(entry.name) + "\" to place " + juce::String(e.patchNumber + 1));
     e.repaint();
     e.repaintBankList();
     e.commandStatusChanged();
-    e.liveFeedback.restartSnapshotTimer();
-    if (e.store->running()) {
+    e.parts->liveFeedback.restartSnapshotTimer();
+    if (e.parts->store->running()) {
         // A store into bank places goes on to its next place; it reads nothing back.
         const bool held = saving.switchHeld();
-        e.store->saveConfirmed(held);
+        e.parts->store->saveConfirmed(held);
         if (held)
             saving.followSwitch();
         return;
@@ -211,7 +211,7 @@ void MVEEditorReceiving::receiveSaveConfirmed(const uint8_t* payload, size_t len
         return;
     }
     // The patch as stored is read back too.
-    e.readBackCheck.restart();
+    e.parts->readBackCheck.restart();
 }
 
 void MVEEditorReceiving::receiveName(const uint8_t* payload, size_t length)

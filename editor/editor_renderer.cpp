@@ -1,7 +1,7 @@
 // How the editor is drawn: through its OpenGL context, or by the framework's software renderer.
 #include "editor/editor_renderer.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/platform.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -18,7 +18,7 @@ void MVEEditorRenderer::update()
     // framework, so the display is asked first (usesSoftwareRenderer() holds its answer); the
     // setting stays as stored. Until the answer is there the software renderer draws, and the
     // answer is looked for every 20 ms; then the renderer and the View menu's line follow it.
-    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && editor.settingsOfViews.rendererChoice() != MVERendererChoice::software
+    if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown && editor.parts->settingsOfViews.rendererChoice() != MVERendererChoice::software
         && !answerTimer.isTimerRunning()) {
         answerTimer.setCallback([this] {
             if (MVEOpenGLKindIfKnown() == MVEOpenGLKind::unknown)
@@ -29,7 +29,7 @@ void MVEEditorRenderer::update()
         });
         answerTimer.startTimer(20);
     }
-    if (!editor.settingsOfViews.usesSoftwareRenderer()) {
+    if (!editor.parts->settingsOfViews.usesSoftwareRenderer()) {
         if (!context->isAttached())
             context->attachTo(editor);
     } else {

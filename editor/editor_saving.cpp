@@ -1,6 +1,6 @@
 // The editor's saves: naming an unnamed patch, the save itself, its repeats and giving it up.
 #include "editor/editor_saving.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_store.h"
 
 #include "patch/name_rules.h"
@@ -45,11 +45,11 @@ void MVEEditorSaving::saveNow()
 {
     stopTimers();
     editor.editing().flush();
-    if (!editor.linkOpen || !editor.bankReceived || !editor.patchReceived || editor.bankTransfers.running())
+    if (!editor.linkOpen || !editor.bankReceived || !editor.patchReceived || editor.parts->bankTransfers.running())
         return;
     state.send(juce::Time::getMillisecondCounter());
     const uint8_t code = synth_remote_code_save;
-    editor.sending.sendInOrder(&code, 1);
+    editor.parts->sending.sendInOrder(&code, 1);
     editor.setEnabled(false);
     editor.showHelp("Saving...", {});
     editor.commandStatusChanged();
@@ -60,7 +60,7 @@ void MVEEditorSaving::repeatIfDue(uint32_t now)
     switch (state.due(now)) {
     case synth_save_due::repeat: {
         const uint8_t code = synth_remote_code_save;
-        editor.sending.sendInOrder(&code, 1);
+        editor.parts->sending.sendInOrder(&code, 1);
         break;
     }
     case synth_save_due::give_up:
@@ -82,15 +82,15 @@ void MVEEditorSaving::giveUp()
     editor.repaint();
     editor.repaintBankList();
     editor.commandStatusChanged();
-    editor.liveFeedback.restartSnapshotTimer();
-    editor.store->saveGivenUp();
+    editor.parts->liveFeedback.restartSnapshotTimer();
+    editor.parts->store->saveGivenUp();
     followSwitch();
 }
 
 void MVEEditorSaving::followSwitch()
 {
     if (state.take_switch())
-        editor.receivingWork.patchSwitched();
+        editor.parts->receivingWork.patchSwitched();
 }
 
 void MVEEditorSaving::forget()

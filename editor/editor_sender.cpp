@@ -7,7 +7,7 @@
 // together.
 #include "editor/editor_sender.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/settings.h"
 #include "editor/shared.h"
@@ -40,7 +40,7 @@ bool MVEEditorSender::openPorts()
     auto* s = editor.settings();
     if (s == nullptr)
         return false;
-    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), editor.receiver);
+    input = MVEMidiPorts::openInput(s->getValue(MVESettingsKey::midiInputPort), editor.parts->receiver);
     output = MVEMidiPorts::openOutput(s->getValue(MVESettingsKey::midiOutputPort));
     return input != nullptr && output != nullptr;
 }
@@ -140,7 +140,7 @@ void MVEEditorSender::chopTimerDidTick()
     const bool wholePatch = box.take_whole_patch_end();
     sendWaitingMessages();
     if (wholePatch)
-        editor.readBackCheck.wholePatchDidGoOut();
+        editor.parts->readBackCheck.wholePatchDidGoOut();
 }
 
 void MVEEditorSender::sendWaitingMessages()
@@ -178,7 +178,7 @@ void MVEEditorSender::sendWholePatch(bool clean, bool resend)
     uint8_t payload[synth_remote_whole_patch_size];
     synth_remote_whole_patch_message(editor.patch.modules, clean, payload);
     // The editor's own patch ends any audition and is checked once it is out.
-    editor.variationsWork.forgetAudition();
+    editor.parts->variationsWork.forgetAudition();
     if (box.start_whole_patch(payload, sizeof payload, resend))
         chopTimerDidTick();
 }

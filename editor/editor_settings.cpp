@@ -1,6 +1,6 @@
 // The editor's view settings (editor_view_settings.h).
 #include "editor/editor_view_settings.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "editor/platform.h"
 #include "editor/settings.h"
@@ -35,7 +35,7 @@ MVEFeedbackSpeed MVEEditorViewSettings::feedbackSpeed() const
 void MVEEditorViewSettings::setFeedbackSpeed(MVEFeedbackSpeed speed)
 {
     store(MVESettingsKey::feedbackSpeed, static_cast<int>(speed));
-    editor.liveFeedback.speedDidChange();
+    editor.parts->liveFeedback.speedDidChange();
 }
 
 MVEAppearance MVEEditorViewSettings::appearance() const
@@ -65,7 +65,7 @@ bool MVEEditorViewSettings::usesSoftwareRenderer() const
 void MVEEditorViewSettings::setUsesSoftwareRenderer(bool software)
 {
     store(MVESettingsKey::useSoftwareRenderer, software);
-    editor.rendering.update();
+    editor.parts->rendering.update();
 }
 
 bool MVEEditorViewSettings::feedbackFreezesWhenInactive() const
@@ -87,7 +87,7 @@ bool MVEEditorViewSettings::showsRemoteDisplay() const
 void MVEEditorViewSettings::setShowsRemoteDisplay(bool shows)
 {
     store(MVESettingsKey::showRemoteDisplay, shows);
-    editor.liveFeedback.updateShowsRemoteDisplay();
+    editor.parts->liveFeedback.updateShowsRemoteDisplay();
 }
 
 

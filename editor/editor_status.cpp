@@ -1,6 +1,6 @@
 // The editor's bank list, status bar and meters: the bank list's questions, the help line, the
 // patch load and the levels of the performance inputs.
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "link/core/snapshot.h"
 
@@ -8,7 +8,7 @@
 
 void MVEEditorComponent::repaintBankList()
 {
-    bankList.update();
+    parts->bankList.update();
     updateModifiedMark();
 }
 
@@ -16,17 +16,17 @@ void MVEEditorComponent::repaintBankList()
 
 void MVEEditorComponent::showHelp(const juce::String& title, const juce::String& text)
 {
-    statusBar.showHelp(title, text);
+    parts->statusBar.showHelp(title, text);
 }
 
 void MVEEditorComponent::hideHelp()
 {
-    statusBar.hideHelp();
+    parts->statusBar.hideHelp();
 }
 
 // Load and meters ----------------------------------------------------------------------------
 
 void MVEEditorComponent::updateCPULoad()
 {
-    statusBar.showLoad(editingWork.load(), liveFeedback.snapshot().load);
+    parts->statusBar.showLoad(parts->editingWork.load(), parts->liveFeedback.snapshot().load);
 }

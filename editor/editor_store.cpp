@@ -2,7 +2,7 @@
 // progress and its ending (editor_store.h).
 #include "editor/editor_store.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "patch/strings.h"
 #include "views/patchname.h"
 
@@ -137,7 +137,7 @@ void MVEEditorStore::askThenStart(const juce::String& title, const juce::String&
                                  [safe, link, patchAsked, bank](int result) {
                                      if (safe == nullptr)
                                          return;
-                                     auto& store = *safe->store;
+                                     auto& store = *safe->parts->store;
                                      store.askingNow = false;
                                      safe->commandStatusChanged();
                                      // Only on the link, patch and bank the question was about.
@@ -154,12 +154,12 @@ void MVEEditorStore::askThenStart(const juce::String& title, const juce::String&
 void MVEEditorStore::start()
 {
     editor.editing().flush();
-    const bool clean = !editor.modified && !editor.editingWork.hasPending();
+    const bool clean = !editor.modified && !editor.parts->editingWork.hasPending();
     const auto action = run.start(static_cast<uint8_t>(editor.patchNumber), clean);
     if (!run.running())
         return;
     // Edits of the edited patch are left behind by the first switch or store: kept for recovery.
-    editor.leftDrafts.keepEditedPatch();
+    editor.parts->leftDrafts.keepEditedPatch();
     editor.commandStatusChanged();
     perform(action);
 }
@@ -196,16 +196,16 @@ void MVEEditorStore::storeItem(uint8_t item)
 {
     auto& e = editor;
     const auto number = static_cast<size_t>(e.patchNumber);
-    e.editingWork.dropPending();
-    e.editingWork.endRemoteRun();
+    e.parts->editingWork.dropPending();
+    e.parts->editingWork.endRemoteRun();
     // Like an import, the store is one undo step of the place it is made on.
     e.undoHistory().checkpoint();
     e.patch = items[item];
     str_copy(e.patch.name, e.bankEntries[number].name, synth_remote_name_bytes);
     e.setEnabled(false);
     // The views show the patch; the synthesizer gets it whole, then its name and the save, in order.
-    e.editingWork.propagateLoaded(false);
-    e.sending.sendWholePatch(true);
+    e.parts->editingWork.propagateLoaded(false);
+    e.parts->sending.sendWholePatch(true);
     e.saving().begin();
     e.sendRemotePatchNameUpdate();
     e.editing().updatePatchColor();
@@ -311,5 +311,5 @@ void MVEEditorStore::fail()
     editor.repaintBankList();
     editor.commandStatusChanged();
     if (run.failure() != synth_store_failure::link_lost)
-        editor.fileWork.showError("Storing stopped", why + " " + done);
+        editor.parts->fileWork.showError("Storing stopped", why + " " + done);
 }

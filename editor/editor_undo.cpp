@@ -1,13 +1,13 @@
 // The editor's undo history: opening, naming and joining steps, undo and redo.
 #include "editor/editor_undo.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "patch/step_label.h"
 
 void MVEEditorUndo::checkpoint(const char* label)
 {
     // Any other step ends a run of library auditions.
-    editor.libraryHosting.forgetAudition();
+    editor.parts->libraryHosting.forgetAudition();
     history->checkpoint(editor.patch, label);
 }
 
@@ -26,7 +26,7 @@ void MVEEditorUndo::step(bool redo)
     // Ctrl+Z during a held drag: the drag's edits so far are the step undone, and what it edits
     // afterwards is a step of its own, so redo keeps both.
     undoneWhileCoalescing = undoneWhileCoalescing || coalescing;
-    editor.libraryHosting.forgetAudition();
+    editor.parts->libraryHosting.forgetAudition();
     if (!editor.isReady() || !(redo ? history->redo(editor.patch) : history->undo(editor.patch)))
         return;
     editor.editing().patchDidChangeWhole();

@@ -2,7 +2,7 @@
 // list, and the modified patches left behind, kept as drafts in the library (and in memory) so
 // that switching away loses no edit (editor_drafts.h).
 #include "editor/editor_drafts.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 
 #include "views/patchname.h"
 
@@ -17,7 +17,7 @@ juce::String MVEEditorComponent::windowTitle(const juce::String& programName) co
     if (modified)
         title << " (modified)";
     // The offline synthesizer's patches are not the hardware's: the title says so.
-    if (linkWork.isOfflineLink())
+    if (parts->linkWork.isOfflineLink())
         title << " (Offline)";
     return title;
 }
@@ -28,7 +28,7 @@ void MVEEditorComponent::updateModifiedMark()
     if (title == shownTitle)
         return;
     shownTitle = title;
-    bankList.repaint();
+    parts->bankList.repaint();
     if (onTitleChange)
         onTitleChange();
 }
@@ -36,11 +36,11 @@ void MVEEditorComponent::updateModifiedMark()
 void MVEEditorDrafts::keepEditedPatch()
 {
     // Edits not yet announced count as well: they are in the patch already.
-    if (!editor.modified && !editor.editingWork.hasPending())
+    if (!editor.modified && !editor.parts->editingWork.hasPending())
         return;
     // Kept in memory too: a library that cannot be opened or refuses the write loses nothing.
     editor.leftBehind->keep(editor.patch, static_cast<uint8_t>(editor.patchNumber), juce::Time::currentTimeMillis());
-    editor.patchLibrary->addDraft(editor.patch, editor.patchNumber);
+    editor.parts->patchLibrary->addDraft(editor.patch, editor.patchNumber);
 }
 
 std::vector<MVEEditorDrafts::Draft> MVEEditorDrafts::recoverable()
@@ -49,7 +49,7 @@ std::vector<MVEEditorDrafts::Draft> MVEEditorDrafts::recoverable()
     // a draft still on its way to the library, or refused by it, is listed all the same.
     std::vector<Draft> drafts;
     std::vector<morvane_library::draft_t> kept;
-    if (auto* library = editor.patchLibrary->reader(); library != nullptr && library->drafts(listed, kept))
+    if (auto* library = editor.parts->patchLibrary->reader(); library != nullptr && library->drafts(listed, kept))
         for (const auto& draft : kept)
             drafts.push_back({ draft.id * 2, draft.patch, draft.place, draft.time_ms });
     const size_t inLibrary = drafts.size();

@@ -2,6 +2,7 @@
 #include "editor/editor_utilities.h"
 
 #include "editor/editor_component.h"
+#include "editor/editor_editing.h"
 
 #include "patch/init.h"
 #include "patch/operation.h"

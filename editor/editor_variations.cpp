@@ -1,7 +1,7 @@
 // The editor's side of the Variations window (editor_variations.h).
 #include "editor/editor_variations.h"
 
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_library.h"
 #include "library/identity.h"
 
@@ -100,19 +100,19 @@ void MVEEditorVariations::auditionVariation(const synth_patch_t& candidate)
     editor.editing().flush();
     audition.audition();
     // A check under way would compare the candidate with the edited patch and send that again.
-    editor.readBackCheck.cancel();
+    editor.parts->readBackCheck.cancel();
     // Set before the first piece leaves: a transfer can end within the call, and its end must
     // know the patch was an audition.
     const bool wasOnWire = onWire;
     onWire = true;
-    if (!editor.sending.sendOtherWholePatch(candidate))
+    if (!editor.parts->sending.sendOtherWholePatch(candidate))
         onWire = wasOnWire;
 }
 
 void MVEEditorVariations::endVariationAudition()
 {
     if (audition.leave() == synth_audition_send::edited_patch && editor.isReady())
-        editor.sending.sendWholePatch(!editor.modified);
+        editor.parts->sending.sendWholePatch(!editor.modified);
 }
 
 void MVEEditorVariations::forgetAudition()
@@ -144,7 +144,7 @@ void MVEEditorVariations::variationKept(const synth_patch_t& kept, const synth_p
     for (const uint8_t parent : { lineage.parent_a, lineage.parent_b })
         if (parent < parentCount && count < 2)
             hashes[count++] = morvane_library::sound_hash(parents[parent]);
-    editor.patchLibrary->addVariation(kept, hashes, count, lineage);
+    editor.parts->patchLibrary->addVariation(kept, hashes, count, lineage);
 }
 
 void MVEEditorVariations::followLoadedPatch()
@@ -174,7 +174,7 @@ std::vector<MVEVariationsHost::MorphSource> MVEEditorVariations::variationMorphS
     // The sounds selected in the Library panel, a few at most: selecting two there gives a morph
     // between them.
     constexpr size_t librarySources = 8;
-    const auto selected = editor.libraryHosting.panel().selectedPatches();
+    const auto selected = editor.parts->libraryHosting.panel().selectedPatches();
     for (size_t i = 0; i < selected.size() && i < librarySources; ++i)
         sources.push_back({ "Library: " + MVEPatchNameToString(selected[i].name), selected[i] });
     return sources;

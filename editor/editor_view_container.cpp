@@ -2,6 +2,7 @@
 // dropped on the view.
 #include "editor/editor_view_container.h"
 #include "editor/editor_component.h"
+#include "editor/editor_files.h"
 
 #include "link/core/patch_file.h"
 #include "look/colour_ids.h"

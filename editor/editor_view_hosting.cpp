@@ -1,6 +1,6 @@
 // The editor's view hosting: its children's layout, the layout timer and the views.
 #include "editor/editor_view_hosting.h"
-#include "editor/editor_component.h"
+#include "editor/editor_parts.h"
 #include "editor/editor_view_container.h"
 
 #include "views/advanced_view.h"
@@ -36,7 +36,7 @@ void MVEEditorViewHosting::init()
     viewContainer = std::make_unique<MVEEditorViewContainer>(editor);
     viewContainer->addAndMakeVisible(*advanced);
     editor.addAndMakeVisible(*viewContainer);
-    editor.addChildComponent(editor.remoteDisplay);
+    editor.addChildComponent(editor.parts->remoteDisplay);
     viewContainer->enablementChanged();
     editor.view = advanced.get();
     layoutTimer.setCallback([this] {
@@ -61,7 +61,7 @@ void MVEEditorViewHosting::stop()
 
 bool MVEEditorViewHosting::remoteDisplayShown() const
 {
-    return editor.remoteDisplay.isVisible();
+    return editor.parts->remoteDisplay.isVisible();
 }
 
 void MVEEditorViewHosting::repaintViews()
@@ -79,10 +79,10 @@ void MVEEditorViewHosting::scheduleLayout()
 void MVEEditorViewHosting::layOut()
 {
     const auto layout = layoutFor(editor.getLocalBounds(), remoteDisplayShown());
-    editor.bankList.setBounds(layout.bankList);
-    editor.libraryHosting.layOut(layout.bankList, layout.leftTabs.reduced(MVELayout::leftTabsInset));
-    editor.statusBar.setBounds(layout.statusBar);
+    editor.parts->bankList.setBounds(layout.bankList);
+    editor.parts->libraryHosting.layOut(layout.bankList, layout.leftTabs.reduced(MVELayout::leftTabsInset));
+    editor.parts->statusBar.setBounds(layout.statusBar);
     viewContainer->setBounds(layout.viewContainer);
-    editor.bankTransfers.placeProgressWindow();
-    editor.remoteDisplay.setBounds(layout.remoteDisplay);
+    editor.parts->bankTransfers.placeProgressWindow();
+    editor.parts->remoteDisplay.setBounds(layout.remoteDisplay);
 }

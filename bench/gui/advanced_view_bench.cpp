@@ -4,6 +4,7 @@
 #include "bench/gui/bench_editor.h"
 #include "bench/gui/full_patch.h"
 #include "editor/editor_component.h"
+#include "editor/editor_view_hosting.h"
 #include "patch/transaction.h"
 #include "tests/support/allocation_counter.h"
 #include "views/advanced_view.h"

@@ -4,6 +4,7 @@
 // with fsync and moved over the target; bound 50 ms). Every patch differs from the default, so no
 // place is the short empty case.
 #include "editor/editor_component.h"
+#include "editor/editor_files.h"
 #include "link/core/patch_file.h"
 #include "patch/init.h"
 #include "patch/random.h"

@@ -4,6 +4,9 @@
 // with its progress window; $HOME is a folder of its own, so the offline bank file of the user
 // is not touched. Bound: 2 s each.
 #include "editor/settings.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_files.h"
+#include "editor/editor_link.h"
 #include "bench/gui/live_editor.h"
 #include "link/core/patch_file.h"
 

@@ -7,6 +7,7 @@
 #include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
+#include "editor/editor_feedback.h"
 #include "link/core/heatshrink.h"
 #include "link/core/screen_receiver.h"
 #include "patch/slots.h"

@@ -1,4 +1,7 @@
 #include "bench/gui/live_editor.h"
+#include "editor/editor_link.h"
+#include "editor/editor_view_hosting.h"
+#include "views/remote_display.h"
 
 #include "bench/gui/full_patch.h"
 #include "editor/settings.h"

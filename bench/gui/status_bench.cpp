@@ -6,6 +6,7 @@
 #include "bench/gui/paint_loop.h"
 #include "bench/gui/repaint_counter.h"
 #include "editor/editor_component.h"
+#include "editor/editor_view_hosting.h"
 #include "tests/gui/sample_bank.h"
 #include "tests/support/allocation_counter.h"
 #include "views/bank_component.h"

@@ -5,6 +5,7 @@
 // the chunk pacing.
 #include "bench/gui/live_editor.h"
 #include "editor/editor_component.h"
+#include "editor/editor_variations.h"
 #include "patch/breed.h"
 #include "views/variations_component.h"
 

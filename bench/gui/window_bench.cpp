@@ -3,6 +3,7 @@
 // software image; then a new look and feel made, installed and the editor painted again, as the
 // program does when the user picks another appearance.
 #include "bench/gui/live_editor.h"
+#include "editor/editor_view_settings.h"
 #include "bench/gui/paint_loop.h"
 
 #include <benchmark/benchmark.h>

@@ -2,6 +2,11 @@
 // seconds, with the counts the patch operations report; the bank questions say what they
 // replace, and Cancel sends nothing.
 #include "editor/command_ids.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_link.h"
+#include "editor/editor_status_bar.h"
 #include "patch/edit_step.h"
 #include "patch/operation.h"
 #include "patch/slots.h"

@@ -1,4 +1,5 @@
 #include "app/menus.h"
+#include "editor/editor_commands.h"
 #include "editor/command_ids.h"
 #include "editor/platform.h"
 #include "editor/settings.h"

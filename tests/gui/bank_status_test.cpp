@@ -1,6 +1,9 @@
 // The bank list, the status bar, the load box and the value meters: on their own with a
 // recording editor, and inside the real editor connected to the simulated synthesizer.
 #include "look/colour_ids.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_status_bar.h"
 #include "patch/cpu_load.h"
 #include "schema/sections.h"
 #include "sim/simulated_synth.h"

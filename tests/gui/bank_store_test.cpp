@@ -2,8 +2,12 @@
 // of whole patches on the bank list, the question naming what they replace, the confirmed run of
 // switches and saves, its failures, and the bank list's menu.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_drafts.h"
+#include "editor/editor_place_menu.h"
+#include "editor/editor_status_bar.h"
 
 #include "editor/editor_store.h"
+#include "editor/editor_utilities.h"
 #include "tests/support/seeded_patch.h"
 #include "views/bank_component.h"
 

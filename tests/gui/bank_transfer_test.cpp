@@ -1,6 +1,11 @@
 // Bank transfers against the simulated synthesizer through the message loop: export, reset and
 // import, with the synthesizer misbehaving in the ways a MIDI link can.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_files.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_settings.h"
 
 #include <sys/resource.h>
 

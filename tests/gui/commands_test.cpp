@@ -2,6 +2,12 @@
 // simulated synthesizer: keys, enabled and ticked states, undo steps, the patch on the system
 // clipboard, the module clipboard and the patch utilities.
 #include "tests/gui/livelink_fixture.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_link.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_view_settings.h"
 
 #include "editor/command_ids.h"
 #include "editor/platform.h"

@@ -1,4 +1,6 @@
 #include "editor/command_ids.h"
+#include "editor/editor_link.h"
+#include "editor/editor_status_bar.h"
 #include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 

@@ -2,6 +2,13 @@
 // from the Library panel, drafts, bank backups and a folder added, through the message loop
 // with the simulated synthesizer.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_files.h"
+#include "editor/editor_library_host.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_status_bar.h"
+#include "editor/editor_undo.h"
 
 #include "app/menus.h"
 

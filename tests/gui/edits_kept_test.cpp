@@ -2,6 +2,9 @@
 // reaches the synthesizer ahead of it and counts as a change when the editor decides whether
 // to ask), and late answers to repeated requests (they must not replace the edited patch).
 #include "tests/gui/livelink_fixture.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_undo.h"
 
 #include "link/core/remote_protocol.h"
 #include "schema/metapatch.h"

@@ -1,5 +1,10 @@
 // Real-time feedback and the remote display of the real editor against the simulated synthesizer.
 #include "sim/core/synth_peer.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_link.h"
+#include "editor/editor_view_hosting.h"
+#include "editor/editor_view_settings.h"
+#include "views/remote_display.h"
 #include "tests/gui/livelink_fixture.h"
 #include "views/advanced_view.h"
 

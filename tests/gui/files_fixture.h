@@ -2,6 +2,8 @@
 // Shared by the tests of bank transfers and files: a temporary folder, the simulator's bank,
 // chosen files, answered questions and the message boxes shown.
 #include "tests/gui/livelink_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_files.h"
 
 #include "link/core/bank_transfer.h"
 #include "link/core/patch_file.h"

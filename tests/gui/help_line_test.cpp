@@ -1,6 +1,8 @@
 // The status bar's help line on the real editor: a control deleted by a rebuild of its module
 // while the mouse is over it takes its name out of the help line.
 #include "schema/metapatch.h"
+#include "editor/editor_status_bar.h"
+#include "editor/editor_view_hosting.h"
 #include "tests/gui/editor_window_fixture.h"
 #include "views/advanced_view.h"
 #include "views/module_component.h"

@@ -2,6 +2,13 @@
 // transfer cleanly; disconnecting mid-transfer says how far it got; one file chooser at a time,
 // whose late answer acts on nothing; the lost link is told.
 #include "editor/command_ids.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_files.h"
+#include "editor/editor_leaving.h"
+#include "editor/editor_status_bar.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_view_hosting.h"
 #include "editor/settings.h"
 #include "tests/gui/app_fixture.h"
 #include "tests/gui/files_fixture.h"

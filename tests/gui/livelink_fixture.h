@@ -2,6 +2,9 @@
 // A fixture for the editor's live link: the real MVEEditorComponent on the real port layer,
 // connected to the simulated synthesizer, driven through the framework's message loop.
 #include "editor/editor_component.h"
+#include "editor/editor_library_host.h"
+#include "editor/editor_library.h"
+#include "editor/editor_link.h"
 #include "editor/settings.h"
 #include "editor/shared.h"
 #include "tests/gui/gui_test_support.h"

@@ -1,6 +1,11 @@
 // The editor's live link driven through the message loop against the simulated synthesizer:
 // the real MVEEditorComponent, the real port layer, the simulator's own thread.
 #include "tests/gui/livelink_fixture.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_link.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_status_bar.h"
+#include "editor/editor_undo.h"
 
 #include "link/core/remote_protocol.h"
 #include "patch/strings.h"

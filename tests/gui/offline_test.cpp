@@ -1,6 +1,10 @@
 // Offline editing: the "Morvane (offline)" ports, always listed last, lead to a simulated
 // synthesizer whose bank is kept in a file between runs.
 #include "tests/gui/app_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_files.h"
+#include "editor/editor_link.h"
+#include "editor/editor_saving.h"
 
 #include "link/core/patch_file.h"
 #include "patch/strings.h"

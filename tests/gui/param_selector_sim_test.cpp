@@ -1,6 +1,8 @@
 // The choice controls in the real editor against the simulated synthesizer: a module's type tab
 // opens its grouped menu and a choice changes the type; stale choices push nothing.
 #include "schema/metapatch.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 #include "tests/gui/editor_window_fixture.h"
 #include "views/advanced_view.h"
 #include "views/param_selector.h"

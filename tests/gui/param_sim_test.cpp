@@ -1,6 +1,7 @@
 // Parameter controls on the real editor against the simulated synthesizer: undo steps of
 // gestures, the flush of drag edits, panel edits during a drag and during an open menu.
 #include "schema/format.h"
+#include "editor/editor_undo.h"
 #include "schema/metapatch.h"
 #include "tests/gui/control_harness.h"
 #include "tests/gui/livelink_fixture.h"

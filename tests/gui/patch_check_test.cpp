@@ -2,6 +2,15 @@
 // busy the message thread is, and the read-back check finds, repairs or reports a whole patch the
 // synthesizer did not take. Through the message loop against the simulated synthesizer.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_check.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_feedback.h"
+#include "editor/editor_files.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_view_settings.h"
 
 #include "app/message_load.h"
 #include "views/status_bar.h"

@@ -1,6 +1,9 @@
 // Patch files, the rename dialog and dragged-out patches on the real editor against the
 // simulated synthesizer.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_files.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 
 #include "editor/editor_view_container.h"
 #include "views/bank_component.h"

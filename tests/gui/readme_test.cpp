@@ -2,6 +2,7 @@
 // source of every command's name, menu and keys. A stale table is rewritten in the source tree and
 // the test fails, so that the change is seen and committed with the commands.
 #include "tests/gui/app_fixture.h"
+#include "editor/editor_commands.h"
 
 #include <set>
 

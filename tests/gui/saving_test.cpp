@@ -3,6 +3,10 @@
 // what happens, a switch on the synthesizer during a save follows its end, an import is saved
 // at once, and a bank export leaves the edited patch's row as it was.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_bank_transfers.h"
+#include "editor/editor_files.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_status_bar.h"
 
 #include <chrono>
 

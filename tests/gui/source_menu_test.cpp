@@ -3,6 +3,10 @@
 // write one whole mapping into the first slot free when the choice is made, as one undo step;
 // stale choices write nothing.
 #include "patch/operation.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_source_menu.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 #include "patch/slots.h"
 #include "schema/destinations.h"
 #include "schema/menu_ids.h"

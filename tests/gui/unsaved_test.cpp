@@ -2,6 +2,11 @@
 // asks first, the edited patch shows when it differs from the stored one, and a modified patch
 // that is left is kept for recovery.
 #include "tests/gui/files_fixture.h"
+#include "editor/editor_editing.h"
+#include "editor/editor_files.h"
+#include "editor/editor_saving.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 
 #include "app/menus.h"
 #include "editor/editor_view_container.h"

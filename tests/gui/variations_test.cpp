@@ -3,6 +3,12 @@
 // through the generations, the morph slider's auditions are throttled, and the locks are kept in
 // the settings, shown by the controls and honoured by the candidates.
 #include "tests/gui/livelink_fixture.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_library_host.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_utilities.h"
+#include "editor/editor_variations.h"
+#include "editor/editor_view_hosting.h"
 
 #include "editor/command_ids.h"
 #include "editor/editor_library.h"

@@ -2,6 +2,8 @@
 // bursts, rebuilds from panel edits and undo, a module menu open across a rebuild, a drag, the
 // mouse kept from the view while the editor is disabled.
 #include "editor/editor_view_container.h"
+#include "editor/editor_undo.h"
+#include "editor/editor_view_hosting.h"
 #include "patch/slots.h"
 #include "schema/metapatch.h"
 #include "tests/gui/control_harness.h"

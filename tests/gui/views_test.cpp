@@ -1,6 +1,7 @@
 // The advanced view, its columns and module components on a recording editor: layout, change
 // handling, focus, scrolling, dropping and the module menu.
 #include "editor/editor_component.h"
+#include "editor/editor_view_hosting.h"
 #include "patch/operation.h"
 #include "patch/slots.h"
 #include "schema/menu_ids.h"

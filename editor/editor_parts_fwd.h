@@ -1,0 +1,30 @@
+#pragma once
+// The names of the objects the editor owns (editor_parts.h), for the headers that only pass them
+// by reference.
+struct MVEEditorParts;
+class MVEEditorBankTransfers;
+class MVEEditorCommands;
+class MVEEditorDrafts;
+class MVEEditorEditing;
+class MVEEditorFeedback;
+class MVEEditorFiles;
+class MVEEditorHarnessReports;
+class MVEEditorLeaving;
+class MVEEditorLibrary;
+class MVEEditorLibraryHost;
+class MVEEditorLink;
+class MVEEditorPatchCheck;
+class MVEEditorPlaceMenu;
+class MVEEditorReceiving;
+class MVEEditorRenderer;
+class MVEEditorSaving;
+class MVEEditorSender;
+class MVEEditorSourceMenu;
+class MVEEditorStatusBar;
+class MVEEditorStore;
+class MVEEditorUndo;
+class MVEEditorUtilities;
+class MVEEditorVariations;
+class MVEEditorViewHosting;
+class MVEEditorViewSettings;
+class MVERemoteDisplayComponent;
