@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         start = f7 + 1;
     }
     peer->advance(now + 100000);
-    const sim_bank_t& bank = peer->remote().bank();
+    const sim_bank_t& bank = static_cast<const synth_peer*>(peer)->remote().bank();
     for (const synth_patch_t* p : {&bank.current, &bank.stored[0], &bank.stored[199]})
         if (any_high_bit(p->modules, sizeof p->modules))
             std::abort();

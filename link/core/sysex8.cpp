@@ -6,14 +6,17 @@ namespace
 {
 constexpr uint64_t every_byte(uint8_t b) { return 0x0101010101010101u * b; }
 
-// True when one of the eight bytes is 0.
-constexpr bool has_zero_byte(uint64_t w) { return ((w - every_byte(1)) & ~w & every_byte(0x80)) != 0; }
+// Bit 7 of each byte of the result is set where the byte of `w` is 0 (exact for the first such
+// byte, which is all an "is there one" test needs).
+constexpr uint64_t zero_bytes(uint64_t w) { return (w - every_byte(1)) & ~w & every_byte(0x80); }
 
-// True when one of the eight bytes needs a prefix: bit 7 set, or a prefix byte itself.
+// True when one of the eight bytes needs a prefix: bit 7 set, or a prefix byte itself. The three
+// tests are or-ed into one word and tested once: a single branch per eight bytes.
 constexpr bool needs_prefix(uint64_t w)
 {
-    return (w & every_byte(0x80)) != 0 || has_zero_byte(w ^ every_byte(sysex8_quote))
-           || has_zero_byte(w ^ every_byte(sysex8_high));
+    return ((w | zero_bytes(w ^ every_byte(sysex8_quote)) | zero_bytes(w ^ every_byte(sysex8_high)))
+            & every_byte(0x80))
+           != 0;
 }
 } // namespace
 

@@ -28,6 +28,7 @@ constexpr size_t screen_stream_max = heatshrink_encoded_max(sim_diffstream_bound
 void sim_remote::reset()
 {
     sim_bank_reset(bank_);
+    list_made_ = false;
     bank_operation_ = false;
     bank_imported_ = false;
     bank_step_delay_ = 0;
@@ -89,12 +90,7 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
     }
     switch (code)
     {
-    case synth_remote_code_bank_list:
-    {
-        uint8_t out[synth_remote_bank_list_size];
-        link_.send(out, sim_bank_write_list(bank_, out));
-        break;
-    }
+    case synth_remote_code_bank_list: answer_bank_list(); break;
     case synth_remote_code_patch:
     {
         uint8_t out[synth_remote_patch_size];
@@ -190,9 +186,18 @@ void sim_remote::receive_edit(const uint8_t* payload, size_t length)
     }
 }
 
+void sim_remote::answer_bank_list()
+{
+    if (!list_made_)
+        sim_bank_write_list(bank_, list_);
+    list_made_ = true;
+    link_.send(list_, sizeof list_);
+}
+
 void sim_remote::answer_save()
 {
     sim_bank_save(bank_);
+    list_made_ = false;
     uint8_t out[1 + synth_remote_name_bytes] = {synth_remote_code_save};
     std::memcpy(out + 1, bank_.current.name, strnlen(bank_.current.name, synth_remote_name_bytes));
     link_.send(out, sizeof out);
@@ -288,6 +293,7 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
         refuse(payload, "unreadable patch block");
         return;
     }
+    list_made_ = false;
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);
@@ -305,6 +311,7 @@ void sim_remote::bank_clear(const uint8_t* payload, size_t length)
     const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i <= last; ++i)
         bank_.stored[i] = empty;
+    list_made_ = false;
     bank_imported_ = true;
     const uint8_t ack[3] = {synth_remote_code_bank_import, first, last};
     link_.send(ack, length >= 3 ? 3 : 2, bank_step_delay_);

@@ -23,7 +23,14 @@ public:
     // Handles one complete payload from the editor (chunks already put together).
     void receive(const uint8_t* payload, size_t length);
 
-    sim_bank_t& bank() { return bank_; }
+    // Writing to the bank through this reference is seen by the next answer only when the
+    // reference was taken after the previous answer: the bank list is made again only after the
+    // stored places may have changed (taking this reference counts as such a change).
+    sim_bank_t& bank()
+    {
+        list_made_ = false;
+        return bank_;
+    }
     const sim_bank_t& bank() const { return bank_; }
 
     // Time the synthesizer takes for one bank step (storing or fetching a place) before it answers.
@@ -66,6 +73,7 @@ public:
 private:
     void refuse(const uint8_t* payload, const char* reason);
     void receive_edit(const uint8_t* payload, size_t length);
+    void answer_bank_list();
     void answer_save();
     void answer_snapshot();
     void answer_screen();
@@ -76,6 +84,10 @@ private:
 
     sim_link& link_;
     sim_bank_t bank_;
+    // The last bank list answer: the editor asks for it again and again (at every connection,
+    // after every bank transfer) and it only changes when a stored place does.
+    uint8_t list_[synth_remote_bank_list_size] = {};
+    bool list_made_ = false;
     bool bank_operation_ = false;
     bool bank_imported_ = false;
     uint32_t bank_step_delay_ = 0;

@@ -363,6 +363,50 @@ TEST_F(SimRemoteTest, BankImportIsAcknowledgedStepByStep)
     EXPECT_STREQ(remote.bank().current.name, "Imported");
 }
 
+// The bank list answer is made once and sent again until a stored place changes: every way a
+// place changes shows in the next list.
+TEST_F(SimRemoteTest, BankListShowsEveryChangeOfTheStoredPlaces)
+{
+    auto entry_name = [&](size_t place) {
+        request({0x81});
+        const bytes list = only_answer();
+        EXPECT_EQ(list.size(), synth_remote_bank_list_size);
+        if (list.size() != synth_remote_bank_list_size)
+            return std::string();
+        const char* name = reinterpret_cast<const char*>(&list[1 + place * synth_remote_bank_entry_bytes + 1]);
+        return std::string(name, strnlen(name, synth_remote_name_bytes));
+    };
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+
+    request({0x87, 'S', 'a', 'v', 'e', 'd', 0});
+    EXPECT_EQ(entry_name(0), "Sim Bells"); // renamed, not yet saved
+    request({0x84});
+    answers();
+    EXPECT_EQ(entry_name(0), "Saved");
+
+    request({0xE0});
+    answers();
+    synth_patch_t patch = synth_patch_test();
+    std::strcpy(patch.name, "Imported");
+    bytes store{0xE2, 7};
+    const bytes block = block_of(patch);
+    store.insert(store.end(), block.begin(), block.end());
+    request(store);
+    answers();
+    EXPECT_EQ(entry_name(7), "Imported");
+    request({0xE4, 6, 7});
+    answers();
+    EXPECT_EQ(entry_name(7), "(empty)");
+    request({0xE1});
+
+    std::strcpy(remote.bank().stored[3].name, "Written");
+    EXPECT_EQ(entry_name(3), "Written");
+    remote.reset();
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+    EXPECT_EQ(entry_name(3), "Sim Lead");
+}
+
 TEST_F(SimRemoteTest, BankExportSendsPatchesAndRunsOfEmptyPlaces)
 {
     request({0xE0});
