@@ -74,8 +74,11 @@ private:
     // thousands of messages a second in tests and fuzzing, and reuses their memory.
     std::vector<uint8_t> buffer();
     void queue(std::vector<uint8_t> message, uint32_t delay_ms);
-    void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms);
-    void queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms);
+    // Both send at once when `direct`, else queue for `delay_ms` from now.
+    void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms, bool direct);
+    void queue_chunked(const uint8_t* payload, size_t length, bool nested, uint32_t delay_ms, bool direct);
+    // Logs a message the synthesizer sends and hands it to the sink.
+    void emit(const uint8_t* message, size_t size);
     void flush();
 
     struct pending
@@ -92,7 +95,8 @@ private:
     std::deque<pending> outbox_;
     static constexpr size_t spare_limit = 64;
     std::vector<std::vector<uint8_t>> spare_; // buffers of sent messages, for buffer()
-    std::vector<uint8_t> body_;               // the payload send() works on
+    std::vector<uint8_t> body_;               // the payload send() works on, when a fault changes it
+    std::vector<uint8_t> direct_;             // a message sent at once
     sim_faults faults_;
     sim_log log_;
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;

@@ -28,7 +28,7 @@ constexpr size_t screen_stream_max = heatshrink_encoded_max(sim_diffstream_bound
 void sim_remote::reset()
 {
     sim_bank_reset(bank_);
-    list_made_ = false;
+    stored_changed();
     bank_operation_ = false;
     bank_imported_ = false;
     bank_step_delay_ = 0;
@@ -197,7 +197,7 @@ void sim_remote::answer_bank_list()
 void sim_remote::answer_save()
 {
     sim_bank_save(bank_);
-    list_made_ = false;
+    stored_changed();
     uint8_t out[1 + synth_remote_name_bytes] = {synth_remote_code_save};
     std::memcpy(out + 1, bank_.current.name, strnlen(bank_.current.name, synth_remote_name_bytes));
     link_.send(out, sizeof out);
@@ -293,7 +293,7 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
         refuse(payload, "unreadable patch block");
         return;
     }
-    list_made_ = false;
+    stored_changed();
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);
@@ -311,10 +311,19 @@ void sim_remote::bank_clear(const uint8_t* payload, size_t length)
     const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i <= last; ++i)
         bank_.stored[i] = empty;
-    list_made_ = false;
+    stored_changed();
     bank_imported_ = true;
     const uint8_t ack[3] = {synth_remote_code_bank_import, first, last};
     link_.send(ack, length >= 3 ? 3 : 2, bank_step_delay_);
+}
+
+bool sim_remote::place_empty(size_t index)
+{
+    if (!empty_judged_)
+        for (size_t i = 0; i < synth_patch_bank_count; ++i)
+            empty_[i] = synth_patch_packs_as_default(bank_.stored[i]);
+    empty_judged_ = true;
+    return empty_[index];
 }
 
 void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
@@ -326,10 +335,10 @@ void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
     }
     const uint8_t index = payload[1];
     // Only a slot equal to the default patch is reported empty, so no real patch gets lost.
-    if (synth_patch_packs_as_default(bank_.stored[index]))
+    if (place_empty(index))
     {
         size_t end = index + 1;
-        while (end < synth_patch_bank_count && synth_patch_packs_as_default(bank_.stored[end]))
+        while (end < synth_patch_bank_count && place_empty(end))
             ++end;
         const uint8_t run[3] = {synth_remote_code_bank_empty_run, index, static_cast<uint8_t>(end)};
         link_.send(run, sizeof run, bank_step_delay_);

@@ -24,11 +24,12 @@ public:
     void receive(const uint8_t* payload, size_t length);
 
     // Writing to the bank through this reference is seen by the next answer only when the
-    // reference was taken after the previous answer: the bank list is made again only after the
-    // stored places may have changed (taking this reference counts as such a change).
+    // reference was taken after the previous answer: what the answers say about the stored places
+    // is worked out again only after they may have changed (taking this reference counts as such
+    // a change).
     sim_bank_t& bank()
     {
-        list_made_ = false;
+        stored_changed();
         return bank_;
     }
     const sim_bank_t& bank() const { return bank_; }
@@ -73,6 +74,12 @@ public:
 private:
     void refuse(const uint8_t* payload, const char* reason);
     void receive_edit(const uint8_t* payload, size_t length);
+    void stored_changed()
+    {
+        list_made_ = false;
+        empty_judged_ = false;
+    }
+    bool place_empty(size_t index);
     void answer_bank_list();
     void answer_save();
     void answer_snapshot();
@@ -84,10 +91,13 @@ private:
 
     sim_link& link_;
     sim_bank_t bank_;
-    // The last bank list answer: the editor asks for it again and again (at every connection,
-    // after every bank transfer) and it only changes when a stored place does.
+    // What the answers say about the stored places, kept until one of them changes: the bank list
+    // (the editor asks for it at every connection and after every bank transfer) and which places
+    // are empty (an export step at an empty place looks at every place after it).
     uint8_t list_[synth_remote_bank_list_size] = {};
     bool list_made_ = false;
+    bool empty_[synth_patch_bank_count] = {};
+    bool empty_judged_ = false;
     bool bank_operation_ = false;
     bool bank_imported_ = false;
     uint32_t bank_step_delay_ = 0;
