@@ -2,6 +2,8 @@
 
 #include "link/core/sysex8_envelope.h"
 
+#include <cstring>
+
 namespace
 {
 constexpr uint8_t sysex_start = 0xF0;
@@ -128,7 +130,9 @@ void sim_link::send(const uint8_t* payload, size_t length, uint32_t delay_ms)
         flushing_ = true;
     for (int copy = 0; copy < (effects.duplicate ? 2 : 1); ++copy)
     {
-        if (effects.oversize_chunks || effects.nested_chunks || size > chunk_threshold_)
+        if (direct && !effects.oversize_chunks && !effects.nested_chunks && size > chunk_threshold_)
+            send_pieces(data, size);
+        else if (effects.oversize_chunks || effects.nested_chunks || size > chunk_threshold_)
             queue_chunked(data, size, effects.nested_chunks, delay, direct);
         else
             queue_payload(data, size, delay, direct);
@@ -195,6 +199,33 @@ void sim_link::queue_chunked(const uint8_t* payload, size_t length, bool nested,
             queue_chunked(piece, 1 + n, false, delay_ms, direct);
         else
             queue_payload(piece, 1 + n, delay_ms, direct);
+    }
+}
+
+void sim_link::send_pieces(const uint8_t* payload, size_t length)
+{
+    if (length != pieces_of_.size() || std::memcmp(payload, pieces_of_.data(), length) != 0)
+    {
+        pieces_of_.assign(payload, payload + length);
+        pieces_.clear();
+        piece_ends_.clear();
+        chop_writer writer;
+        writer.reset(payload, length);
+        uint8_t piece[1 + synth_remote_chunk_piece_capacity];
+        piece[0] = synth_remote_code_chunk;
+        uint8_t message[2 * sizeof piece + 3];
+        while (const size_t n = writer.process(piece + 1, synth_remote_chunk_piece_capacity))
+        {
+            const size_t m = sysex8_envelope_write(piece, 1 + n, message);
+            pieces_.insert(pieces_.end(), message, message + m);
+            piece_ends_.push_back(pieces_.size());
+        }
+    }
+    size_t start = 0;
+    for (const size_t end : piece_ends_)
+    {
+        emit(pieces_.data() + start, end - start);
+        start = end;
     }
 }
 

@@ -77,6 +77,9 @@ private:
     // Both send at once when `direct`, else queue for `delay_ms` from now.
     void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms, bool direct);
     void queue_chunked(const uint8_t* payload, size_t length, bool nested, uint32_t delay_ms, bool direct);
+    // Sends the pieces of a long payload at once. The same payload sent again (the bank list, asked
+    // for at every connection and after every bank transfer) is sent in the pieces made last time.
+    void send_pieces(const uint8_t* payload, size_t length);
     // Logs a message the synthesizer sends and hands it to the sink.
     void emit(const uint8_t* message, size_t size);
     void flush();
@@ -97,6 +100,9 @@ private:
     std::vector<std::vector<uint8_t>> spare_; // buffers of sent messages, for buffer()
     std::vector<uint8_t> body_;               // the payload send() works on, when a fault changes it
     std::vector<uint8_t> direct_;             // a message sent at once
+    std::vector<uint8_t> pieces_of_;          // the last payload send_pieces() cut
+    std::vector<uint8_t> pieces_;             // its pieces' messages, one after the other
+    std::vector<size_t> piece_ends_;          // where each of them ends in pieces_
     sim_faults faults_;
     sim_log log_;
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;

@@ -89,6 +89,17 @@ TEST_F(SimLinkTest, LongPayloadsTravelAsChunks)
     send(small);
     EXPECT_EQ(sent.size(), 8u);
     EXPECT_EQ(received(), std::vector<bytes>{small});
+
+    // The same payload again is cut the same; one that differs in its last byte or its length is
+    // cut afresh.
+    sent.clear();
+    link.set_chunk_threshold(2062);
+    bytes changed = large;
+    changed.back() ^= 1;
+    const bytes shorter(large.begin(), large.end() - 1);
+    for (const bytes* p : std::initializer_list<const bytes*>{&large, &large, &changed, &shorter, &large})
+        send(*p);
+    EXPECT_EQ(received(), (std::vector<bytes>{large, large, changed, shorter, large}));
 }
 
 TEST_F(SimLinkTest, ReceivesWholeAndChunkedPayloadsAndLogsBothDirections)
