@@ -27,8 +27,14 @@ constexpr size_t screen_stream_max = heatshrink_encoded_max(sim_diffstream_bound
 
 void sim_remote::reset()
 {
-    sim_bank_reset(bank_);
-    stored_changed();
+    if (stored_touched_)
+    {
+        sim_bank_reset(bank_);
+        stored_changed();
+        stored_touched_ = false;
+    }
+    else
+        sim_bank_reset_playing(bank_);
     bank_operation_ = false;
     bank_imported_ = false;
     bank_step_delay_ = 0;

@@ -78,6 +78,7 @@ private:
     {
         list_made_ = false;
         empty_judged_ = false;
+        stored_touched_ = true;
     }
     bool place_empty(size_t index);
     void answer_bank_list();
@@ -98,6 +99,9 @@ private:
     bool list_made_ = false;
     bool empty_[synth_patch_bank_count] = {};
     bool empty_judged_ = false;
+    // The stored places may differ from the factory's: a reset copies them only then (and what
+    // was worked out about them stays right otherwise).
+    bool stored_touched_ = true;
     bool bank_operation_ = false;
     bool bank_imported_ = false;
     uint32_t bank_step_delay_ = 0;

@@ -405,6 +405,23 @@ TEST_F(SimRemoteTest, BankListShowsEveryChangeOfTheStoredPlaces)
     remote.reset();
     EXPECT_EQ(entry_name(0), "Sim Bells");
     EXPECT_EQ(entry_name(3), "Sim Lead");
+
+    // A reset brings back the factory's places after a change by the protocol, and the factory's
+    // playing patch whether or not a place changed. (Read through a const reference: the other
+    // one counts as a change.)
+    const sim_remote& seen = remote;
+    request({0x83, 2});
+    remote.reset();
+    EXPECT_EQ(seen.bank().number, 0);
+    EXPECT_STREQ(seen.bank().current.name, "Sim Bells");
+    request({0x87, 'X', 0});
+    request({0x84});
+    answers();
+    EXPECT_STREQ(seen.bank().stored[0].name, "X");
+    remote.reset();
+    EXPECT_STREQ(seen.bank().stored[0].name, "Sim Bells");
+    EXPECT_STREQ(seen.bank().current.name, "Sim Bells");
+    EXPECT_EQ(entry_name(0), "Sim Bells");
 }
 
 TEST_F(SimRemoteTest, BankExportSendsPatchesAndRunsOfEmptyPlaces)
