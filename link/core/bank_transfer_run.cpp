@@ -160,8 +160,9 @@ void synth_bank_transfer::exported_empty(const uint8_t* payload, size_t length, 
         || !synth_bank_export_empty(payload, length, index_, end_index))
         return;
     const uint8_t first = index_;
+    const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i < end_index; ++i)
-        patches_[i] = synth_patch_default();
+        patches_[i] = empty;
     rejections_ = 0;
     index_ = end_index;
     if (end_index > first)
