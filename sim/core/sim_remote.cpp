@@ -203,7 +203,7 @@ void sim_remote::answer_bank_list()
 void sim_remote::answer_save()
 {
     sim_bank_save(bank_);
-    stored_changed();
+    place_changed(bank_.number);
     uint8_t out[1 + synth_remote_name_bytes] = {synth_remote_code_save};
     std::memcpy(out + 1, bank_.current.name, strnlen(bank_.current.name, synth_remote_name_bytes));
     link_.send(out, sizeof out);
@@ -299,7 +299,7 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
         refuse(payload, "unreadable patch block");
         return;
     }
-    stored_changed();
+    place_changed(payload[1]);
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);
@@ -316,20 +316,35 @@ void sim_remote::bank_clear(const uint8_t* payload, size_t length)
     }
     const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i <= last; ++i)
+    {
         bank_.stored[i] = empty;
-    stored_changed();
+        place_changed(i, true);
+    }
     bank_imported_ = true;
     const uint8_t ack[3] = {synth_remote_code_bank_import, first, last};
     link_.send(ack, length >= 3 ? 3 : 2, bank_step_delay_);
 }
 
+void sim_remote::stored_changed()
+{
+    list_made_ = false;
+    for (place_kind& kind : places_)
+        kind = place_kind::unknown;
+    stored_touched_ = true;
+}
+
+void sim_remote::place_changed(size_t index, bool empty)
+{
+    list_made_ = false;
+    places_[index] = empty ? place_kind::empty : place_kind::unknown;
+    stored_touched_ = true;
+}
+
 bool sim_remote::place_empty(size_t index)
 {
-    if (!empty_judged_)
-        for (size_t i = 0; i < synth_patch_bank_count; ++i)
-            empty_[i] = synth_patch_packs_as_default(bank_.stored[i]);
-    empty_judged_ = true;
-    return empty_[index];
+    if (places_[index] == place_kind::unknown)
+        places_[index] = synth_patch_packs_as_default(bank_.stored[index]) ? place_kind::empty : place_kind::used;
+    return places_[index] == place_kind::empty;
 }
 
 void sim_remote::bank_fetch(const uint8_t* payload, size_t length)

@@ -74,12 +74,10 @@ public:
 private:
     void refuse(const uint8_t* payload, const char* reason);
     void receive_edit(const uint8_t* payload, size_t length);
-    void stored_changed()
-    {
-        list_made_ = false;
-        empty_judged_ = false;
-        stored_touched_ = true;
-    }
+    // Any stored place may have changed; place `index` has changed (to an empty place when
+    // `empty`).
+    void stored_changed();
+    void place_changed(size_t index, bool empty = false);
     bool place_empty(size_t index);
     void answer_bank_list();
     void answer_save();
@@ -97,8 +95,8 @@ private:
     // are empty (an export step at an empty place looks at every place after it).
     uint8_t list_[synth_remote_bank_list_size] = {};
     bool list_made_ = false;
-    bool empty_[synth_patch_bank_count] = {};
-    bool empty_judged_ = false;
+    enum class place_kind : uint8_t { unknown, empty, used };
+    place_kind places_[synth_patch_bank_count] = {}; // each judged when first needed
     // The stored places may differ from the factory's: a reset copies them only then (and what
     // was worked out about them stays right otherwise).
     bool stored_touched_ = true;

@@ -446,6 +446,30 @@ TEST_F(SimRemoteTest, BankExportSendsPatchesAndRunsOfEmptyPlaces)
     remote.bank().stored[50] = remote.bank().stored[0];
     request({0xE3, 40});
     EXPECT_EQ(only_answer(), (bytes{0xE4, 40, 50}));
+
+    // Which places are empty follows every change the protocol makes: a place imported, places
+    // cleared, the current patch saved into its place.
+    bytes store{0xE2, 30};
+    const bytes block = block_of(synth_patch_test());
+    store.insert(store.end(), block.begin(), block.end());
+    request(store);
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 30}));
+    request({0xE4, 30, 60});
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 200}));
+    request({0xE1});
+    request({0x83, 20});
+    request({0x87, 'T', 'w', 'e', 'n', 't', 'y', 0});
+    request({0x84});
+    request({0xE0});
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 20}));
+    request({0xE3, 21});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 21, 200}));
 }
 
 TEST_F(SimRemoteTest, PanelEventsAreSentUnasked)
