@@ -72,7 +72,8 @@ bool sim_link::take_piece(uint8_t flags)
     {
         const uint32_t gap = now_ - last_piece_ms_;
         const bool flooded = gap < flood_gap_ms;
-        note("piece gap " + std::to_string(gap) + " ms" + (flooded ? ": input flooded" : ""));
+        if (noting())
+            note("piece gap " + std::to_string(gap) + " ms" + (flooded ? ": input flooded" : ""));
         if (flooded)
         {
             ++flooded_pieces_;

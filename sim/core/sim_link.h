@@ -59,6 +59,8 @@ public:
     sim_log& log() { return log_; }
     // Writes a note into the log at the current time (a refusal and its reason, for instance).
     void note(std::string text) { log_.add_note(now_, std::move(text)); }
+    // False when notes go nowhere: callers then need not make their text.
+    bool noting() const { return log_.recording(); }
 
     // A chunk piece that comes sooner than this after the previous piece of its transfer would
     // overflow the real synthesizer's input.

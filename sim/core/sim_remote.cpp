@@ -48,10 +48,12 @@ void sim_remote::reset()
 
 void sim_remote::refuse(const uint8_t* payload, const char* reason)
 {
+    ++refusals_;
+    if (!link_.noting())
+        return;
     char text[96];
     std::snprintf(text, sizeof text, "refused 0x%02X: %s", payload[0], reason);
     link_.note(text);
-    ++refusals_;
 }
 
 void sim_remote::receive(const uint8_t* payload, size_t length)
@@ -131,7 +133,8 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
         else {
             sim_bank_set_modules(bank_, payload + 2, payload[1] != 0);
             // Whole patches arrive in pieces: the log says when one was complete and taken.
-            link_.note("took 0x89: whole patch");
+            if (link_.noting())
+                link_.note("took 0x89: whole patch");
         }
         break;
     case synth_remote_code_bank_begin:
