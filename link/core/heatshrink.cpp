@@ -82,36 +82,51 @@ private:
     int count_ = 0;
 };
 
-// Positions in the window are tracked per byte value as chains of earlier positions with the
-// same byte, newest first. The 256 zero bytes before the input are part of the window, so
-// they sit at positions -256..-1. A chain link of position p lives in slot p mod 256, which
-// is only reused once p has left the window.
+// A match needs two bytes (a shorter one goes as a literal), so positions in the window are
+// tracked as chains of earlier positions whose first two bytes hash alike, newest first: a
+// search looks only at positions that begin with the same two bytes (and the few of another pair
+// with the same hash), where chains keyed by one byte made it walk past every earlier position
+// with that byte, up to the whole window at each position of a screen of mostly equal bytes.
+// The 256 zero bytes before the input are part of the window, at positions -256..-1. A chain
+// link of position p lives in slot p mod 256, which is only reused once p has left the window.
 class match_finder
 {
 public:
-    // The chains of the 256 zero bytes before the input are the same for every input: they are
-    // built once and copied (the screen answers encode small diffs, where building them was most
-    // of the work).
-    explicit match_finder(const uint8_t* in) : in_(in)
+    // The chains of the zero bytes before the input are the same for every input, but for the
+    // last of them, which is followed by the input's first byte: they are built once and copied
+    // (the screen answers encode small diffs, where building them was most of the work).
+    match_finder(const uint8_t* in, size_t n) : in_(in), n_(n)
     {
-        static const match_finder start(nullptr, 0);
+        static const match_finder start;
         std::memcpy(head_, start.head_, sizeof head_);
         std::memcpy(prev_, start.prev_, sizeof prev_);
+        insert(-1);
     }
 
-    void insert(int64_t p) { insert(p, in_[p]); }
+    // The last position of the input begins no two bytes and is never looked for.
+    void insert(int64_t p)
+    {
+        if (p + 1 < static_cast<int64_t>(n_))
+            link(p, key(at(p), at(p + 1)));
+    }
 
-    // Longest match for position i of at most max_length bytes; returns its length and
-    // sets `distance`. Among equally long matches the nearest wins.
+    // Longest match for position i of at most max_length bytes, when it has two bytes or more
+    // (else 0); returns its length and sets `distance`. Among equally long matches the nearest
+    // wins.
     size_t find(int64_t i, size_t max_length, size_t& distance) const
     {
+        if (max_length < min_match)
+            return 0;
+        const uint8_t first = in_[i], second = in_[i + 1];
         const int64_t window_start = i - static_cast<int64_t>(heatshrink_window);
         size_t best = 0;
-        for (int64_t q = head_[in_[i]]; q != none && q >= window_start; q = prev_[slot(q)]) {
+        for (int64_t q = head_[key(first, second)]; q != none && q >= window_start; q = prev_[slot(q)]) {
+            if (at(q) != first || at(q + 1) != second)
+                continue; // another pair with the same hash
             // A longer match must also agree at the current best length.
             if (best > 0 && at(q + static_cast<int64_t>(best)) != in_[i + static_cast<int64_t>(best)])
                 continue;
-            size_t length = 1;
+            size_t length = 2;
             while (length < max_length && at(q + static_cast<int64_t>(length)) == in_[i + static_cast<int64_t>(length)])
                 ++length;
             if (length > best) {
@@ -125,27 +140,31 @@ public:
     }
 
 private:
-    match_finder(const uint8_t* in, int) : in_(in)
+    // The chains of positions -256..-2, each of which begins two zero bytes.
+    match_finder() : in_(nullptr), n_(0)
     {
-        for (int64_t& h : head_)
+        for (int32_t& h : head_)
             h = none;
-        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < 0; ++p)
-            insert(p, 0);
+        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < -1; ++p)
+            link(p, key(0, 0));
     }
 
-    static constexpr int64_t none = INT64_MIN;
+    static constexpr size_t buckets = 1024;
+    static size_t key(uint8_t first, uint8_t second) { return ((size_t{first} << 2) ^ second) & (buckets - 1); }
+    static constexpr int32_t none = INT32_MIN;
     static size_t slot(int64_t p) { return static_cast<size_t>(p) & (heatshrink_window - 1); }
 
-    void insert(int64_t p, uint8_t b)
+    void link(int64_t p, size_t k)
     {
-        prev_[slot(p)] = head_[b];
-        head_[b] = p;
+        prev_[slot(p)] = head_[k];
+        head_[k] = static_cast<int32_t>(p);
     }
     uint8_t at(int64_t p) const { return p < 0 ? 0 : in_[p]; }
 
     const uint8_t* in_;
-    int64_t head_[256];
-    int64_t prev_[heatshrink_window];
+    size_t n_;
+    int32_t head_[buckets];
+    int32_t prev_[heatshrink_window];
 };
 
 } // namespace
@@ -153,7 +172,7 @@ private:
 size_t heatshrink_encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity)
 {
     bit_writer writer(out, capacity);
-    match_finder finder(in);
+    match_finder finder(in, n);
     size_t i = 0;
     while (i < n) {
         const size_t left = n - i;

@@ -67,12 +67,12 @@ static bytes encode_by_rule(const bytes& in)
     return out;
 }
 
-// The encoder looks at eight bytes together: every byte value at every place of a block, in
-// inputs whose length is and is not a multiple of eight, and next to the values around the
-// prefixes, is encoded as the rule says.
+// The encoder looks at 32 and at eight bytes together: every byte value at every place of a
+// block, in inputs whose length is and is not a multiple of eight or 32, and next to the values
+// around the prefixes, is encoded as the rule says.
 TEST(Sysex8, EveryByteValueAtEveryPlaceOfABlockIsEncodedByTheRule)
 {
-    for (size_t length : {1, 7, 8, 9, 16, 21}) {
+    for (size_t length : {1, 7, 8, 9, 16, 21, 32, 41, 72}) {
         for (uint8_t filler : {0x00, 0x60, 0x63, 0x7F, 0x21}) {
             for (size_t at = 0; at < length; ++at) {
                 for (int v = 0; v < 256; ++v) {
