@@ -1,5 +1,6 @@
 #include "link/core/heatshrink.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -82,20 +83,38 @@ private:
     int count_ = 0;
 };
 
-// A match needs two bytes (a shorter one goes as a literal), so positions in the window are
-// tracked as chains of earlier positions whose first two bytes hash alike, newest first: a
-// search looks only at positions that begin with the same two bytes (and the few of another pair
-// with the same hash), where chains keyed by one byte made it walk past every earlier position
-// with that byte, up to the whole window at each position of a screen of mostly equal bytes.
-// The 256 zero bytes before the input are part of the window, at positions -256..-1. A chain
-// link of position p lives in slot p mod 256, which is only reused once p has left the window.
+// How many leading bytes of a and b agree, at most `max` (both have `max` bytes), compared eight
+// at a time: the encoder spends most of its time here.
+size_t common_prefix(const uint8_t* a, const uint8_t* b, size_t max)
+{
+    size_t length = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; length + 8 <= max; length += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + length, sizeof x);
+            std::memcpy(&y, b + length, sizeof y);
+            if (const uint64_t differ = x ^ y)
+                return length + static_cast<size_t>(std::countr_zero(differ)) / 8;
+        }
+    }
+    while (length < max && a[length] == b[length])
+        ++length;
+    return length;
+}
+
+// Earlier positions are tracked per pair of bytes: a match shorter than two bytes is never
+// used, so only the positions whose two bytes hash like the two at the current one are looked at,
+// newest first, in chains of 1024 buckets (a pair that merely shares the bucket fails the byte
+// comparison). The 256 zero bytes before the input are part of the window, so they sit at
+// positions -256..-1. A chain link of position p lives in slot p mod 256, which is only reused
+// once p has left the window. A position enters its chain once its second byte is known.
 class match_finder
 {
 public:
-    // The chains of the zero bytes before the input are the same for every input, but for the
-    // last of them, which is followed by the input's first byte: they are built once and copied
-    // (the screen answers encode small diffs, where building them was most of the work).
-    match_finder(const uint8_t* in, size_t n) : in_(in), n_(n)
+    // The chains of the zero pairs before the input (positions -256..-2) are the same for every
+    // input: they are built once and copied (the screen answers encode small diffs, where
+    // building them was most of the work).
+    match_finder(const uint8_t* in, size_t n) : in_(in), n_(static_cast<int64_t>(n))
     {
         static const match_finder start;
         std::memcpy(head_, start.head_, sizeof head_);
@@ -103,68 +122,87 @@ public:
         insert(-1);
     }
 
-    // The last position of the input begins no two bytes and is never looked for.
     void insert(int64_t p)
     {
-        if (p + 1 < static_cast<int64_t>(n_))
-            link(p, key(at(p), at(p + 1)));
+        if (p + 1 < n_)
+            link(p, bucket(at(p), in_[p + 1]));
     }
 
-    // Longest match for position i of at most max_length bytes, when it has two bytes or more
-    // (else 0); returns its length and sets `distance`. Among equally long matches the nearest
-    // wins.
+    // Longest match for position i of at most max_length bytes; returns its length and
+    // sets `distance`. Among equally long matches the nearest wins. A length below 2 means none.
     size_t find(int64_t i, size_t max_length, size_t& distance) const
     {
-        if (max_length < min_match)
+        if (max_length < 2)
             return 0;
-        const uint8_t first = in_[i], second = in_[i + 1];
+        const uint8_t* here = in_ + i;
         const int64_t window_start = i - static_cast<int64_t>(heatshrink_window);
-        size_t best = 0;
-        for (int64_t q = head_[key(first, second)]; q != none && q >= window_start; q = prev_[slot(q)]) {
-            if (at(q) != first || at(q + 1) != second)
-                continue; // another pair with the same hash
-            // A longer match must also agree at the current best length.
-            if (best > 0 && at(q + static_cast<int64_t>(best)) != in_[i + static_cast<int64_t>(best)])
+        // Shorter matches are not used, so a candidate must first beat one byte.
+        size_t best = 1;
+        int64_t q = head_[bucket(here[0], here[1])];
+        // The chain runs newest first: the earlier positions of the input come before those of
+        // the zeros ahead of it, and their bytes are read directly.
+        for (const int64_t low = window_start > 0 ? window_start : 0; q >= low; q = prev_[slot(q)]) {
+            const uint8_t* there = in_ + q;
+            // A longer match must also agree at the current best length (within the input,
+            // as q + best < i + max_length).
+            if (there[best] != here[best])
                 continue;
-            size_t length = 2;
-            while (length < max_length && at(q + static_cast<int64_t>(length)) == in_[i + static_cast<int64_t>(length)])
+            const size_t length = common_prefix(there, here, max_length);
+            if (length > best) {
+                best = length;
+                distance = static_cast<size_t>(i - q);
+                if (length == max_length)
+                    return best;
+            }
+        }
+        for (; q >= window_start; q = prev_[slot(q)]) {
+            if (at(q + static_cast<int64_t>(best)) != here[best])
+                continue;
+            size_t length = 0;
+            while (length < max_length && at(q + static_cast<int64_t>(length)) == here[length])
                 ++length;
             if (length > best) {
                 best = length;
                 distance = static_cast<size_t>(i - q);
                 if (length == max_length)
-                    break;
+                    return best;
             }
         }
         return best;
     }
 
 private:
-    // The chains of positions -256..-2, each of which begins two zero bytes.
+    static constexpr int bucket_bits = 10;
+    // Below every window start, so that the end of a chain needs no test of its own.
+    static constexpr int64_t none = INT64_MIN;
+
     match_finder() : in_(nullptr), n_(0)
     {
-        for (int32_t& h : head_)
+        for (int64_t& h : head_)
             h = none;
+        for (int64_t& p : prev_)
+            p = none;
         for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < -1; ++p)
-            link(p, key(0, 0));
+            link(p, bucket(0, 0));
     }
 
-    static constexpr size_t buckets = 1024;
-    static size_t key(uint8_t first, uint8_t second) { return ((size_t{first} << 2) ^ second) & (buckets - 1); }
-    static constexpr int32_t none = INT32_MIN;
+    static size_t bucket(uint8_t first, uint8_t second)
+    {
+        return ((static_cast<uint32_t>(first) << 8 | second) * 0x9E3779B1u) >> (32 - bucket_bits);
+    }
     static size_t slot(int64_t p) { return static_cast<size_t>(p) & (heatshrink_window - 1); }
 
-    void link(int64_t p, size_t k)
+    void link(int64_t p, size_t b)
     {
-        prev_[slot(p)] = head_[k];
-        head_[k] = static_cast<int32_t>(p);
+        prev_[slot(p)] = head_[b];
+        head_[b] = p;
     }
     uint8_t at(int64_t p) const { return p < 0 ? 0 : in_[p]; }
 
     const uint8_t* in_;
-    size_t n_;
-    int32_t head_[buckets];
-    int32_t prev_[heatshrink_window];
+    int64_t n_;
+    int64_t head_[size_t{1} << bucket_bits];
+    int64_t prev_[heatshrink_window];
 };
 
 } // namespace

@@ -63,11 +63,33 @@ size_t sysex8_assemble(const uint8_t* in, size_t n, uint8_t* out)
 
 size_t sysex8_parse(const uint8_t* in, size_t n, uint8_t* out, size_t capacity)
 {
-    sysex8_parser parser;
-    size_t length = 0;
-    for (size_t i = 0; i < n; ++i) {
-        uint8_t b;
-        if (parser.process(in[i], b)) {
+    // Most bytes of a message stand for themselves: eight at a time without a prefix among them
+    // are copied as they are (past the capacity only counted); the others are decoded one by one
+    // to the end of their eight.
+    size_t i = 0, length = 0;
+    while (i < n) {
+        if (n - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, in + i, sizeof w);
+            if ((zero_bytes(w ^ every_byte(sysex8_quote)) | zero_bytes(w ^ every_byte(sysex8_high))) == 0) {
+                if (length <= capacity && capacity - length >= 8)
+                    std::memcpy(out + length, &w, sizeof w);
+                else
+                    for (size_t k = length; k < capacity; ++k)
+                        out[k] = in[i + k - length];
+                i += 8;
+                length += 8;
+                continue;
+            }
+        }
+        for (const size_t end = n - i >= 8 ? i + 8 : n; i < end;) {
+            uint8_t b = in[i++];
+            if (b == sysex8_quote || b == sysex8_high) {
+                if (i == n)
+                    return length; // a prefix pending at the end is dropped
+                b = b == sysex8_quote ? in[i] : static_cast<uint8_t>(in[i] | 0x80);
+                ++i;
+            }
             if (length < capacity)
                 out[length] = b;
             ++length;
