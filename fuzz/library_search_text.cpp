@@ -3,6 +3,7 @@
 // when the text holds no word.
 #include "library/search_text.h"
 #include "library/sqlite.h"
+#include "fuzz/support/sqlite_pool.h"
 
 #include <sqlite3.h>
 
@@ -14,10 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static morvane_library::sql_connection db;
     static morvane_library::sql_statement match, like;
     if (!db.is_open()) {
-        if (db.open(":memory:", true, 0) != SQLITE_OK ||
-            // Room for a query's small allocations inside the connection: the allocator of the
-            // sanitizers, not the search, is otherwise most of each run's time.
-            sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 2048) != SQLITE_OK ||
+        if (!use_sqlite_pool() || db.open(":memory:", true, 0) != SQLITE_OK ||
             db.exec("CREATE VIRTUAL TABLE t USING fts5 (names, tokenize = 'unicode61 remove_diacritics 2', "
                     "prefix = '1 2 3'); INSERT INTO t VALUES ('Sim Bass'), ('100% Wet')") != SQLITE_OK ||
             match.prepare(db, "SELECT count(*) FROM t WHERE t MATCH ?1") != SQLITE_OK ||

@@ -15,7 +15,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -46,6 +45,39 @@ private:
     size_t at_ = 0;
 };
 
+// Places whose patch may differ from the default, each listed once: only these are restored
+// between inputs, without a look at the other places.
+class DirtyPlaces {
+public:
+    void mark(size_t place)
+    {
+        if (!marked_[place]) {
+            marked_[place] = true;
+            list_[count_++] = static_cast<uint8_t>(place);
+        }
+    }
+    void mark(size_t first, size_t last)
+    {
+        for (size_t i = first; i <= last; ++i)
+            mark(i);
+    }
+    // Calls f(place) for each place marked, and unmarks them all.
+    template <typename F>
+    void take(F&& f)
+    {
+        for (size_t k = 0; k < count_; ++k) {
+            marked_[list_[k]] = false;
+            f(list_[k]);
+        }
+        count_ = 0;
+    }
+
+private:
+    bool marked_[synth_patch_bank_count] = {};
+    uint8_t list_[synth_patch_bank_count] = {};
+    size_t count_ = 0;
+};
+
 // Watches what the bank transfer does and checks that it keeps its word.
 class Watcher final : public synth_bank_transfer_output {
 public:
@@ -57,8 +89,7 @@ public:
     bool wake_pending = false;
     uint32_t wake_at = 0;
     uint32_t now = 0;
-    // Places whose patch may differ from the default: only these are restored between inputs.
-    bool dirty[synth_patch_bank_count] = {};
+    DirtyPlaces dirty;
 
     void bank_send(const uint8_t* payload, size_t length, synth_bank_send how) override
     {
@@ -92,15 +123,14 @@ public:
         check(running && index < synth_patch_bank_count && index == next_place);
         last_step = index;
         if (run->operation() == synth_bank_operation::export_bank)
-            dirty[index] = true; // even an unreadable answer may have written into it
+            dirty.mark(index); // even an unreadable answer may have written into it
     }
     void bank_places_done(uint8_t first, uint8_t last) override
     {
         check(running && first == next_place && last >= first && last < synth_patch_bank_count);
         next_place = last + 1;
         if (run->operation() == synth_bank_operation::export_bank)
-            for (int i = first; i <= last; ++i)
-                dirty[i] = true;
+            dirty.mark(first, last);
     }
     void bank_wake(uint32_t delay_ms) override
     {
@@ -154,8 +184,7 @@ struct State {
     State()
     {
         watcher.run = &run;
-        for (auto& d : watcher.dirty)
-            d = true;
+        watcher.dirty.mark(0, synth_patch_bank_count - 1);
     }
 
     void reset(uint32_t now)
@@ -177,9 +206,7 @@ struct State {
     void restore_patches()
     {
         static const synth_patch_t fresh = synth_patch_default();
-        for (size_t i = 0; i < synth_patch_bank_count; ++i)
-            if (std::exchange(watcher.dirty[i], false))
-                run.patches()[i] = fresh;
+        watcher.dirty.take([&](size_t place) { run.patches()[place] = fresh; });
     }
 
     void receive(const uint8_t* payload, size_t length, bool reassembled)
@@ -286,6 +313,20 @@ struct State {
     }
 };
 
+// The default patch's block, packed once.
+struct Block {
+    uint8_t bytes[synth_patch_block_size];
+};
+const Block& default_block()
+{
+    static const Block block = [] {
+        Block b;
+        synth_patch_write(synth_patch_default(), b.bytes);
+        return b;
+    }();
+    return block;
+}
+
 State& state()
 {
     static State* s = new State; // kept for the whole run: the bank alone is 200 patches
@@ -328,7 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::memcpy(payload + 1, bytes, got);
             std::memset(payload + 1 + got, 0, n - got);
             if (which == 2 && in.byte() & 1) // a readable block for the place asked for
-                synth_patch_write(synth_patch_default(), payload + 2);
+                std::memcpy(payload + 2, default_block().bytes, synth_patch_block_size);
             s.receive(payload, n + 1 - (in.byte() & 1 ? 1 : 0), false);
             break;
         }
@@ -344,7 +385,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 s.restore_patches();
             for (int k = 0, count = what >> 6; k < count; ++k) {
                 const size_t place = in.byte() % synth_patch_bank_count;
-                s.watcher.dirty[place] = true;
+                s.watcher.dirty.mark(place);
                 s.run.patches()[place].modules[in.byte() % synth_patch_module_size] ^= 1;
             }
             const auto operation = what & 1 ? synth_bank_operation::export_bank : synth_bank_operation::import;

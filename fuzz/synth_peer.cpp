@@ -37,11 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     peer->reset();
     peer->log().set_limit(0);
 
-    // Each F7-terminated stretch of the input is one message, framed with F0 ... F7.
+    // Each F7-terminated stretch of the input is one message, framed with F0 ... F7. Only the
+    // first messages_max count. The peer takes bank steps for any place in any order and any
+    // place can be filled with three messages (select, edit, save), so its states are a few
+    // messages apart; its longest cycles are a whole snapshot every 32 snapshot answers and a
+    // screen key frame every 64 screen answers. Later messages reach nothing the first ones
+    // cannot, yet each costs as much (most are answered with hundreds of bytes).
+    constexpr size_t messages_max = 256;
     static std::vector<uint8_t> message;
     uint32_t now = 0;
     const uint8_t* end = data + size;
-    for (const uint8_t* start = data; start < end;)
+    size_t messages = 0;
+    for (const uint8_t* start = data; start < end && messages < messages_max; ++messages)
     {
         const uint8_t* f7 = static_cast<const uint8_t*>(std::memchr(start, 0xF7, end - start));
         if (f7 == nullptr)
@@ -53,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         start = f7 + 1;
     }
     peer->advance(now + 100000);
-    const sim_bank_t& bank = peer->remote().bank();
+    const sim_bank_t& bank = static_cast<const synth_peer*>(peer)->remote().bank();
     for (const synth_patch_t* p : {&bank.current, &bank.stored[0], &bank.stored[199]})
         if (any_high_bit(p->modules, sizeof p->modules))
             std::abort();

@@ -273,7 +273,11 @@ void MVESimulatedSynth::setBankListener(BankListener listener)
 void MVESimulatedSynth::bankMayHaveChanged()
 {
     if (bankListener_)
-        bankListener_(peer_.remote().bank());
+    {
+        // Read only: the peer's bank list stays made.
+        const synth_peer& peer = peer_;
+        bankListener_(peer.remote().bank());
+    }
 }
 
 // Called by the peer, with mutex_ held.

@@ -27,8 +27,7 @@ void synth_bank_transfer::begin(synth_bank_operation operation, uint32_t now_ms)
     rejections_ = 0;
     step_ = { 0xFF, 0xFF, false };
     step_armed_ = false;
-    if (operation == synth_bank_operation::import)
-        synth_bank_find_empty(patches_, empty_);
+    judged_ = 0;
     send_begin(now_ms);
 }
 
@@ -77,6 +76,7 @@ void synth_bank_transfer::next_step(uint32_t now_ms)
     }
     out_.bank_step(index_);
     if (operation_ == synth_bank_operation::import) {
+        judge_places(index_);
         step_ = synth_bank_import_step(empty_, index_);
         uint8_t payload[synth_bank_import_message_max];
         const size_t n = synth_bank_import_message(step_, patches_[index_], payload);
@@ -88,6 +88,16 @@ void synth_bank_transfer::next_step(uint32_t now_ms)
     watchdog_armed_ = true;
     watchdog_due_ = now_ms + synth_bank_watchdog_ms;
     wake(now_ms);
+}
+
+void synth_bank_transfer::judge_places(uint8_t index)
+{
+    // A step covers its first place and at most synth_bank_run_max - 1 more; steps only move
+    // forward, so each place is judged once per run.
+    const size_t last = index + synth_bank_run_max < synth_patch_bank_count ? index + synth_bank_run_max
+                                                                             : synth_patch_bank_count;
+    for (; judged_ < last; ++judged_)
+        empty_[judged_] = synth_patch_packs_as_default(patches_[judged_]);
 }
 
 void synth_bank_transfer::step_after(uint32_t pause_ms, uint32_t now_ms)
@@ -150,8 +160,9 @@ void synth_bank_transfer::exported_empty(const uint8_t* payload, size_t length, 
         || !synth_bank_export_empty(payload, length, index_, end_index))
         return;
     const uint8_t first = index_;
+    const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i < end_index; ++i)
-        patches_[i] = synth_patch_default();
+        patches_[i] = empty;
     rejections_ = 0;
     index_ = end_index;
     if (end_index > first)

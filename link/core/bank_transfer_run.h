@@ -98,6 +98,10 @@ public:
 private:
     void send_begin(uint32_t now_ms);
     void next_step(uint32_t now_ms);
+    // Decides which places from `index` on an import step may cover are empty. A place is judged
+    // when the first step that can reach it is made, not when the run begins: a run that stops
+    // early packs no place it never sends, and a place is judged as it is when it is sent.
+    void judge_places(uint8_t index);
     // After a step: the next one once the pause is over (at once when unpaced).
     void step_after(uint32_t pause_ms, uint32_t now_ms);
     void wake(uint32_t now_ms);
@@ -122,4 +126,5 @@ private:
     uint32_t watchdog_due_ = 0;
     synth_patch_t patches_[synth_patch_bank_count] = {};
     bool empty_[synth_patch_bank_count] = {};
+    size_t judged_ = 0; // places 0..judged_-1 of an import have been judged
 };

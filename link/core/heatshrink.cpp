@@ -1,5 +1,6 @@
 #include "link/core/heatshrink.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -82,61 +83,116 @@ private:
     int count_ = 0;
 };
 
-// Positions in the window are tracked per byte value as chains of earlier positions with the
-// same byte, newest first. The 256 zero bytes before the input are part of the window, so
-// they sit at positions -256..-1. A chain link of position p lives in slot p mod 256, which
-// is only reused once p has left the window.
+// How many leading bytes of a and b agree, at most `max` (both have `max` bytes), compared eight
+// at a time: the encoder spends most of its time here.
+size_t common_prefix(const uint8_t* a, const uint8_t* b, size_t max)
+{
+    size_t length = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; length + 8 <= max; length += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + length, sizeof x);
+            std::memcpy(&y, b + length, sizeof y);
+            if (const uint64_t differ = x ^ y)
+                return length + static_cast<size_t>(std::countr_zero(differ)) / 8;
+        }
+    }
+    while (length < max && a[length] == b[length])
+        ++length;
+    return length;
+}
+
+// Earlier positions are tracked per pair of bytes: a match shorter than two bytes is never
+// used, so only the positions whose two bytes hash like the two at the current one are looked at,
+// newest first, in chains of 1024 buckets (a pair that merely shares the bucket fails the byte
+// comparison). The 256 zero bytes before the input are part of the window, so they sit at
+// positions -256..-1. A chain link of position p lives in slot p mod 256, which is only reused
+// once p has left the window. A position enters its chain once its second byte is known.
 class match_finder
 {
 public:
-    // The chains of the 256 zero bytes before the input are the same for every input: they are
-    // built once and copied (the screen answers encode small diffs, where building them was most
-    // of the work).
-    explicit match_finder(const uint8_t* in) : in_(in)
+    // The chains of the zero pairs before the input (positions -256..-2) are the same for every
+    // input: they are built once and copied (the screen answers encode small diffs, where
+    // building them was most of the work).
+    match_finder(const uint8_t* in, size_t n) : in_(in), n_(static_cast<int64_t>(n))
     {
-        static const match_finder start(nullptr, 0);
+        static const match_finder start;
         std::memcpy(head_, start.head_, sizeof head_);
         std::memcpy(prev_, start.prev_, sizeof prev_);
+        insert(-1);
     }
 
-    void insert(int64_t p) { insert(p, in_[p]); }
+    void insert(int64_t p)
+    {
+        if (p + 1 < n_)
+            link(p, bucket(at(p), in_[p + 1]));
+    }
 
     // Longest match for position i of at most max_length bytes; returns its length and
-    // sets `distance`. Among equally long matches the nearest wins.
+    // sets `distance`. Among equally long matches the nearest wins. A length below 2 means none.
     size_t find(int64_t i, size_t max_length, size_t& distance) const
     {
+        if (max_length < 2)
+            return 0;
+        const uint8_t* here = in_ + i;
         const int64_t window_start = i - static_cast<int64_t>(heatshrink_window);
-        size_t best = 0;
-        for (int64_t q = head_[in_[i]]; q != none && q >= window_start; q = prev_[slot(q)]) {
-            // A longer match must also agree at the current best length.
-            if (best > 0 && at(q + static_cast<int64_t>(best)) != in_[i + static_cast<int64_t>(best)])
+        // Shorter matches are not used, so a candidate must first beat one byte.
+        size_t best = 1;
+        int64_t q = head_[bucket(here[0], here[1])];
+        // The chain runs newest first: the earlier positions of the input come before those of
+        // the zeros ahead of it, and their bytes are read directly.
+        for (const int64_t low = window_start > 0 ? window_start : 0; q >= low; q = prev_[slot(q)]) {
+            const uint8_t* there = in_ + q;
+            // A longer match must also agree at the current best length (within the input,
+            // as q + best < i + max_length).
+            if (there[best] != here[best])
                 continue;
-            size_t length = 1;
-            while (length < max_length && at(q + static_cast<int64_t>(length)) == in_[i + static_cast<int64_t>(length)])
+            const size_t length = common_prefix(there, here, max_length);
+            if (length > best) {
+                best = length;
+                distance = static_cast<size_t>(i - q);
+                if (length == max_length)
+                    return best;
+            }
+        }
+        for (; q >= window_start; q = prev_[slot(q)]) {
+            if (at(q + static_cast<int64_t>(best)) != here[best])
+                continue;
+            size_t length = 0;
+            while (length < max_length && at(q + static_cast<int64_t>(length)) == here[length])
                 ++length;
             if (length > best) {
                 best = length;
                 distance = static_cast<size_t>(i - q);
                 if (length == max_length)
-                    break;
+                    return best;
             }
         }
         return best;
     }
 
 private:
-    match_finder(const uint8_t* in, int) : in_(in)
+    static constexpr int bucket_bits = 10;
+    // Below every window start, so that the end of a chain needs no test of its own.
+    static constexpr int64_t none = INT64_MIN;
+
+    match_finder() : in_(nullptr), n_(0)
     {
         for (int64_t& h : head_)
             h = none;
-        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < 0; ++p)
-            insert(p, 0);
+        for (int64_t& p : prev_)
+            p = none;
+        for (int64_t p = -static_cast<int64_t>(heatshrink_window); p < -1; ++p)
+            link(p, bucket(0, 0));
     }
 
-    static constexpr int64_t none = INT64_MIN;
+    static size_t bucket(uint8_t first, uint8_t second)
+    {
+        return ((static_cast<uint32_t>(first) << 8 | second) * 0x9E3779B1u) >> (32 - bucket_bits);
+    }
     static size_t slot(int64_t p) { return static_cast<size_t>(p) & (heatshrink_window - 1); }
 
-    void insert(int64_t p, uint8_t b)
+    void link(int64_t p, size_t b)
     {
         prev_[slot(p)] = head_[b];
         head_[b] = p;
@@ -144,7 +200,8 @@ private:
     uint8_t at(int64_t p) const { return p < 0 ? 0 : in_[p]; }
 
     const uint8_t* in_;
-    int64_t head_[256];
+    int64_t n_;
+    int64_t head_[size_t{1} << bucket_bits];
     int64_t prev_[heatshrink_window];
 };
 
@@ -153,7 +210,7 @@ private:
 size_t heatshrink_encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity)
 {
     bit_writer writer(out, capacity);
-    match_finder finder(in);
+    match_finder finder(in, n);
     size_t i = 0;
     while (i < n) {
         const size_t left = n - i;

@@ -18,7 +18,8 @@ constexpr size_t heatshrink_encoded_max(size_t n) { return (9 * n + 7) / 8; }
 
 // Compresses n bytes into `out`. Returns the stream length, or 0 when the stream does not
 // fit in `capacity` bytes (nothing usable is written then). At each position the encoder
-// takes the longest match of at least 2 bytes, the nearest among equally long ones.
+// takes the longest match of at least 2 bytes, the nearest among equally long ones. Inputs of
+// up to 2^31 - 1 bytes (far beyond any message).
 size_t heatshrink_encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
 
 // Decompresses n bytes of stream into `out`. Returns the number of bytes produced, never

@@ -50,13 +50,28 @@ sim_bank_t factory_bank()
     bank.focus = 8;
     return bank;
 }
+
+// Built once and copied: a reset is one copy, however often tests and fuzzing reset.
+const sim_bank_t& factory_built()
+{
+    static const sim_bank_t built = factory_bank();
+    return built;
+}
 } // namespace
 
 void sim_bank_reset(sim_bank_t& bank)
 {
-    // Built once and copied whole: a reset is one copy, however often tests and fuzzing reset.
-    static const sim_bank_t built = factory_bank();
-    bank = built;
+    bank = factory_built();
+}
+
+void sim_bank_reset_playing(sim_bank_t& bank)
+{
+    const sim_bank_t& built = factory_built();
+    bank.current = built.current;
+    bank.number = built.number;
+    bank.modified = built.modified;
+    bank.ask_before_discard = built.ask_before_discard;
+    bank.focus = built.focus;
 }
 
 size_t sim_bank_write_list(const sim_bank_t& bank, uint8_t* out)

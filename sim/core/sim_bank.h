@@ -20,6 +20,9 @@ struct sim_bank_t
 // place the default "(empty)" patch; the current patch is place 0, unmodified, focus on module 8
 // (the first oscillator).
 void sim_bank_reset(sim_bank_t& bank);
+// The same for all but the stored places, which are left as they are: for a caller that knows
+// them to be the factory's still.
+void sim_bank_reset_playing(sim_bank_t& bank);
 
 // The bank list payload, code included: 0x81, then per place its colour and 16 name bytes
 // (zero-padded). Returns synth_remote_bank_list_size.

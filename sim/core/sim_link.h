@@ -59,6 +59,8 @@ public:
     sim_log& log() { return log_; }
     // Writes a note into the log at the current time (a refusal and its reason, for instance).
     void note(std::string text) { log_.add_note(now_, std::move(text)); }
+    // False when notes go nowhere: callers then need not make their text.
+    bool noting() const { return log_.recording(); }
 
     // A chunk piece that comes sooner than this after the previous piece of its transfer would
     // overflow the real synthesizer's input.
@@ -74,8 +76,14 @@ private:
     // thousands of messages a second in tests and fuzzing, and reuses their memory.
     std::vector<uint8_t> buffer();
     void queue(std::vector<uint8_t> message, uint32_t delay_ms);
-    void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms);
-    void queue_chunked(const std::vector<uint8_t>& payload, bool nested, uint32_t delay_ms);
+    // Both send at once when `direct`, else queue for `delay_ms` from now.
+    void queue_payload(const uint8_t* payload, size_t length, uint32_t delay_ms, bool direct);
+    void queue_chunked(const uint8_t* payload, size_t length, bool nested, uint32_t delay_ms, bool direct);
+    // Sends the pieces of a long payload at once. The same payload sent again (the bank list, asked
+    // for at every connection and after every bank transfer) is sent in the pieces made last time.
+    void send_pieces(const uint8_t* payload, size_t length);
+    // Logs a message the synthesizer sends and hands it to the sink.
+    void emit(const uint8_t* message, size_t size);
     void flush();
 
     struct pending
@@ -92,7 +100,11 @@ private:
     std::deque<pending> outbox_;
     static constexpr size_t spare_limit = 64;
     std::vector<std::vector<uint8_t>> spare_; // buffers of sent messages, for buffer()
-    std::vector<uint8_t> body_;               // the payload send() works on
+    std::vector<uint8_t> body_;               // the payload send() works on, when a fault changes it
+    std::vector<uint8_t> direct_;             // a message sent at once
+    std::vector<uint8_t> pieces_of_;          // the last payload send_pieces() cut
+    std::vector<uint8_t> pieces_;             // its pieces' messages, one after the other
+    std::vector<size_t> piece_ends_;          // where each of them ends in pieces_
     sim_faults faults_;
     sim_log log_;
     chop_reader_buffered<synth_remote_chunk_payload_max> chunks_;

@@ -5,14 +5,14 @@
 
 void sim_log::add(uint32_t time_ms, sim_direction direction, const uint8_t* bytes, size_t size)
 {
-    if (limit_ == 0 && listener_ == nullptr)
+    if (!recording())
         return;
     push({time_ms, direction, std::vector<uint8_t>(bytes, bytes + size)});
 }
 
 void sim_log::add_note(uint32_t time_ms, std::string text)
 {
-    if (limit_ == 0 && listener_ == nullptr)
+    if (!recording())
         return;
     push({time_ms, sim_direction::note, {}, std::move(text)});
 }

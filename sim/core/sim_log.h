@@ -31,6 +31,10 @@ public:
     // Entries beyond the limit are forgotten oldest first (the listener still saw them).
     explicit sim_log(size_t limit = 8192) : limit_(limit) {}
 
+    // False when entries are neither kept nor listened to: adding one does nothing, so callers
+    // need not make its text.
+    bool recording() const { return limit_ > 0 || listener_ != nullptr; }
+
     void add(uint32_t time_ms, sim_direction direction, const uint8_t* bytes, size_t size);
     void add_note(uint32_t time_ms, std::string text);
     void clear() { entries_.clear(); }

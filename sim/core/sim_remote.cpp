@@ -27,7 +27,14 @@ constexpr size_t screen_stream_max = heatshrink_encoded_max(sim_diffstream_bound
 
 void sim_remote::reset()
 {
-    sim_bank_reset(bank_);
+    if (stored_touched_)
+    {
+        sim_bank_reset(bank_);
+        stored_changed();
+        stored_touched_ = false;
+    }
+    else
+        sim_bank_reset_playing(bank_);
     bank_operation_ = false;
     bank_imported_ = false;
     bank_step_delay_ = 0;
@@ -41,10 +48,12 @@ void sim_remote::reset()
 
 void sim_remote::refuse(const uint8_t* payload, const char* reason)
 {
+    ++refusals_;
+    if (!link_.noting())
+        return;
     char text[96];
     std::snprintf(text, sizeof text, "refused 0x%02X: %s", payload[0], reason);
     link_.note(text);
-    ++refusals_;
 }
 
 void sim_remote::receive(const uint8_t* payload, size_t length)
@@ -89,12 +98,7 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
     }
     switch (code)
     {
-    case synth_remote_code_bank_list:
-    {
-        uint8_t out[synth_remote_bank_list_size];
-        link_.send(out, sim_bank_write_list(bank_, out));
-        break;
-    }
+    case synth_remote_code_bank_list: answer_bank_list(); break;
     case synth_remote_code_patch:
     {
         uint8_t out[synth_remote_patch_size];
@@ -129,7 +133,8 @@ void sim_remote::receive(const uint8_t* payload, size_t length)
         else {
             sim_bank_set_modules(bank_, payload + 2, payload[1] != 0);
             // Whole patches arrive in pieces: the log says when one was complete and taken.
-            link_.note("took 0x89: whole patch");
+            if (link_.noting())
+                link_.note("took 0x89: whole patch");
         }
         break;
     case synth_remote_code_bank_begin:
@@ -190,9 +195,18 @@ void sim_remote::receive_edit(const uint8_t* payload, size_t length)
     }
 }
 
+void sim_remote::answer_bank_list()
+{
+    if (!list_made_)
+        sim_bank_write_list(bank_, list_);
+    list_made_ = true;
+    link_.send(list_, sizeof list_);
+}
+
 void sim_remote::answer_save()
 {
     sim_bank_save(bank_);
+    place_changed(bank_.number);
     uint8_t out[1 + synth_remote_name_bytes] = {synth_remote_code_save};
     std::memcpy(out + 1, bank_.current.name, strnlen(bank_.current.name, synth_remote_name_bytes));
     link_.send(out, sizeof out);
@@ -288,6 +302,7 @@ void sim_remote::bank_store(const uint8_t* payload, size_t length)
         refuse(payload, "unreadable patch block");
         return;
     }
+    place_changed(payload[1]);
     bank_imported_ = true;
     const uint8_t ack[2] = {synth_remote_code_bank_import, payload[1]};
     link_.send(ack, sizeof ack, bank_step_delay_);
@@ -304,10 +319,35 @@ void sim_remote::bank_clear(const uint8_t* payload, size_t length)
     }
     const synth_patch_t empty = synth_patch_default();
     for (size_t i = first; i <= last; ++i)
+    {
         bank_.stored[i] = empty;
+        place_changed(i, true);
+    }
     bank_imported_ = true;
     const uint8_t ack[3] = {synth_remote_code_bank_import, first, last};
     link_.send(ack, length >= 3 ? 3 : 2, bank_step_delay_);
+}
+
+void sim_remote::stored_changed()
+{
+    list_made_ = false;
+    for (place_kind& kind : places_)
+        kind = place_kind::unknown;
+    stored_touched_ = true;
+}
+
+void sim_remote::place_changed(size_t index, bool empty)
+{
+    list_made_ = false;
+    places_[index] = empty ? place_kind::empty : place_kind::unknown;
+    stored_touched_ = true;
+}
+
+bool sim_remote::place_empty(size_t index)
+{
+    if (places_[index] == place_kind::unknown)
+        places_[index] = synth_patch_packs_as_default(bank_.stored[index]) ? place_kind::empty : place_kind::used;
+    return places_[index] == place_kind::empty;
 }
 
 void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
@@ -319,10 +359,10 @@ void sim_remote::bank_fetch(const uint8_t* payload, size_t length)
     }
     const uint8_t index = payload[1];
     // Only a slot equal to the default patch is reported empty, so no real patch gets lost.
-    if (synth_patch_packs_as_default(bank_.stored[index]))
+    if (place_empty(index))
     {
         size_t end = index + 1;
-        while (end < synth_patch_bank_count && synth_patch_packs_as_default(bank_.stored[end]))
+        while (end < synth_patch_bank_count && place_empty(end))
             ++end;
         const uint8_t run[3] = {synth_remote_code_bank_empty_run, index, static_cast<uint8_t>(end)};
         link_.send(run, sizeof run, bank_step_delay_);

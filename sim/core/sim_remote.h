@@ -23,7 +23,15 @@ public:
     // Handles one complete payload from the editor (chunks already put together).
     void receive(const uint8_t* payload, size_t length);
 
-    sim_bank_t& bank() { return bank_; }
+    // Writing to the bank through this reference is seen by the next answer only when the
+    // reference was taken after the previous answer: what the answers say about the stored places
+    // is worked out again only after they may have changed (taking this reference counts as such
+    // a change).
+    sim_bank_t& bank()
+    {
+        stored_changed();
+        return bank_;
+    }
     const sim_bank_t& bank() const { return bank_; }
 
     // Time the synthesizer takes for one bank step (storing or fetching a place) before it answers.
@@ -66,6 +74,12 @@ public:
 private:
     void refuse(const uint8_t* payload, const char* reason);
     void receive_edit(const uint8_t* payload, size_t length);
+    // Any stored place may have changed; place `index` has changed (to an empty place when
+    // `empty`).
+    void stored_changed();
+    void place_changed(size_t index, bool empty = false);
+    bool place_empty(size_t index);
+    void answer_bank_list();
     void answer_save();
     void answer_snapshot();
     void answer_screen();
@@ -76,6 +90,16 @@ private:
 
     sim_link& link_;
     sim_bank_t bank_;
+    // What the answers say about the stored places, kept until one of them changes: the bank list
+    // (the editor asks for it at every connection and after every bank transfer) and which places
+    // are empty (an export step at an empty place looks at every place after it).
+    uint8_t list_[synth_remote_bank_list_size] = {};
+    bool list_made_ = false;
+    enum class place_kind : uint8_t { unknown, empty, used };
+    place_kind places_[synth_patch_bank_count] = {}; // each judged when first needed
+    // The stored places may differ from the factory's: a reset copies them only then (and what
+    // was worked out about them stays right otherwise).
+    bool stored_touched_ = true;
     bool bank_operation_ = false;
     bool bank_imported_ = false;
     uint32_t bank_step_delay_ = 0;

@@ -47,6 +47,7 @@ public:
 
     // The protocol side: bank, current patch, panel events, bank step delay.
     sim_remote& remote() { return remote_; }
+    const sim_remote& remote() const { return remote_; }
     // Fault rules applied to what the synthesizer sends (the handshake answer is sim_fault_handshake).
     sim_faults& faults() { return link_.faults(); }
     // Every message in both directions, with the time it crossed.

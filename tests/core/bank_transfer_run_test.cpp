@@ -253,6 +253,30 @@ TEST(BankTransferRun, ImportSurvivesAMisbehavingLink)
     }
 }
 
+TEST(BankTransferRun, ImportSendsEachPlaceAsItIsWhenItsStepIsMade)
+{
+    // A place is judged empty or not when the step that can reach it is made: places changed
+    // after the begin, before their step, are sent as they are then, and the synthesizer ends up
+    // with the bank as it was when each place went.
+    Bank sample = sampleBank();
+    Link l;
+    l.setSynthBank(Bank(synth_patch_bank_count, synth_patch_default()));
+    std::copy(sample.begin(), sample.end(), l.run.patches());
+    l.run.begin(synth_bank_operation::import, l.now);
+    l.goToStep(2);
+    ASSERT_TRUE(l.run.running());
+    sample[1] = named("Too late");      // its step has gone
+    sample[100] = named("Hundred");     // was empty at the begin
+    sample[199] = synth_patch_default(); // was a patch at the begin
+    std::copy(sample.begin() + 2, sample.end(), l.run.patches() + 2);
+    l.go();
+    ASSERT_EQ(l.endings.size(), 1u);
+    EXPECT_EQ(l.endings[0].how, synth_bank_end::finished);
+    sample[1] = sampleBank()[1];
+    EXPECT_TRUE(sameBank(l.remote.bank().stored, sample));
+    EXPECT_EQ(l.count(synth_remote_code_bank_import), 5u); // 0, 1, 40, 41, 100
+}
+
 TEST(BankTransferRun, ExportSurvivesAMisbehavingLinkOrFailsAfterThreeUnreadableAnswers)
 {
     // Places 0, 1, 40, 41 and 199 hold patches; the two empty runs between take 2 more requests.

@@ -130,3 +130,31 @@ TEST(Heatshrink, RandomDataRoundTripsAndMatchesTheReferenceChoice)
         ASSERT_EQ(decode(stream, data.size() + 64), data) << "round " << round;
     }
 }
+
+// The start of the input is where the search meets the zeros before it: every input of up to
+// five bytes over a few values (zeros among them), and runs of one value that end in another,
+// are encoded as the reference chooses.
+TEST(Heatshrink, ShortInputsAndRunsMatchTheReferenceChoice)
+{
+    const uint8_t values[] = {0x00, 0x01, 0x80};
+    for (size_t length = 1; length <= 5; ++length) {
+        size_t count = 1;
+        for (size_t k = 0; k < length; ++k)
+            count *= std::size(values);
+        for (size_t code = 0; code < count; ++code) {
+            bytes data(length);
+            for (size_t k = 0, c = code; k < length; ++k, c /= std::size(values))
+                data[k] = values[c % std::size(values)];
+            ASSERT_EQ(encode(data), reference_encode(data)) << "length " << length << " code " << code;
+        }
+    }
+    for (size_t run : {1, 2, 15, 16, 17, 255, 256, 257, 300}) {
+        for (uint8_t value : {0x00, 0x80}) {
+            bytes data(run, value);
+            data.push_back(0x01);
+            data.insert(data.end(), run, value);
+            ASSERT_EQ(encode(data), reference_encode(data)) << "run " << run << " of " << int(value);
+            ASSERT_EQ(decode(encode(data), data.size() + 1), data);
+        }
+    }
+}

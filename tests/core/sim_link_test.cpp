@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -88,6 +89,17 @@ TEST_F(SimLinkTest, LongPayloadsTravelAsChunks)
     send(small);
     EXPECT_EQ(sent.size(), 8u);
     EXPECT_EQ(received(), std::vector<bytes>{small});
+
+    // The same payload again is cut the same; one that differs in its last byte or its length is
+    // cut afresh.
+    sent.clear();
+    link.set_chunk_threshold(2062);
+    bytes changed = large;
+    changed.back() ^= 1;
+    const bytes shorter(large.begin(), large.end() - 1);
+    for (const bytes* p : std::initializer_list<const bytes*>{&large, &large, &changed, &shorter, &large})
+        send(*p);
+    EXPECT_EQ(received(), (std::vector<bytes>{large, large, changed, shorter, large}));
 }
 
 TEST_F(SimLinkTest, ReceivesWholeAndChunkedPayloadsAndLogsBothDirections)
@@ -160,6 +172,42 @@ TEST_F(SimLinkTest, DropDelayAndDuplicate)
     send(sequence(3401, 0x81)); // a chunked answer is repeated whole, not piece by piece
     EXPECT_EQ(received(), (std::vector<bytes>{sequence(3401, 0x81), sequence(3401, 0x81)}));
     EXPECT_TRUE(link.faults().empty());
+}
+
+// A sink that makes the synthesizer send again from inside the callback (as a driver may): what
+// it sends leaves after every piece of the message being handed over, never between them.
+TEST(SimLinkOrder, WhatTheSinkSendsFollowsTheMessageBeingSent)
+{
+    struct Reentrant
+    {
+        std::vector<bytes> sent;
+        sim_link* link = nullptr;
+        bool answered = false;
+    } r;
+    sim_link link{[](void* c, const uint8_t* m, size_t n) {
+                      auto& self = *static_cast<Reentrant*>(c);
+                      self.sent.emplace_back(m, m + n);
+                      if (!std::exchange(self.answered, true))
+                      {
+                          const uint8_t again[] = {0x84};
+                          self.link->send(again, sizeof again);
+                      }
+                  },
+                  &r};
+    r.link = &link;
+    const bytes large = sequence(3401, 0x81);
+    link.send(large.data(), large.size());
+    ASSERT_EQ(r.sent.size(), 27u + 1u);
+    EXPECT_EQ(SimLinkTest::payload_of(r.sent.back()), bytes{0x84});
+    EXPECT_EQ(link.queued(), 0u);
+    chop_reader_buffered<synth_remote_chunk_payload_max> reader;
+    for (size_t i = 0; i < 27; ++i)
+    {
+        const bytes p = SimLinkTest::payload_of(r.sent[i]);
+        ASSERT_EQ(p[0], synth_remote_code_chunk);
+        EXPECT_EQ(reader.process(p.data() + 1, p.size() - 1), i == 26);
+    }
+    EXPECT_EQ(bytes(reader.data(), reader.data() + reader.size()), large);
 }
 
 TEST_F(SimLinkTest, WrongSizesAndIndexes)

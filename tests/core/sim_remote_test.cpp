@@ -363,6 +363,67 @@ TEST_F(SimRemoteTest, BankImportIsAcknowledgedStepByStep)
     EXPECT_STREQ(remote.bank().current.name, "Imported");
 }
 
+// The bank list answer is made once and sent again until a stored place changes: every way a
+// place changes shows in the next list.
+TEST_F(SimRemoteTest, BankListShowsEveryChangeOfTheStoredPlaces)
+{
+    auto entry_name = [&](size_t place) {
+        request({0x81});
+        const bytes list = only_answer();
+        EXPECT_EQ(list.size(), synth_remote_bank_list_size);
+        if (list.size() != synth_remote_bank_list_size)
+            return std::string();
+        const char* name = reinterpret_cast<const char*>(&list[1 + place * synth_remote_bank_entry_bytes + 1]);
+        return std::string(name, strnlen(name, synth_remote_name_bytes));
+    };
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+
+    request({0x87, 'S', 'a', 'v', 'e', 'd', 0});
+    EXPECT_EQ(entry_name(0), "Sim Bells"); // renamed, not yet saved
+    request({0x84});
+    answers();
+    EXPECT_EQ(entry_name(0), "Saved");
+
+    request({0xE0});
+    answers();
+    synth_patch_t patch = synth_patch_test();
+    std::strcpy(patch.name, "Imported");
+    bytes store{0xE2, 7};
+    const bytes block = block_of(patch);
+    store.insert(store.end(), block.begin(), block.end());
+    request(store);
+    answers();
+    EXPECT_EQ(entry_name(7), "Imported");
+    request({0xE4, 6, 7});
+    answers();
+    EXPECT_EQ(entry_name(7), "(empty)");
+    request({0xE1});
+
+    std::strcpy(remote.bank().stored[3].name, "Written");
+    EXPECT_EQ(entry_name(3), "Written");
+    remote.reset();
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+    EXPECT_EQ(entry_name(3), "Sim Lead");
+
+    // A reset brings back the factory's places after a change by the protocol, and the factory's
+    // playing patch whether or not a place changed. (Read through a const reference: the other
+    // one counts as a change.)
+    const sim_remote& seen = remote;
+    request({0x83, 2});
+    remote.reset();
+    EXPECT_EQ(seen.bank().number, 0);
+    EXPECT_STREQ(seen.bank().current.name, "Sim Bells");
+    request({0x87, 'X', 0});
+    request({0x84});
+    answers();
+    EXPECT_STREQ(seen.bank().stored[0].name, "X");
+    remote.reset();
+    EXPECT_STREQ(seen.bank().stored[0].name, "Sim Bells");
+    EXPECT_STREQ(seen.bank().current.name, "Sim Bells");
+    EXPECT_EQ(entry_name(0), "Sim Bells");
+}
+
 TEST_F(SimRemoteTest, BankExportSendsPatchesAndRunsOfEmptyPlaces)
 {
     request({0xE0});
@@ -385,6 +446,30 @@ TEST_F(SimRemoteTest, BankExportSendsPatchesAndRunsOfEmptyPlaces)
     remote.bank().stored[50] = remote.bank().stored[0];
     request({0xE3, 40});
     EXPECT_EQ(only_answer(), (bytes{0xE4, 40, 50}));
+
+    // Which places are empty follows every change the protocol makes: a place imported, places
+    // cleared, the current patch saved into its place.
+    bytes store{0xE2, 30};
+    const bytes block = block_of(synth_patch_test());
+    store.insert(store.end(), block.begin(), block.end());
+    request(store);
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 30}));
+    request({0xE4, 30, 60});
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 200}));
+    request({0xE1});
+    request({0x83, 20});
+    request({0x87, 'T', 'w', 'e', 'n', 't', 'y', 0});
+    request({0x84});
+    request({0xE0});
+    answers();
+    request({0xE3, 8});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 8, 20}));
+    request({0xE3, 21});
+    EXPECT_EQ(only_answer(), (bytes{0xE4, 21, 200}));
 }
 
 TEST_F(SimRemoteTest, PanelEventsAreSentUnasked)

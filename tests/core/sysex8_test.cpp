@@ -67,12 +67,12 @@ static bytes encode_by_rule(const bytes& in)
     return out;
 }
 
-// The encoder looks at eight bytes together: every byte value at every place of a block, in
-// inputs whose length is and is not a multiple of eight, and next to the values around the
-// prefixes, is encoded as the rule says.
+// The encoder looks at 32 and at eight bytes together: every byte value at every place of a
+// block, in inputs whose length is and is not a multiple of eight or 32, and next to the values
+// around the prefixes, is encoded as the rule says.
 TEST(Sysex8, EveryByteValueAtEveryPlaceOfABlockIsEncodedByTheRule)
 {
-    for (size_t length : {1, 7, 8, 9, 16, 21}) {
+    for (size_t length : {1, 7, 8, 9, 16, 21, 32, 41, 72}) {
         for (uint8_t filler : {0x00, 0x60, 0x63, 0x7F, 0x21}) {
             for (size_t at = 0; at < length; ++at) {
                 for (int v = 0; v < 256; ++v) {
@@ -89,6 +89,60 @@ TEST(Sysex8, EveryByteValueAtEveryPlaceOfABlockIsEncodedByTheRule)
         for (uint8_t& b : data)
             b = static_cast<uint8_t>(rng() % 3 == 0 ? rng() : 0x5E + rng() % 6);
         ASSERT_EQ(encode(data), encode_by_rule(data));
+    }
+}
+
+// The decoding rule, one byte at a time: the whole decoded length, of which at most
+// `capacity` bytes are written.
+static bytes decode_by_rule(const bytes& in, size_t capacity, size_t& length)
+{
+    bytes out;
+    length = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        uint8_t b = in[i];
+        if (b == 0x61 || b == 0x62) {
+            if (++i == in.size())
+                break;
+            b = b == 0x61 ? in[i] : static_cast<uint8_t>(in[i] | 0x80);
+        }
+        if (length++ < capacity)
+            out.push_back(b);
+    }
+    return out;
+}
+
+// The decoder also looks at eight bytes together: a prefix (or a byte after one) at every place
+// of a block, lengths around multiples of eight, and capacities that end inside a block, before
+// it and past the end, all decode as the rule says and write nothing beyond the capacity.
+TEST(Sysex8, EveryPrefixAtEveryPlaceIsDecodedByTheRule)
+{
+    const auto check = [](const bytes& in, size_t capacity) {
+        size_t expected_length = 0;
+        const bytes expected = decode_by_rule(in, capacity, expected_length);
+        bytes out(capacity + 8, 0xAA);
+        const size_t length = sysex8_parse(in.data(), in.size(), out.data(), capacity);
+        ASSERT_EQ(length, expected_length);
+        ASSERT_EQ(bytes(out.begin(), out.begin() + ptrdiff_t(expected.size())), expected);
+        ASSERT_EQ(bytes(out.begin() + ptrdiff_t(expected.size()), out.end()), bytes(out.size() - expected.size(), 0xAA));
+    };
+    for (size_t length : {1, 7, 8, 9, 16, 17, 23}) {
+        for (size_t at = 0; at < length; ++at) {
+            for (uint8_t v : {0x61, 0x62, 0x60, 0x63, 0x80, 0xE1, 0xE2}) {
+                bytes data(length, 0x21);
+                data[at] = v;
+                if (at + 1 < length)
+                    data[at + 1] = 0x61;
+                for (size_t capacity : {size_t{0}, size_t{3}, at, length - 1, length, length + 8})
+                    check(data, capacity);
+            }
+        }
+    }
+    std::mt19937 rng(4);
+    for (int round = 0; round < 500; ++round) {
+        bytes data(rng() % 100);
+        for (uint8_t& b : data)
+            b = static_cast<uint8_t>(rng() % 5 == 0 ? 0x61 + rng() % 2 : rng());
+        check(data, rng() % 110);
     }
 }
 
