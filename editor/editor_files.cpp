@@ -264,16 +264,8 @@ void MVEEditorFiles::importPatchNow(const synth_patch_t& imported)
     editor.parts->editingWork.endRemoteRun();
     str_copy(editor.patch.name, editor.bankEntries[static_cast<size_t>(editor.patchNumber)].name, synth_remote_name_bytes);
     editor.editing().propagateLoaded();
-    // The import is a load and a save in one: the editor waits from here until the save is
-    // confirmed, which also clears the modified state.
-    editor.saving().begin();
-    editor.sendRemotePatchNameUpdate();
-    editor.editing().updatePatchColor();
-    // The save follows the whole patch and the name at once: a switch on the synthesizer in a
-    // delay before it would leave the place without the import.
-    editor.saving().saveNow();
-    editor.repaintBankList();
-    editor.commandStatusChanged();
+    // The import is a load and a save in one.
+    editor.saving().saveLoadedPatchNow();
 }
 
 void MVEEditorFiles::exportCurrentPatch()

@@ -55,6 +55,16 @@ void MVEEditorSaving::saveNow()
     editor.commandStatusChanged();
 }
 
+void MVEEditorSaving::saveLoadedPatchNow()
+{
+    begin();
+    editor.sendRemotePatchNameUpdate();
+    editor.editing().updatePatchColor();
+    saveNow();
+    editor.repaintBankList();
+    editor.commandStatusChanged();
+}
+
 void MVEEditorSaving::repeatIfDue(uint32_t now)
 {
     switch (state.due(now)) {

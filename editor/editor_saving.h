@@ -22,6 +22,11 @@ public:
     void begin() { state.begin(); }
     // Sends the save now; nothing unless the link holds the bank list and the patch.
     void saveNow();
+    // A patch just loaded whole (an imported file, a patch stored into a place) is saved at once,
+    // after its name and colour: the editor waits for the confirmation, which also clears the
+    // modified state, and a switch on the synthesizer in a delay before the save cannot leave the
+    // place without it.
+    void saveLoadedPatchNow();
     // A save is on its way: named, sent or repeated, and not yet confirmed or given up.
     bool pending() const { return state.pending(); }
 

@@ -206,12 +206,7 @@ void MVEEditorStore::storeItem(uint8_t item)
     // The views show the patch; the synthesizer gets it whole, then its name and the save, in order.
     e.parts->editingWork.propagateLoaded(false);
     e.parts->sending.sendWholePatch(true);
-    e.saving().begin();
-    e.sendRemotePatchNameUpdate();
-    e.editing().updatePatchColor();
-    e.saving().saveNow();
-    e.repaintBankList();
-    e.commandStatusChanged();
+    e.saving().saveLoadedPatchNow();
 }
 
 void MVEEditorStore::showProgress()
